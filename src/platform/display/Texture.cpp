@@ -1,0 +1,117 @@
+#include "platform/display/Texture.h"
+
+#include <QImageReader>
+
+#include <cmath>
+
+namespace platform::display {
+
+Texture Texture::fromImage(const QImage &image, double scale)
+{
+    Texture texture;
+    if (image.isNull())
+        return texture;
+    texture._root = std::make_shared<Root>();
+    texture._root->image = image.format() == QImage::Format_ARGB32_Premultiplied
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    texture._source = QRectF(0, 0, image.width(), image.height());
+    texture._scale = scale > 0 ? scale : 1.0;
+    return texture;
+}
+
+Texture Texture::fromFile(const QString &path, double scale)
+{
+    QImageReader reader(path);
+    return fromImage(reader.read(), scale);
+}
+
+Texture Texture::region(const QRectF &regionInPoints, const QRectF &frame, bool rotated) const
+{
+    Texture sub = *this;
+    if (!_root)
+        return sub;
+    const QRectF inPixels(_source.x() + regionInPoints.x() * _scale, _source.y() + regionInPoints.y() * _scale,
+                          regionInPoints.width() * _scale, regionInPoints.height() * _scale);
+    sub._source = inPixels.intersected(QRectF(0, 0, _root->image.width(), _root->image.height()));
+    sub._frame = frame;
+    sub._rotated = rotated;
+    return sub;
+}
+
+double Texture::width() const
+{
+    if (!_root)
+        return 0;
+    if (!_frame.isEmpty())
+        return _frame.width();
+    return (_rotated ? _source.height() : _source.width()) / _scale;
+}
+
+double Texture::height() const
+{
+    if (!_root)
+        return 0;
+    if (!_frame.isEmpty())
+        return _frame.height();
+    return (_rotated ? _source.width() : _source.height()) / _scale;
+}
+
+const QPixmap &Texture::rootPixmap() const
+{
+    static const QPixmap none;
+    if (!_root)
+        return none;
+    if (!_root->pixmapReady) {
+        _root->pixmap = QPixmap::fromImage(_root->image);
+        _root->pixmapReady = true;
+    }
+    return _root->pixmap;
+}
+
+const QImage &Texture::rootImage() const
+{
+    static const QImage none;
+    return _root ? _root->image : none;
+}
+
+QImage Texture::toImage() const
+{
+    if (!_root)
+        return {};
+    QImage part = _root->image.copy(_source.toAlignedRect());
+    if (_rotated) {
+        QTransform turn;
+        turn.rotate(-90);
+        part = part.transformed(turn);
+    }
+    return part;
+}
+
+int Texture::alphaAt(const QPointF &point) const
+{
+    if (!_root)
+        return -1;
+    // Trimmed margins are transparent.
+    const QPointF inRegion = point + (_frame.isEmpty() ? QPointF() : _frame.topLeft());
+    const double w = (_rotated ? _source.height() : _source.width()) / _scale;
+    const double h = (_rotated ? _source.width() : _source.height()) / _scale;
+    if (point.x() < 0 || point.y() < 0 || point.x() >= width() || point.y() >= height())
+        return -1;
+    if (inRegion.x() < 0 || inRegion.y() < 0 || inRegion.x() >= w || inRegion.y() >= h)
+        return 0;
+    int px = static_cast<int>(std::floor(inRegion.x() * _scale));
+    int py = static_cast<int>(std::floor(inRegion.y() * _scale));
+    if (_rotated) {
+        const int turned = static_cast<int>(_source.width()) - 1 - py;
+        py = px;
+        px = turned;
+    }
+    const int sx = static_cast<int>(_source.x()) + px;
+    const int sy = static_cast<int>(_source.y()) + py;
+    if (!_root->image.valid(sx, sy))
+        return -1;
+    return qAlpha(_root->image.pixel(sx, sy));
+}
+
+} // namespace platform::display
