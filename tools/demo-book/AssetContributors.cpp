@@ -1,0 +1,30 @@
+#include "AssetContributors.h"
+
+#include "DemoBookError.h"
+
+namespace demobook {
+
+void shellAssets(DemoBookWriter &writer);
+void benchAssets(DemoBookWriter &writer);
+
+const QList<AssetContributor> &assetContributors()
+{
+    static const QList<AssetContributor> contributors = {
+        {"shell", &shellAssets},
+        {"bench", &benchAssets},
+    };
+    return contributors;
+}
+
+void writeDemoBook(DemoBookWriter &writer)
+{
+    for (const AssetContributor &contributor : assetContributors()) {
+        try {
+            contributor.write(writer);
+        } catch (const DemoBookError &error) {
+            throw DemoBookError(QStringLiteral("%1 assets: %2").arg(QString::fromLatin1(contributor.name), error.message()));
+        }
+    }
+}
+
+} // namespace demobook

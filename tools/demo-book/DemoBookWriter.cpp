@@ -1,0 +1,216 @@
+#include "DemoBookWriter.h"
+
+#include "AtlasDescription.h"
+#include "AtlasPacker.h"
+#include "DemoBookError.h"
+#include "NamePicture.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace demobook {
+
+namespace {
+
+// Raise when the drawing of textures or the packing of atlases changes, so old pictures are redrawn.
+constexpr int pictureRecipeVersion = 1;
+
+// Bookkeeping of the generator, kept beside the tree and out of the program's way.
+const QString bookkeepingFolder = QStringLiteral(".demo-book");
+
+void checkRelative(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    if (path.isEmpty() || QDir::isAbsolutePath(path) || clean == QStringLiteral("..")
+        || clean.startsWith(QStringLiteral("../")) || clean != path || clean.startsWith(bookkeepingFolder))
+        throw DemoBookError(QStringLiteral("\"%1\" is not a clean path inside the program folder").arg(path));
+}
+
+void checkSize(const QString &path, const QSize &size)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        throw DemoBookError(QStringLiteral("%1: size %2x%3 is empty").arg(path).arg(size.width()).arg(size.height()));
+}
+
+void savePicture(const QImage &image, const QString &target)
+{
+    if (!image.save(target, "PNG"))
+        throw DemoBookError(QStringLiteral("cannot write the picture %1").arg(target));
+}
+
+QString atlasRecipe(const QList<AtlasRegion> &regions)
+{
+    QString recipe = QStringLiteral("atlas v%1").arg(pictureRecipeVersion);
+    for (const AtlasRegion &region : regions)
+        recipe += QStringLiteral("\n%1 %2x%3").arg(region.name).arg(region.size.width()).arg(region.size.height());
+    return recipe;
+}
+
+} // namespace
+
+DemoBookWriter::DemoBookWriter(const QString &programFolder, const MediaTools &tools)
+    : _programFolder(QDir(programFolder).absolutePath())
+    , _workFolder(_programFolder + u'/' + bookkeepingFolder)
+    , _stamps(_workFolder + QStringLiteral("/stamps"))
+    , _media(tools)
+{
+    if (!QDir().mkpath(_workFolder))
+        throw DemoBookError(QStringLiteral("cannot create the folder %1").arg(_workFolder));
+}
+
+void DemoBookWriter::writeTexture(const QString &path, const QSize &size)
+{
+    checkSize(path, size);
+    const QString name = QFileInfo(path).completeBaseName();
+    produce(path, QStringLiteral("texture v%1 %2x%3").arg(pictureRecipeVersion).arg(size.width()).arg(size.height()),
+            [&](const QString &target, const QString &) { savePicture(NamePicture::draw(name, size), target); });
+}
+
+void DemoBookWriter::writeAtlas(const QString &pathWithoutExtension, const QList<AtlasRegion> &regions)
+{
+    if (regions.isEmpty())
+        throw DemoBookError(QStringLiteral("atlas %1 has no regions").arg(pathWithoutExtension));
+    QSet<QString> names;
+    for (const AtlasRegion &region : regions) {
+        checkSize(pathWithoutExtension + u'/' + region.name, region.size);
+        if (region.name.isEmpty() || names.contains(region.name))
+            throw DemoBookError(QStringLiteral("atlas %1: region name \"%2\" is empty or used twice")
+                                    .arg(pathWithoutExtension, region.name));
+        names.insert(region.name);
+    }
+
+    const AtlasLayout layout = AtlasPacker::pack(regions);
+    const QString picturePath = pathWithoutExtension + QStringLiteral(".png");
+    produce(picturePath, atlasRecipe(regions), [&](const QString &target, const QString &) {
+        QImage picture(layout.pictureSize, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        for (const PlacedRegion &region : layout.regions)
+            painter.drawImage(region.rect.topLeft(), NamePicture::draw(region.name, region.rect.size()));
+        painter.end();
+        savePicture(picture, target);
+    });
+    writeText(pathWithoutExtension + QStringLiteral(".xml"),
+              AtlasDescription::text(QFileInfo(picturePath).fileName(), layout));
+}
+
+void DemoBookWriter::writeSpokenSound(const QString &path, const QString &words)
+{
+    produce(path, QStringLiteral("speech v%1 %2").arg(MediaMaker::recipeVersion).arg(words),
+            [&](const QString &target, const QString &workFolder) { _media.spokenMp3(words, target, workFolder); });
+}
+
+void DemoBookWriter::writeTone(const QString &path, const Tone &tone)
+{
+    if (tone.seconds <= 0 || tone.startHertz <= 0 || tone.endHertz <= 0)
+        throw DemoBookError(QStringLiteral("%1: the tone %2 cannot be made").arg(path, tone.recipe()));
+    produce(path, QStringLiteral("tone v%1 %2").arg(MediaMaker::recipeVersion).arg(tone.recipe()),
+            [&](const QString &target, const QString &workFolder) { _media.toneMp3(tone, target, workFolder); });
+}
+
+void DemoBookWriter::writeVideo(const QString &path, const VideoClip &clip)
+{
+    checkSize(path, clip.size);
+    // The video encoder halves the colour planes, so both sides must be even.
+    if (clip.seconds <= 0 || clip.size.width() % 2 != 0 || clip.size.height() % 2 != 0)
+        throw DemoBookError(QStringLiteral("%1: the video %2 cannot be made (positive length, even sides)")
+                                .arg(path, clip.recipe()));
+    const QString title = QFileInfo(path).completeBaseName();
+    produce(path, QStringLiteral("video v%1 %2").arg(MediaMaker::recipeVersion).arg(clip.recipe()),
+            [&](const QString &target, const QString &workFolder) {
+                _media.videoMp4(title, clip, target, workFolder);
+            });
+}
+
+void DemoBookWriter::writeText(const QString &path, const QString &text)
+{
+    checkRelative(path);
+    const QByteArray contents = text.toUtf8();
+    // A text is its own recipe; only its digest is remembered for the one-recipe-per-path check.
+    const QString recipe = QString::fromLatin1(QCryptographicHash::hash(contents, QCryptographicHash::Sha1).toHex());
+    if (alreadyProduced(path, recipe))
+        return;
+
+    const QString target = absolutePath(path);
+    QFile existing(target);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == contents) {
+        ++_filesKept;
+        return;
+    }
+    existing.close();
+
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) < 0 || !file.commit())
+        throw DemoBookError(QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+    ++_filesWritten;
+}
+
+QString DemoBookWriter::programFolder() const
+{
+    return _programFolder;
+}
+
+int DemoBookWriter::filesWritten() const
+{
+    return _filesWritten;
+}
+
+int DemoBookWriter::filesKept() const
+{
+    return _filesKept;
+}
+
+void DemoBookWriter::produce(const QString &path, const QString &recipe, const Maker &make)
+{
+    checkRelative(path);
+    if (alreadyProduced(path, recipe))
+        return;
+
+    const QString target = absolutePath(path);
+    if (QFileInfo::exists(target) && _stamps.matches(path, recipe)) {
+        ++_filesKept;
+        return;
+    }
+
+    // Made beside the tree and moved into place whole, so an interrupted run leaves no half file.
+    QTemporaryDir work(_workFolder + QStringLiteral("/work-XXXXXX"));
+    if (!work.isValid())
+        throw DemoBookError(QStringLiteral("cannot create a work folder in %1").arg(_workFolder));
+    const QString madeFile = work.filePath(QFileInfo(path).fileName());
+    make(madeFile, work.path());
+    if (!QFileInfo::exists(madeFile))
+        throw DemoBookError(QStringLiteral("%1 was not made").arg(path));
+
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    if (!QFile::rename(madeFile, target))
+        throw DemoBookError(QStringLiteral("cannot move the new %1 into place").arg(target));
+    _stamps.record(path, recipe);
+    ++_filesWritten;
+}
+
+bool DemoBookWriter::alreadyProduced(const QString &path, const QString &recipe)
+{
+    const auto known = _recipesThisRun.constFind(path);
+    if (known == _recipesThisRun.constEnd()) {
+        _recipesThisRun.insert(path, recipe);
+        return false;
+    }
+    if (known.value() != recipe)
+        throw DemoBookError(QStringLiteral("%1 is asked for twice with different contents").arg(path));
+    return true;
+}
+
+QString DemoBookWriter::absolutePath(const QString &path) const
+{
+    return _programFolder + u'/' + path;
+}
+
+} // namespace demobook

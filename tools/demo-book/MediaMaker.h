@@ -1,0 +1,32 @@
+#pragma once
+
+#include "MediaTools.h"
+#include "Tone.h"
+#include "VideoClip.h"
+
+#include <QString>
+
+namespace demobook {
+
+// Makes MP3 sounds and MP4 videos with the media programs. Each operation writes exactly one
+// target file; intermediate files go into the given work folder.
+class MediaMaker
+{
+public:
+    // Part of every media recipe: raise it when the way media are made changes.
+    static constexpr int recipeVersion = 1;
+
+    explicit MediaMaker(const MediaTools &tools);
+
+    void spokenMp3(const QString &words, const QString &target, const QString &workFolder) const;
+    void toneMp3(const Tone &tone, const QString &target, const QString &workFolder) const;
+    void videoMp4(const QString &title, const VideoClip &clip, const QString &target,
+                  const QString &workFolder) const;
+
+private:
+    void encodeMp3(const QString &wave, const QString &target) const;
+
+    MediaTools _tools;
+};
+
+} // namespace demobook
