@@ -1,0 +1,24 @@
+#include "platform/net/HttpReachabilityProbe.h"
+
+namespace platform::net {
+
+HttpReachabilityProbe::HttpReachabilityProbe(QNetworkRequest request, double timeoutMs)
+    : _request(std::move(request))
+    , _timeoutMs(timeoutMs)
+{
+}
+
+void HttpReachabilityProbe::send(std::function<void(const HttpResponse &)> answer)
+{
+    cancel();
+    _current = _client.get(_request, nullptr, std::move(answer), _timeoutMs);
+}
+
+void HttpReachabilityProbe::cancel()
+{
+    if (_current)
+        _client.cancel(_current);
+    _current = 0;
+}
+
+} // namespace platform::net

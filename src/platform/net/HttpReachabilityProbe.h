@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/net/HttpClient.h"
+#include "platform/net/ReachabilityProbe.h"
+
+#include <QNetworkRequest>
+
+namespace platform::net {
+
+// Probes by a GET of the request's address over the network.
+class HttpReachabilityProbe : public ReachabilityProbe
+{
+public:
+    static constexpr double kDefaultTimeoutMs = 5000;
+
+    explicit HttpReachabilityProbe(QNetworkRequest request, double timeoutMs = kDefaultTimeoutMs);
+
+    void send(std::function<void(const HttpResponse &)> answer) override;
+    void cancel() override;
+
+private:
+    QNetworkRequest _request;
+    double _timeoutMs;
+    HttpClient _client;
+    HttpClient::RequestId _current = 0;
+};
+
+} // namespace platform::net

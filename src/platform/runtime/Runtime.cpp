@@ -1,0 +1,35 @@
+#include "platform/runtime/Runtime.h"
+
+#include "platform/runtime/DesktopRuntime.h"
+
+namespace platform::runtime {
+
+namespace {
+std::unique_ptr<Runtime> &current()
+{
+    static std::unique_ptr<Runtime> runtime;
+    return runtime;
+}
+} // namespace
+
+Runtime::~Runtime() = default;
+
+Runtime &Runtime::instance()
+{
+    std::unique_ptr<Runtime> &runtime = current();
+    if (!runtime)
+        runtime = std::make_unique<DesktopRuntime>();
+    return *runtime;
+}
+
+void Runtime::setInstance(std::unique_ptr<Runtime> runtime)
+{
+    current() = std::move(runtime);
+}
+
+void Runtime::resetInstance()
+{
+    current().reset();
+}
+
+} // namespace platform::runtime
