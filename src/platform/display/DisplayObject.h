@@ -77,8 +77,10 @@ public:
     void alignPivotToCenter();
     double width() const;
     double height() const;
-    void setWidth(double value);
-    void setHeight(double value);
+    // Scales the object so that its width (height) in the parent becomes the value; objects with
+    // a resizable content (quads) resize themselves instead.
+    virtual void setWidth(double value);
+    virtual void setHeight(double value);
 
     // The untransformed content rectangle in own coordinates; containers unite their children.
     virtual QRectF localBounds() const;

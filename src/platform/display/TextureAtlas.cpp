@@ -23,13 +23,16 @@ std::optional<TextureAtlas> TextureAtlas::fromXml(const Texture &texture, const 
     if (root.tagName() != QLatin1String("TextureAtlas"))
         return std::nullopt;
     TextureAtlas atlas(texture);
+    // The description counts pixels of the picture; regions are in points of the texture.
+    const double toPoints = 1.0 / texture.scale();
     for (QDomElement sub = root.firstChildElement(QStringLiteral("SubTexture")); !sub.isNull();
          sub = sub.nextSiblingElement(QStringLiteral("SubTexture"))) {
-        const QRectF region(number(sub, "x"), number(sub, "y"), number(sub, "width"), number(sub, "height"));
+        const QRectF region(number(sub, "x") * toPoints, number(sub, "y") * toPoints, number(sub, "width") * toPoints,
+                            number(sub, "height") * toPoints);
         QRectF frame;
         if (sub.hasAttribute(QStringLiteral("frameWidth")) && sub.hasAttribute(QStringLiteral("frameHeight")))
-            frame = QRectF(number(sub, "frameX"), number(sub, "frameY"), number(sub, "frameWidth"),
-                           number(sub, "frameHeight"));
+            frame = QRectF(number(sub, "frameX") * toPoints, number(sub, "frameY") * toPoints,
+                           number(sub, "frameWidth") * toPoints, number(sub, "frameHeight") * toPoints);
         const bool rotated = sub.attribute(QStringLiteral("rotated")) == QLatin1String("true");
         atlas.addRegion(sub.attribute(QStringLiteral("name")), region, frame, rotated);
     }
