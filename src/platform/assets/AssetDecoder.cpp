@@ -1,0 +1,161 @@
+#include "platform/assets/AssetDecoder.h"
+
+#include "platform/display/TextureAtlas.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QJsonParseError>
+
+#include <optional>
+
+namespace platform::assets {
+
+namespace {
+
+struct ReadResult
+{
+    QByteArray bytes;
+    QString error;
+};
+
+ReadResult readSource(const AssetSource &source)
+{
+    if (source.inMemory)
+        return {source.bytes, {}};
+    QFile file(source.path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, file.exists() ? file.errorString() : QStringLiteral("file not found")};
+    return {file.readAll(), {}};
+}
+
+QImage readImage(const QByteArray &bytes, QString *error)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        *error = reader.errorString();
+        return {};
+    }
+    // Converted here, off the main thread, into the format textures keep.
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QString resolvePicturePath(const QString &descriptionPath, const QString &imagePath)
+{
+    if (imagePath.startsWith(u'/') || imagePath.startsWith(u':'))
+        return QDir::cleanPath(imagePath);
+    const QString folder = folderOfAssetPath(descriptionPath);
+    return QDir::cleanPath(folder.isEmpty() ? imagePath : folder + u'/' + imagePath);
+}
+
+} // namespace
+
+DecodedAsset AssetDecoder::decode(const AssetSource &source, const QSet<QString> &queuedPictures)
+{
+    DecodedAsset asset;
+    asset.name = source.name();
+    asset.path = source.path;
+    asset.inMemory = source.inMemory;
+    const AssetKind kind = source.kind();
+    // File sounds are opened by path on the main thread; nothing to read here.
+    if (kind == AssetKind::Sound && !source.inMemory) {
+        asset.kind = DecodedAsset::Kind::Sound;
+        return asset;
+    }
+    const ReadResult read = readSource(source);
+    if (!read.error.isEmpty())
+        return failed(std::move(asset), QStringLiteral("cannot read %1: %2").arg(source.path, read.error));
+    switch (kind) {
+    case AssetKind::Picture:
+        return decodePicture(std::move(asset), read.bytes);
+    case AssetKind::Xml:
+        return decodeXml(std::move(asset), read.bytes, queuedPictures);
+    case AssetKind::Json:
+        return decodeJson(std::move(asset), read.bytes);
+    case AssetKind::Sound:
+        asset.kind = DecodedAsset::Kind::Sound;
+        asset.bytes = read.bytes;
+        return asset;
+    case AssetKind::Bytes:
+        break;
+    }
+    asset.kind = DecodedAsset::Kind::Bytes;
+    asset.bytes = read.bytes;
+    return asset;
+}
+
+DecodedAsset AssetDecoder::decodePicture(DecodedAsset asset, const QByteArray &bytes)
+{
+    QString error;
+    asset.image = readImage(bytes, &error);
+    if (asset.image.isNull())
+        return failed(std::move(asset), QStringLiteral("cannot decode the picture %1: %2").arg(asset.path, error));
+    asset.kind = DecodedAsset::Kind::Picture;
+    return asset;
+}
+
+DecodedAsset AssetDecoder::decodeXml(DecodedAsset asset, const QByteArray &bytes, const QSet<QString> &queuedPictures)
+{
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!asset.document.setContent(bytes, &message, &line, &column))
+        return failed(std::move(asset), QStringLiteral("malformed XML %1 (line %2, column %3): %4")
+                                            .arg(asset.path)
+                                            .arg(line)
+                                            .arg(column)
+                                            .arg(message));
+    if (asset.document.documentElement().tagName() != QLatin1String("TextureAtlas")) {
+        asset.kind = DecodedAsset::Kind::Xml;
+        return asset;
+    }
+
+    const QString imagePath = display::TextureAtlas::imagePathOf(asset.document);
+    if (imagePath.isEmpty())
+        return failed(std::move(asset), QStringLiteral("the atlas %1 names no picture").arg(asset.path));
+    asset.kind = DecodedAsset::Kind::Atlas;
+    asset.picturePath = resolvePicturePath(asset.path, imagePath);
+    asset.pictureIsQueued = queuedPictures.contains(asset.picturePath);
+    if (asset.pictureIsQueued)
+        return asset;
+
+    QFile picture(asset.picturePath);
+    if (!picture.open(QIODevice::ReadOnly))
+        return failed(std::move(asset),
+                      QStringLiteral("the atlas %1 names a missing picture %2").arg(asset.path, asset.picturePath));
+    QString error;
+    asset.image = readImage(picture.readAll(), &error);
+    if (asset.image.isNull())
+        return failed(std::move(asset), QStringLiteral("cannot decode the picture %1 of the atlas %2: %3")
+                                            .arg(asset.picturePath, asset.path, error));
+    return asset;
+}
+
+DecodedAsset AssetDecoder::decodeJson(DecodedAsset asset, const QByteArray &bytes)
+{
+    QJsonParseError error;
+    asset.json = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return failed(std::move(asset), QStringLiteral("malformed JSON %1 (offset %2): %3")
+                                            .arg(asset.path)
+                                            .arg(error.offset)
+                                            .arg(error.errorString()));
+    asset.kind = DecodedAsset::Kind::Json;
+    return asset;
+}
+
+DecodedAsset AssetDecoder::failed(DecodedAsset asset, const QString &reason)
+{
+    asset.kind = DecodedAsset::Kind::Failed;
+    asset.failure = reason;
+    asset.image = QImage();
+    asset.document = QDomDocument();
+    return asset;
+}
+
+} // namespace platform::assets

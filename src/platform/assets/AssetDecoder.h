@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/assets/AssetSource.h"
+#include "platform/assets/DecodedAsset.h"
+
+#include <QSet>
+#include <QString>
+
+namespace platform::assets {
+
+// Reads and decodes one queued file. Runs on worker threads: it touches no shared state and
+// writes no console line; failures come back as text for the main thread to print.
+class AssetDecoder
+{
+public:
+    // `queuedPictures`: normalized paths of the pictures that the same load decodes on their own,
+    // so an atlas naming one of them does not decode it a second time.
+    static DecodedAsset decode(const AssetSource &source, const QSet<QString> &queuedPictures);
+
+private:
+    static DecodedAsset decodePicture(DecodedAsset asset, const QByteArray &bytes);
+    static DecodedAsset decodeXml(DecodedAsset asset, const QByteArray &bytes, const QSet<QString> &queuedPictures);
+    static DecodedAsset decodeJson(DecodedAsset asset, const QByteArray &bytes);
+    static DecodedAsset failed(DecodedAsset asset, const QString &reason);
+};
+
+} // namespace platform::assets
