@@ -231,6 +231,8 @@ void DisplayObject::removeEventListener(const QString &type, const void *key)
 void DisplayObject::addListener(const QString &type, ListenerKey key, QObject *guard,
                                 std::function<void(Event &)> handler)
 {
+    // A listener whose receiver has died no longer counts, so one made at the same address attaches.
+    std::erase_if(_listeners, [](const Listener &listener) { return listener.guarded && !listener.guard; });
     const bool present = std::any_of(_listeners.begin(), _listeners.end(), [&](const Listener &listener) {
         return listener.type == type && listener.key == key;
     });

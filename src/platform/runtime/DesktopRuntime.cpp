@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -81,8 +82,12 @@ bool DesktopRuntime::hasWindow() const
 
 void DesktopRuntime::enterFullScreen()
 {
-    if (_window)
-        _window->showFullScreen();
+    if (!_window)
+        return;
+    // Without a window manager the full-screen request is not honoured: cover the screen anyway.
+    if (const QScreen *screen = _window->screen())
+        _window->setGeometry(screen->geometry());
+    _window->showFullScreen();
 }
 
 void DesktopRuntime::minimize()
