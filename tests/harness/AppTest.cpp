@@ -1,5 +1,7 @@
 #include "harness/AppTest.h"
 
+#include "Main.h"
+
 #include "platform/anim/FrameClock.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/FakeAudioBackend.h"
@@ -24,6 +26,7 @@ void resetGlobalState()
     platform::runtime::Runtime::setInstance(std::make_unique<platform::runtime::FakeRuntime>());
     platform::display::FontRegistry::reset();
     platform::display::Stage::setCurrent(nullptr);
+    Main::resetStatics();
     Console::reset();
 }
 
