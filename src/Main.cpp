@@ -1,10 +1,158 @@
 #include "Main.h"
 
+#include "Application.h"
+#include "Fonts.h"
+#include "NewEbook.h"
+#include "ToolbarAssets.h"
+#include "Utilities/AppParams.h"
+#include "Utilities/Tools.h"
+#include "components/WordSearch/WordSearchData.h"
+#include "components/videoPlayer/VideoPlayerSelector.h"
+#include "controls/OnTopSprite.h"
+#include "controls/TopBar.h"
+#include "platform/console/Console.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
+#include "screens/HomeContainer.h"
+#include "toolbar/core/ToolbarMain.h"
+#include "toolbar/params/ToolbarParams.h"
 
-Main::Main() = default;
+#include <QDomDocument>
+#include <QMetaObject>
+
+using platform::console::Console;
+
+namespace {
+constexpr quint32 kTouchBlockerColor = 0xDDDDDD;
+constexpr double kTouchBlockerAlpha = 0.1;
+} // namespace
+
+Main::Main()
+{
+    setName(QStringLiteral("Main"));
+    Fonts::registerFonts();
+    Console::line(QStringLiteral("Display list : Qt ") + QString::fromLatin1(qVersion()));
+    if (Application::resolution().scale() > 1)
+        addEventListener(platform::display::EventType::AddedToStage, this,
+                         [this](platform::display::Event &) { scaleToStage(); });
+    _newEbook = new NewEbook(this, [this] { startEbook(); }, BookUUID, BookISBN, DialogFont, this);
+}
 
 Main::~Main() = default;
+
+NewEbook *Main::startUp() const
+{
+    return _newEbook.data();
+}
+
+void Main::scaleToStage()
+{
+    const auto &resolution = Application::resolution();
+    setScaleX(static_cast<double>(resolution.stageWidth()) / Application::WIDTH);
+    setScaleY(static_cast<double>(resolution.stageHeight()) / Application::HEIGHT);
+}
+
+void Main::startEbook()
+{
+    if (_started)
+        return;
+    _started = true;
+    buildLayers();
+    // The description is read on a later turn, as a file load would arrive.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const auto text = platform::runtime::Runtime::instance().readFile(
+                Utilities::Tools::appFilePath(IntroDescription));
+            if (!text) {
+                Console::line(QStringLiteral("Main, intro description not found : ") + IntroDescription);
+                onVideoComplete();
+                return;
+            }
+            playIntro(*text);
+        },
+        Qt::QueuedConnection);
+}
+
+void Main::buildLayers()
+{
+    mainContainer = new platform::display::Sprite();
+    addChild(mainContainer);
+
+    homeContainer = new screens::HomeContainer();
+    homeContainer->setVisible(false);
+    mainContainer->addChild(homeContainer);
+
+    videoSprite = new platform::display::Sprite();
+    addChild(videoSprite);
+
+    topBar = new controls::TopBar();
+    topBar->setVisible(false);
+    mainContainer->addChild(topBar);
+
+    naviBarSprite = new platform::display::Sprite();
+    naviBarSprite->setName(QStringLiteral("naviBarSprite"));
+    addChild(naviBarSprite);
+
+    onTopSprite = new controls::OnTopSprite();
+    onTopSprite->setName(QStringLiteral("OnTopSprite"));
+    addChild(onTopSprite);
+
+    components::WordSearch::WordSearchData::initData();
+
+    toolbar::core::ToolbarMain::instance().init(toolbar::params::ToolbarParams(
+        Application::bookName(), Application::publisherName(), this, Application::WIDTH, Application::HEIGHT,
+        TopBarHeight, 582, childIndex(mainContainer) + 1, std::make_shared<ToolbarAssets>(),
+        QStringList{ToolbarFont, ToolbarFontBold}, QStringLiteral("ToolbarFont"), QStringLiteral("en"), false, true));
+
+    touchBlocker = new platform::display::Quad(Application::WIDTH, Application::HEIGHT, QColor::fromRgb(kTouchBlockerColor));
+    touchBlocker->setAlpha(kTouchBlockerAlpha);
+    touchBlocker->setVisible(false);
+    addChild(touchBlocker);
+}
+
+void Main::playIntro(const QByteArray &description)
+{
+    QDomDocument document;
+    if (!document.setContent(description)) {
+        Console::line(QStringLiteral("Main, intro description unreadable : ") + IntroDescription);
+        onVideoComplete();
+        return;
+    }
+    Application::videoPlayer() = new components::videoPlayer::VideoPlayerSelector(
+        document, Application::params().videoPlayerSettings(), {}, [this] { onVideoComplete(); },
+        [this] { onVideoClick(); }, false, this);
+}
+
+void Main::unloadVideoPlayer()
+{
+    if (auto *player = Application::videoPlayer().data())
+        player->unload();
+}
+
+void Main::onVideoComplete()
+{
+    Console::line(QStringLiteral("OnVideoComplete"));
+    unloadVideoPlayer();
+    if (homeContainer) {
+        homeContainer->setVisible(true);
+        homeContainer->addBookListeners();
+    }
+    if (topBar)
+        topBar->setVisible(true);
+    if (homeContainer)
+        homeContainer->startTimer();
+    toolbar::core::ToolbarMain::instance().show();
+}
+
+void Main::onVideoClick()
+{
+    if (homeContainer)
+        homeContainer->loadBook(1);
+    unloadVideoPlayer();
+    toolbar::core::ToolbarMain::instance().show();
+}
 
 void Main::touchBlockerRectangle(const QRectF &rectangle)
 {

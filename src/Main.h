@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 
+class NewEbook;
 namespace platform::display {
 class Quad;
 }
@@ -26,6 +27,13 @@ public:
     Main();
     ~Main() override;
 
+    static inline const QString BookUUID = QStringLiteral("3f8d05ab-96c2-4e17-a0d4-1b7c59e3f280");
+    static inline const QString BookISBN = QStringLiteral("978-4000-17-285-6");
+    static inline const QString DialogFont = QStringLiteral("Myriad Pro");
+    static inline const QString IntroDescription = QStringLiteral("assets/books/intro.xml");
+
+    NewEbook *startUp() const;
+
     static inline QPointer<platform::display::Sprite> mainContainer;
     static inline QPointer<screens::HomeContainer> homeContainer;
     static inline QPointer<controls::TopBar> topBar;
@@ -42,4 +50,16 @@ public:
 
     // Test-only: forgets every layer.
     static void resetStatics();
+
+private:
+    void startEbook();
+    void buildLayers();
+    void playIntro(const QByteArray &description);
+    void onVideoComplete();
+    void onVideoClick();
+    void unloadVideoPlayer();
+    void scaleToStage();
+
+    QPointer<NewEbook> _newEbook;
+    bool _started = false;
 };

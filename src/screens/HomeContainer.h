@@ -13,6 +13,7 @@ class HomeContainer : public platform::display::Sprite
     Q_OBJECT
 public:
     HomeContainer();
+    static constexpr double Y = 70;
     ~HomeContainer() override;
 
     // The navigation position.
@@ -28,6 +29,17 @@ public:
     int objOverride = 0;
     int state = 1;
     QString currentScreenID;
+
+    // The text that names the screen shown, built from `state` and the position; the notes of a
+    // screen are filed under it. Null, with a console line, for a state outside 1 to 11.
+    // `silent` changes nothing: the save system passes true, the navigation bar nothing.
+    QString getScreenID(bool silent = false) const;
+
+    // Interim until the home screen is built: the covers take no taps, the timer opens book 1
+    // on the next turn, and opening a book shows the home container and the top bar.
+    void addBookListeners();
+    void startTimer();
+    void loadBook(int number);
 };
 
 } // namespace screens

@@ -1,6 +1,16 @@
 #include "harness/AppTest.h"
 
+#include "Application.h"
 #include "Main.h"
+#include "Fonts.h"
+#include "components/WordSearch/WordSearchData.h"
+#include "components/videoPlayer/VideoPlayerSelector.h"
+#include "iwb/updater/UpdateChecker.h"
+#include "toolbar/core/ToolbarMain.h"
+#include "toolbar/savesystem/core/SaveSystem.h"
+#include "controls/ExitScreen.h"
+#include "controls/TopBar.h"
+#include "net/InternetAccess.h"
 
 #include "platform/anim/FrameClock.h"
 #include "platform/audio/Audio.h"
@@ -27,6 +37,16 @@ void resetGlobalState()
     platform::display::FontRegistry::reset();
     platform::display::Stage::setCurrent(nullptr);
     Main::resetStatics();
+    Application::resetStatics();
+    Fonts::resetStatics();
+    components::videoPlayer::VideoPlayerSelector::resetStatics();
+    components::WordSearch::WordSearchData::resetStatics();
+    toolbar::core::ToolbarMain::resetInstance();
+    toolbar::savesystem::core::SaveSystem::resetInstance();
+    iwb::updater::UpdateChecker::resetStatics();
+    controls::TopBar::resetStatics();
+    controls::ExitScreen::resetStatics();
+    net::InternetAccess::resetStatics();
     Console::reset();
 }
 

@@ -6,12 +6,14 @@ namespace demobook {
 
 void shellAssets(DemoBookWriter &writer);
 void benchAssets(DemoBookWriter &writer);
+void topBarAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
     static const QList<AssetContributor> contributors = {
         {"shell", &shellAssets},
         {"bench", &benchAssets},
+        {"topBar", &topBarAssets},
     };
     return contributors;
 }

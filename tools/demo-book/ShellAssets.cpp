@@ -46,6 +46,15 @@ void shellAssets(DemoBookWriter &writer)
     writer.writeTone(QStringLiteral("assets/books/wrong.mp3"), {0.45, 392, 196, Tone::Wave::Triangle});
     writer.writeTone(QStringLiteral("assets/books/button.mp3"), {0.06, 1500, 1500, Tone::Wave::Square});
 
+    // The reward's praise words, one of which a page picks at random.
+    const QString praises[] = {
+        QStringLiteral("Well done!"), QStringLiteral("Great job!"), QStringLiteral("Fantastic!"),
+        QStringLiteral("Excellent!"), QStringLiteral("Super!"),     QStringLiteral("Brilliant!"),
+    };
+    int number = 0;
+    for (const QString &words : praises)
+        writer.writeSpokenSound(QStringLiteral("assets/bravo/sounds/bravo%1.mp3").arg(++number), words);
+
     writer.writeVideo(introVideo, {3, QSize(640, 480)});
     writer.writeText(QStringLiteral("assets/books/intro.xml"), introDescription());
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class Main;
+namespace platform::display {
+class Stage;
+class StageView;
+} // namespace platform::display
+
+// The program's window once the configuration is read: the stage in a full-screen view whose
+// viewport keeps 4:3, with `Main` as its root. Escape never leaves full screen, and every resize
+// recomputes the viewport from the new size.
+class ProgramWindow : public QObject
+{
+    Q_OBJECT
+public:
+    ProgramWindow();
+    ~ProgramWindow() override;
+
+    void open();
+    platform::display::Stage *stage() const { return _stage.get(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void applyViewport(int width, int height);
+
+    std::unique_ptr<platform::display::Stage> _stage;
+    std::unique_ptr<platform::display::StageView> _view;
+};

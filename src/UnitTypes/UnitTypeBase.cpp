@@ -1,0 +1,134 @@
+#include "UnitTypes/UnitTypeBase.h"
+
+#include "Main.h"
+#include "Utilities/Dispose.h"
+#include "components/BravoBase.h"
+#include "controls/OnTopSprite.h"
+#include "controls/TopBar.h"
+#include "screens/HomeContainer.h"
+
+#include "platform/console/Console.h"
+#include "platform/display/Quad.h"
+
+namespace UnitTypes {
+
+namespace {
+using platform::console::Console;
+using platform::display::DisplayObject;
+
+constexpr double kPageWidth = 1024;
+constexpr double kPageHeight = 582;
+
+// "UnitTypes.Unit::Unit1" for the class UnitTypes::Unit::Unit1: the package path, then the class.
+QString qualifiedName(const QMetaObject *type)
+{
+    QStringList parts = QString::fromLatin1(type->className()).split(QStringLiteral("::"));
+    const QString className = parts.takeLast();
+    return parts.isEmpty() ? className : parts.join(QLatin1Char('.')) + QStringLiteral("::") + className;
+}
+} // namespace
+
+UnitTypeBase::UnitTypeBase()
+{
+    setName(qualifiedName(metaObject()));
+    auto *background = new platform::display::Quad(kPageWidth, kPageHeight, QColor(0xFFFFFF));
+    Sprite::addChild(background);
+    _background = background;
+    _onTopSprite = new controls::OnTopSprite(0, 0);
+}
+
+UnitTypeBase::~UnitTypeBase()
+{
+    // Made with the page but added only by initUnitTypeBase: a page given up before that owns it still.
+    if (_onTopSprite && !_onTopSprite->parentSprite())
+        delete _onTopSprite.data();
+}
+
+bool UnitTypeBase::isExercise(const DisplayObject *child)
+{
+    return child && child->inherits("exercises::ExerciseBase");
+}
+
+controls::OnTopSprite *UnitTypeBase::onTopSprite() const
+{
+    return static_cast<controls::OnTopSprite *>(_onTopSprite.data());
+}
+
+components::BravoBase *UnitTypeBase::bravo() const
+{
+    return static_cast<components::BravoBase *>(_bravo.data());
+}
+
+DisplayObject *UnitTypeBase::addChild(DisplayObject *child)
+{
+    Sprite::addChild(child);
+    if (isExercise(child))
+        _exercisesArray.append(child);
+    return child;
+}
+
+void UnitTypeBase::initUnitTypeBase(bool hasWordlist, bool hasBravo)
+{
+    // The page class is built by now, so its own name is known.
+    setName(qualifiedName(metaObject()));
+    _childrenEx = 0;
+    QStringList listed;
+    for (const QPointer<DisplayObject> &entry : std::as_const(_exercisesArray)) {
+        ++_childrenEx;
+        _exercise = entry;
+        listed.append(entry ? entry->name() : QStringLiteral("null"));
+    }
+    if (_onTopSprite)
+        Sprite::addChild(_onTopSprite);
+    if (hasWordlist)
+        Console::line(QStringLiteral("Wordlist load Error !!!"));
+    if (hasBravo) {
+        auto *bravo = new components::BravoBase();
+        bravo->setVisible(false);
+        Sprite::addChild(bravo);
+        _bravo = bravo;
+    }
+    Console::line(name() + QStringLiteral(", exercises: [") + listed.join(QStringLiteral(", ")) + QStringLiteral("]"));
+}
+
+void UnitTypeBase::unloadExercises()
+{
+    const QList<QPointer<DisplayObject>> exercises = _exercisesArray;
+    _exercisesArray.clear();
+    for (const QPointer<DisplayObject> &exercise : exercises) {
+        if (!exercise)
+            continue;
+        const QString exerciseName = exercise->name();
+        Console::line(QStringLiteral("Unloading ") + exerciseName);
+        if (auto *unloadable = dynamic_cast<Utilities::Unloadable *>(exercise.data())) {
+            unloadable->unload();
+        } else {
+            Console::line(QStringLiteral("Unloading ") + exerciseName + QStringLiteral(" error."));
+            Utilities::Dispose::dispose(exercise);
+        }
+    }
+}
+
+void UnitTypeBase::unload()
+{
+    if (_unloaded)
+        return;
+    _unloaded = true;
+    Utilities::Dispose::dispose(_background);
+    unloadExercises();
+    if (auto *overlay = onTopSprite())
+        overlay->unload();
+    if (auto *reward = bravo())
+        reward->unload();
+    Utilities::Dispose::sprite(this);
+    if (Main::homeContainer)
+        Main::homeContainer->objOverride = 0;
+}
+
+void UnitTypeBase::setNavibarObjectInfoTexts(const QString &info1, const QString &info2, const QString &unitDetails)
+{
+    if (Main::topBar)
+        Main::topBar->setObjectDetailsTexts(info1, info2, unitDetails);
+}
+
+} // namespace UnitTypes

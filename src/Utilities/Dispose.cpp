@@ -1,0 +1,264 @@
+#include "Utilities/Dispose.h"
+
+#include "Utilities/Unloadable.h"
+#include "components/WordSearch/MyButton.h"
+#include "platform/assets/AssetQueue.h"
+#include "platform/console/Console.h"
+#include "platform/controls/ScrollContainer.h"
+#include "platform/display/Button.h"
+#include "platform/display/FrameClip.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureAtlas.h"
+
+#include <QImage>
+#include <QPointer>
+
+#include <stdexcept>
+#include <variant>
+
+namespace Utilities {
+
+using platform::display::DisplayObject;
+using platform::display::Sprite;
+
+namespace {
+
+// Runs the steps; the first one that fails ends them with the console line.
+template <typename Steps>
+void guarded(const QString &failureLine, Steps &&steps)
+{
+    try {
+        steps();
+    } catch (...) {
+        Dispose::line(failureLine);
+    }
+}
+
+void free(DisplayObject &object)
+{
+    object.dispose();
+    object.deleteLater();
+}
+
+void hideRemoveAndFree(DisplayObject &object)
+{
+    object.setVisible(false);
+    object.removeFromParent();
+    free(object);
+}
+
+// The first child goes by the caller's rule; if that left it inside, it is taken out and freed
+// here, so that the container's loop moves on.
+void freeChild(Sprite &container, DisplayObject *child, const Dispose::ChildDisposal &freeByRule)
+{
+    const QPointer<DisplayObject> guard(child);
+    try {
+        freeByRule(child);
+    } catch (...) {
+        // Every operation guards itself; a rule of a caller's own may not.
+    }
+    if (guard && guard->parentSprite() == &container)
+        container.removeChild(guard.data(), true);
+}
+
+QString shortClassName(const QObject &object)
+{
+    const QString qualified = QString::fromLatin1(object.metaObject()->className());
+    return qualified.section(QStringLiteral("::"), -1);
+}
+
+void unloadByItself(DisplayObject &object, Unloadable &unloadable)
+{
+    const QString name = object.name().isEmpty() ? shortClassName(object) : object.name();
+    try {
+        unloadable.unload();
+    } catch (...) {
+        platform::console::Console::line(name + QStringLiteral(", unload error."));
+    }
+}
+
+} // namespace
+
+void Dispose::line(const QString &text)
+{
+    platform::console::Console::line(QStringLiteral("Dispose") + text);
+}
+
+QString Dispose::textForm(const DisplayObject *object)
+{
+    if (!object)
+        return QStringLiteral("none");
+    const QString kind = shortClassName(*object);
+    return object->name().isEmpty() ? kind : QStringLiteral("%1 \"%2\"").arg(kind, object->name());
+}
+
+void Dispose::filter(DisplayObject *object)
+{
+    guarded(QStringLiteral(", Filter unload error"), [&] {
+        if (!object)
+            throw std::invalid_argument("no object");
+        if (!std::holds_alternative<std::monostate>(object->filter()))
+            object->setFilter(std::monostate{});
+    });
+}
+
+void Dispose::displayObj(DisplayObject *object)
+{
+    if (!object)
+        return;
+    guarded(QStringLiteral(", displayObject unload error"), [&] {
+        filter(object);
+        object->removeEventListeners();
+        hideRemoveAndFree(*object);
+    });
+}
+
+void Dispose::sprite(Sprite *container, bool disposeChildren)
+{
+    sprite(container, disposeChildren, [](DisplayObject *child) { dispose(child); });
+}
+
+void Dispose::sprite(Sprite *container, bool disposeChildren, const ChildDisposal &freeByRule)
+{
+    if (!container)
+        return;
+    const QString name = container->name();
+    guarded(QStringLiteral(", Sprite: %1, unload error").arg(name), [&] {
+        container->removeEventListeners();
+        filter(container);
+        if (disposeChildren && container->numChildren() > 0) {
+            line(QStringLiteral(", Sprite: %1, Children : %2").arg(name).arg(container->numChildren()));
+            while (container->numChildren() > 0) {
+                DisplayObject *child = container->childAt(0);
+                line(QStringLiteral(", Sprite: %1, Child : %2").arg(name, textForm(child)));
+                freeChild(*container, child, freeByRule);
+            }
+        }
+        hideRemoveAndFree(*container);
+    });
+}
+
+void Dispose::frameAnimation(platform::display::FrameClip *clip, bool disposeTextures)
+{
+    Q_UNUSED(disposeTextures);  // the clip's frame handles go with it
+    if (!clip)
+        return;
+    const QString kind = QString::fromLatin1(platform::display::FrameClip::staticMetaObject.className())
+                             .section(QStringLiteral("::"), -1);
+    guarded(QStringLiteral(", %1 unload error").arg(kind), [&] {
+        clip->removeEventListeners();
+        filter(clip);
+        hideRemoveAndFree(*clip);
+    });
+}
+
+void Dispose::image(platform::display::Image *image, bool disposeTexture)
+{
+    Q_UNUSED(disposeTexture);  // the image's handle goes with it; the root lives while others hold it
+    if (!image)
+        return;
+    guarded(QStringLiteral(", image unload error"), [&] {
+        image->removeEventListeners();
+        filter(image);
+        hideRemoveAndFree(*image);
+    });
+}
+
+void Dispose::assets(platform::assets::AssetQueue *queue)
+{
+    if (!queue)
+        return;
+    guarded(QStringLiteral(", assets unload error"), [&] { queue->purge(); });
+}
+
+void Dispose::atlas(platform::display::TextureAtlas &atlas)
+{
+    guarded(QStringLiteral(", atlas unload error"), [&] { atlas.release(); });
+}
+
+void Dispose::texture(platform::display::Texture &texture)
+{
+    guarded(QStringLiteral(", texture unload error"), [&] { texture.release(); });
+}
+
+void Dispose::button(platform::display::Button *button)
+{
+    if (!button)
+        return;
+    guarded(QStringLiteral(", button unload error"), [&] {
+        button->removeEventListeners();
+        filter(button);
+        hideRemoveAndFree(*button);  // the button's dispose releases its up and down textures
+    });
+}
+
+void Dispose::myButton(components::WordSearch::MyButton *button)
+{
+    if (!button)
+        return;
+    guarded(QStringLiteral(", MyButton unload error"), [&] {
+        button->removeEventListeners();
+        filter(button);
+        hideRemoveAndFree(*button);
+    });
+}
+
+void Dispose::bitmap(platform::display::Image *bitmap)
+{
+    if (!bitmap)
+        return;
+    guarded(QStringLiteral(", Bitmap unload error"), [&] { bitmap->setTexture({}); });
+}
+
+void Dispose::bitmapData(QImage &pixels)
+{
+    guarded(QStringLiteral(", BitmapData unload error"), [&] { pixels = QImage(); });
+}
+
+void Dispose::scroll(platform::controls::ScrollContainer *pane, bool disposeChildren)
+{
+    if (!pane)
+        return;
+    const QString name = pane->name();
+    guarded(QStringLiteral(", Scroll : %1, unload error").arg(name), [&] {
+        pane->removeEventListeners();
+        if (disposeChildren && pane->numItems() > 0) {
+            line(QStringLiteral(", Scroll : %1, Children : %2").arg(name).arg(pane->numItems()));
+            while (pane->numItems() > 0) {
+                DisplayObject *item = pane->itemAt(0);
+                platform::console::Console::line(textForm(item));
+                const QPointer<DisplayObject> guard(item);
+                dispose(item);
+                if (guard && pane->itemIndex(guard.data()) >= 0)
+                    pane->removeItem(guard.data(), true);
+            }
+        }
+        hideRemoveAndFree(*pane);
+    });
+}
+
+void Dispose::dispose(DisplayObject *object, bool disposeTextures)
+{
+    using namespace platform::display;
+    if (!object)
+        return;
+    // Narrower kinds first: a frame clip is also an image.
+    if (auto *clip = dynamic_cast<FrameClip *>(object))
+        return frameAnimation(clip, disposeTextures);
+    if (auto *picture = dynamic_cast<Image *>(object))
+        return image(picture, disposeTextures);
+    if (auto *pictureButton = dynamic_cast<Button *>(object))
+        return button(pictureButton);
+    if (auto *toggle = dynamic_cast<components::WordSearch::MyButton *>(object))
+        return myButton(toggle);
+    if (auto *unloadable = dynamic_cast<Unloadable *>(object);
+        unloadable && unloadable->disposal() == Unloadable::Disposal::ByOwnUnload)
+        return unloadByItself(*object, *unloadable);
+    if (auto *container = dynamic_cast<Sprite *>(object))
+        return sprite(container, true);
+    displayObj(object);
+}
+
+} // namespace Utilities

@@ -1,0 +1,177 @@
+#include "Utilities/XMLTools.h"
+
+#include "platform/console/Console.h"
+
+#include <QDomNamedNodeMap>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace Utilities {
+
+namespace {
+
+QVariant typedPiece(const QString &piece)
+{
+    if (const auto number = XMLTools::readNumber(piece))
+        return *number;
+    if (piece == QLatin1String("true"))
+        return true;
+    if (piece == QLatin1String("false"))
+        return false;
+    return piece;
+}
+
+// Cut toward zero and wrapped into 32 bits, as the runtime's integer conversion does.
+int toInt32(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double wrapped = std::fmod(std::trunc(value), 4294967296.0);
+    const auto asUnsigned = static_cast<quint32>(static_cast<qint64>(wrapped < 0 ? wrapped + 4294967296.0 : wrapped));
+    return static_cast<int>(asUnsigned);
+}
+
+} // namespace
+
+std::optional<double> XMLTools::readNumber(const QString &text)
+{
+    static const QRegularExpression decimal(
+        QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    static const QRegularExpression hexadecimal(QStringLiteral(R"(^([+-]?)0[xX]([0-9a-fA-F]+)$)"));
+
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0.0;
+    if (decimal.match(trimmed).hasMatch()) {
+        bool ok = false;
+        const double value = trimmed.toDouble(&ok);
+        if (ok)
+            return value;
+        // Out of range: the runtime reads it as an infinity.
+        return trimmed.startsWith(QLatin1Char('-')) ? -INFINITY : INFINITY;
+    }
+    const QRegularExpressionMatch hex = hexadecimal.match(trimmed);
+    if (hex.hasMatch()) {
+        double value = 0;
+        for (const QChar digit : hex.captured(2))
+            value = value * 16 + QString(digit).toInt(nullptr, 16);
+        return hex.captured(1) == QLatin1String("-") ? -value : value;
+    }
+    return std::nullopt;
+}
+
+QVariant XMLTools::convertAttribute(const QString &text)
+{
+    if (const auto number = readNumber(text))
+        return *number;
+    // Only bracketed text is a list: other text with commas (a sentence) stays text.
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'))) {
+        const QVariantList list = createArray(text);
+        if (list.size() > 1)
+            return list;
+    }
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return text;
+}
+
+bool XMLTools::isTrue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        const double number = value.toDouble();
+        return number != 0 && !std::isnan(number);
+    }
+    case QMetaType::QVariantList:
+        return true;
+    case QMetaType::QString:
+        return !value.toString().isEmpty();
+    default:
+        return value.isValid() && !value.isNull();
+    }
+}
+
+QVariantList XMLTools::createArray(const QString &text)
+{
+    const QString inner = text.size() >= 2 ? text.mid(1, text.size() - 2) : QString();
+    QVariantList list;
+    for (const QString &piece : inner.split(QLatin1Char(',')))
+        list.append(typedPiece(piece));
+    return list;
+}
+
+QList<int> XMLTools::createIntArray(const QString &text)
+{
+    QList<int> list;
+    for (const QString &piece : text.split(QLatin1Char(','))) {
+        const auto number = readNumber(piece);
+        list.append(number ? toInt32(*number) : 0);
+    }
+    return list;
+}
+
+QVariantMap XMLTools::objectFromXMLAttributes(const QList<QDomElement> &elements)
+{
+    QVariantMap record;
+    for (const QDomElement &element : elements) {
+        const QDomNamedNodeMap attributes = element.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr attribute = attributes.item(i).toAttr();
+            record.insert(attribute.name(), convertAttribute(attribute.value()));
+        }
+    }
+    return record;
+}
+
+QVariantMap XMLTools::objectFromXMLAttributes(const QDomElement &element)
+{
+    return objectFromXMLAttributes(QList<QDomElement>{element});
+}
+
+QVariantMap XMLTools::objectFromXML(const QDomElement &element)
+{
+    return objectFromXMLAttributes(element);
+}
+
+QVariantList XMLTools::objectArrayFromXMLList(const QList<QDomElement> &elements)
+{
+    QVariantList records;
+    for (const QDomElement &element : elements)
+        records.append(objectFromXML(element));
+    return records;
+}
+
+void XMLTools::showList(const QList<QDomElement> &elements)
+{
+    for (const QDomElement &element : elements)
+        platform::console::Console::line(toXMLString(element));
+}
+
+QList<QDomElement> XMLTools::childElements(const QDomElement &parent, const QString &tagName)
+{
+    QList<QDomElement> children;
+    for (QDomElement child = parent.firstChildElement(tagName); !child.isNull();
+         child = child.nextSiblingElement(tagName))
+        children.append(child);
+    return children;
+}
+
+QString XMLTools::toXMLString(const QDomNode &node)
+{
+    QString markup;
+    QTextStream stream(&markup);
+    node.save(stream, 2);
+    return markup.trimmed();
+}
+
+} // namespace Utilities

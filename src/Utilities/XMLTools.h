@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDomElement>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace Utilities {
+
+// Turns XML attribute texts into typed values: numbers (double), flags (bool), lists in square
+// brackets (QVariantList) and texts (QString), and elements into keyed records of such values.
+class XMLTools
+{
+public:
+    // A number when the text reads as one (empty text: 0); a list for "[a,b,...]" with more than
+    // one piece; the flag for exactly "true" or "false"; else the text.
+    static QVariant convertAttribute(const QString &text);
+    // The runtime's number reading: sign, fraction, exponent or "0x" hexadecimal, with blanks
+    // around; the empty text is 0. Nothing for anything else.
+    static std::optional<double> readNumber(const QString &text);
+    // A typed value taken as a truth value: a number unless 0, a list, a text unless empty.
+    static bool isTrue(const QVariant &value);
+
+    // The first and last character dropped, the rest split at "," and each piece typed.
+    static QVariantList createArray(const QString &text);
+    // The text split at ",", each piece read as a number cut to a whole 32-bit integer (0 if none).
+    static QList<int> createIntArray(const QString &text);
+
+    // One entry per attribute of the elements, converted; a later attribute of a name wins.
+    static QVariantMap objectFromXMLAttributes(const QList<QDomElement> &elements);
+    static QVariantMap objectFromXMLAttributes(const QDomElement &element);
+    static QVariantMap objectFromXML(const QDomElement &element);
+    static QVariantList objectArrayFromXMLList(const QList<QDomElement> &elements);
+    // Writes each element's markup to the console.
+    static void showList(const QList<QDomElement> &elements);
+
+    // The child elements of `parent` named `tagName`, in document order.
+    static QList<QDomElement> childElements(const QDomElement &parent, const QString &tagName);
+    // The markup of one element.
+    static QString toXMLString(const QDomNode &node);
+};
+
+} // namespace Utilities

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "components/BravoTimeline.h"
+
+#include <QByteArray>
+#include <QFutureWatcher>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+namespace components {
+
+// Turns the zipped reward animation (a gzip-compressed vector animation document) into a
+// timeline. The work runs off the main thread: unzipping, checking that the document is the
+// animation "bravo" with the timeline "rootTimeline", and rendering that timeline's frames. The
+// outcome arrives on the main loop, once, as `converted` or `failed`; after `cancel` (or the
+// converter's end) nothing arrives and the rendering stops at its next frame.
+class BravoConverter : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString animationName = QStringLiteral("bravo");
+    static inline const QString timelineName = QStringLiteral("rootTimeline");
+
+    // The frames as rendered off the main thread; pictures become textures on the main thread.
+    struct Rendering
+    {
+        QList<QImage> pictures;        // each trimmed to what it draws
+        QList<QPoint> offsets;         // where each trimmed picture sits in the frame
+        QSize frameSize;
+        double frameRate = 0;
+        QString error;                 // empty when the rendering succeeded
+    };
+
+    explicit BravoConverter(QObject *parent = nullptr);
+    ~BravoConverter() override;
+
+    // Starts converting; a conversion already running is cancelled first.
+    void convert(const QByteArray &zippedAnimation);
+    void cancel();
+    bool isConverting() const;
+
+    // The whole work, on the calling thread; `cancelled` is polled between frames.
+    static Rendering render(const QByteArray &zippedAnimation, const std::atomic_bool &cancelled);
+    // The gzip stream inflated; empty with `error` set when it is not a whole gzip stream.
+    static QByteArray gunzip(const QByteArray &zipped, QString *error);
+
+signals:
+    void converted(const components::BravoTimeline &timeline);
+    void failed(const QString &message);
+
+private:
+    void deliver();
+    static BravoTimeline timelineFrom(const Rendering &rendering);
+
+    std::unique_ptr<QFutureWatcher<Rendering>> _watcher;
+    std::shared_ptr<std::atomic_bool> _cancelled;
+};
+
+} // namespace components

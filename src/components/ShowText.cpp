@@ -1,0 +1,26 @@
+#include "components/ShowText.h"
+
+#include "platform/console/Console.h"
+
+namespace components {
+
+ShowText::ShowText(const platform::display::Texture &texture, bool autoAlign, double x, double y, double scale,
+                   DisplayObject *parent)
+    : PicturePanel(DisplayName, texture, autoAlign, x, y, scale, parent)
+{
+}
+
+void ShowText::unload()
+{
+    if (!beginUnload())
+        return;
+    try {
+        unloadPane();  // frees the picture with it
+        freeSheet();
+        freePanel();
+    } catch (...) {
+        platform::console::Console::line(name() + QStringLiteral(", unload error."));
+    }
+}
+
+} // namespace components

@@ -1,0 +1,92 @@
+#include "controls/OnTopSprite.h"
+
+#include "Main.h"
+#include "components/GrammarReference.h"
+#include "components/Notification.h"
+#include "components/ShowText.h"
+
+#include "platform/console/Console.h"
+
+namespace controls {
+
+using components::GrammarReference;
+using components::Notification;
+using components::ShowText;
+
+OnTopSprite::OnTopSprite(double x, double y, DisplayObject *parent) : Sprite(parent)
+{
+    setName(DisplayName);
+    setXY(x, y);
+}
+
+OnTopSprite::~OnTopSprite() = default;
+
+void OnTopSprite::hold(DisplayObject *item)
+{
+    addChild(item);
+    item->setVisible(false);
+}
+
+Notification *OnTopSprite::addNotification(const components::NotificationList &list, const QString &text, double x,
+                                           double y, double width, double height, const QString &font,
+                                           double fontSize, quint32 fontColor, bool fontBold, const QString &hAlign,
+                                           const QString &vAlign)
+{
+    if (_notification)
+        _notification->unload();
+    _notification = new Notification(list, text, x, y, width, height, font, fontSize, fontColor, fontBold, hAlign,
+                                     vAlign);
+    hold(_notification);
+    if (dynamic_cast<Main *>(parentSprite()))
+        _notification->setY(_notification->y() + Main::TopBarHeight);
+    return _notification;
+}
+
+void OnTopSprite::addShowText(ShowText *panel)
+{
+    if (!panel)
+        return;
+    if (_showText && _showText != panel)
+        _showText->unload();
+    _showText = panel;
+    hold(panel);
+}
+
+void OnTopSprite::addGrammarRef(GrammarReference *panel)
+{
+    if (!panel)
+        return;
+    if (_grammarRef && _grammarRef != panel)
+        _grammarRef->unload();
+    _grammarRef = panel;
+    hold(panel);
+}
+
+void OnTopSprite::exUnload()
+{
+    if (_notification)
+        _notification->unload();
+    _notification.clear();
+    if (_showText)
+        _showText->unload();
+    _showText.clear();
+    if (_grammarRef)
+        _grammarRef->unload();
+    _grammarRef.clear();
+}
+
+void OnTopSprite::unload()
+{
+    if (_unloaded)
+        return;
+    _unloaded = true;
+    try {
+        exUnload();
+        removeEventListeners();
+        removeFromParent(true);
+    } catch (...) {
+        platform::console::Console::line(name() + QStringLiteral(", unload error."));
+    }
+}
+
+} // namespace controls

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "iwb/updater/BookID.h"
+#include "iwb/updater/gui/UpdaterGuiParams.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace platform::display {
+class TextField;
+}
+namespace platform::net {
+class HttpClient;
+struct HttpResponse;
+}
+
+namespace iwb::updater {
+
+// On desktops, before the book opens: loads the maker's update feed, finds the running book's
+// entry and compares its version with the running one. Every outcome goes on with start-up
+// through the continuation, exactly once; a feed that cannot be loaded or read (an I/O error, no
+// answer within 15 s, an HTTP error status, a document that is no XML) writes a console line and
+// goes on too. The checker deletes itself once it has continued.
+// Interim: a newer version writes a console line and goes on; the update dialog comes with the
+// update-checker issue.
+class UpdateChecker : public QObject
+{
+    Q_OBJECT
+public:
+    using Continuation = std::function<void()>;
+
+    static inline const QString VERSION = QStringLiteral("1.1");
+    static inline const QString HTTP_NORMAL = QStringLiteral("http://");
+    static inline const QString HTTP_SECURE = QStringLiteral("https://");
+    static inline const QString UPDATER_URL_MAC = QStringLiteral("Updater.app/Contents/MacOS/Updater");
+    static inline const QString UPDATER_URL_WIN = QStringLiteral("Updater.app/Contents/Resources/Updater.exe");
+    // The scheme the connectivity probe succeeded with; start-up sets it.
+    static inline QString HTTP_TYPE_ACTIVE = HTTP_SECURE;
+    // The feed's address without a scheme: a setting, the shipped address unless changed.
+    static inline const QString SHIPPED_URL = QStringLiteral("www.quorvel.example/iwb/updates/updates.xml");
+    static inline QString DEFAULT_URL = SHIPPED_URL;
+    static constexpr double kFeedTimeoutMs = 15000;
+
+    UpdateChecker(std::optional<BookID> running, Continuation continuation, gui::UpdaterGuiParams params,
+                  const QString &applicationDirectory, bool tracable = false,
+                  platform::display::TextField *overlayLog = nullptr, const QString &address = DEFAULT_URL,
+                  QObject *parent = nullptr);
+    ~UpdateChecker() override;
+
+    // The address the feed is fetched from: the scheme and the address, always over HTTPS, except
+    // for a server on this machine (a loopback address), which no one else can answer for.
+    static QUrl feedUrl(const QString &scheme, const QString &address);
+    // "WIN", "MAC", "AND" or "IOS" from the runtime's version text, else "UNK".
+    static QString getOS();
+
+    std::optional<BookID> hasUpdate(const BookID &identity) const;
+    // The download page for the running platform, chosen once.
+    QString setManualURL(const BookID &entry);
+    // The updater program under the program folder, found once; empty when there is none.
+    QString setUpdater();
+    void log(const QString &text, const QString &ending = QStringLiteral("\n"));
+    // Gives up the check without continuing.
+    void unload();
+
+    static QString runningOS() { return _runningOS; }
+    static QString manualURL() { return _manualURL; }
+    static QString updater() { return _updater; }
+    static QString applicationDirectory() { return _applicationDirectory; }
+    const gui::UpdaterGuiParams &params() const { return _params; }
+
+    // Test-only: the class-wide values back to their start.
+    static void resetStatics();
+
+private:
+    void onResponse(const platform::net::HttpResponse &response);
+    void onFeed(const QDomDocument &feed);
+    void fail(const QString &description);
+    void trace(const QString &line) const;
+    void finish();
+
+    static inline QString _runningOS;
+    static inline QString _manualURL;
+    static inline QString _updater;
+    static inline QString _applicationDirectory;
+
+    std::optional<BookID> _running;
+    Continuation _continuation;
+    gui::UpdaterGuiParams _params;
+    bool _tracable;
+    QPointer<platform::display::TextField> _overlayLog;
+    platform::net::HttpClient *_http;
+    QList<BookID> _entries;
+    bool _finished = false;
+};
+
+} // namespace iwb::updater

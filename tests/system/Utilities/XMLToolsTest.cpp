@@ -1,0 +1,123 @@
+#include "Utilities/XMLTools.h"
+#include "system/Application/ApplicationFixture.h"
+
+#include <QDomDocument>
+
+#include <gtest/gtest.h>
+
+using Utilities::XMLTools;
+
+namespace {
+
+// A typed value written so that its type shows: 12, true!, 'text', [1, 'a'].
+QString describe(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', 17);
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true!") : QStringLiteral("false!");
+    case QMetaType::QString:
+        return "'" + value.toString() + "'";
+    case QMetaType::QVariantList: {
+        QStringList parts;
+        for (const QVariant &element : value.toList())
+            parts.append(describe(element));
+        return "[" + parts.join(", ") + "]";
+    }
+    default:
+        return QStringLiteral("<%1>").arg(QString::fromLatin1(value.typeName()));
+    }
+}
+
+TEST(XMLToolsConvertAttribute, TypesEveryKindOfText)
+{
+    const QList<QPair<QString, QString>> cases = {
+        // numbers in the runtime's grammar
+        {"12", "12"},
+        {"0x1A", "26"},
+        {"0X1a", "26"},
+        {"2.5e1", "25"},
+        {"", "0"},
+        {" 7 ", "7"},
+        {"-3.5", "-3.5"},
+        {"+.5", "0.5"},
+        {"5.", "5"},
+        {"1E3", "1000"},
+        {"0x", "'0x'"},
+        {"1e", "'1e'"},
+        {"12px", "'12px'"},
+        // flags, exactly
+        {"true", "true!"},
+        {"false", "false!"},
+        {"True", "'True'"},
+        {"abc", "'abc'"},
+        // lists only in brackets and only with more than one piece
+        {"[1,true,abc]", "[1, true!, 'abc']"},
+        {"[1, 2]", "[1, 2]"},
+        {"[a, b]", "['a', ' b']"},
+        {"[1,,2]", "[1, 0, 2]"},
+        {"[True,false]", "['True', false!]"},
+        {"[]", "'[]'"},
+        {"[5]", "'[5]'"},
+        {"[1,2", "'[1,2'"},
+        {" [1,2]", "' [1,2]'"},
+        {"Hello, world", "'Hello, world'"},
+        {"1,2", "'1,2'"},
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(describe(XMLTools::convertAttribute(text)), expected) << "text: \"" << text.toStdString() << "\"";
+}
+
+TEST(XMLToolsConvertAttribute, TruthOfTypedValues)
+{
+    const QList<QPair<QString, bool>> cases = {
+        {"true", true}, {"false", false}, {"0", false}, {"", false},    {"0x0", false},
+        {"2", true},    {"-1", true},     {"no", true}, {"False", true}, {"[0,0]", true},
+    };
+    for (const auto &[text, truth] : cases)
+        EXPECT_EQ(XMLTools::isTrue(XMLTools::convertAttribute(text)), truth) << text.toStdString();
+}
+
+TEST(XMLToolsCreateArray, ListsOfAnyLength)
+{
+    EXPECT_EQ(describe(XMLTools::createArray("[5]")), "[5]");
+    EXPECT_EQ(describe(XMLTools::createArray("[a,2,false]")), "['a', 2, false!]");
+    EXPECT_EQ(XMLTools::createIntArray("1,2.7,x,-3.9, 4 ,"), QList<int>({1, 2, 0, -3, 4, 0}));
+    EXPECT_EQ(XMLTools::createIntArray("0x10,4294967297"), QList<int>({16, 1}));
+}
+
+TEST(XMLToolsRecords, AttributesOfElementsBecomeTypedEntries)
+{
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(QStringLiteral(
+        R"(<root><item x="1" name="first" visible="true"/><item x="[1,2]" scale="0.5"/></root>)")));
+    const QList<QDomElement> items = XMLTools::childElements(document.documentElement(), "item");
+    ASSERT_EQ(items.size(), 2);
+
+    const QVariantMap merged = XMLTools::objectFromXMLAttributes(items);
+    EXPECT_EQ(merged.keys(), QStringList({"name", "scale", "visible", "x"}));
+    EXPECT_EQ(describe(merged.value("x")), "[1, 2]") << "a later attribute replaces an earlier one";
+    EXPECT_EQ(describe(merged.value("name")), "'first'");
+    EXPECT_EQ(describe(merged.value("visible")), "true!");
+
+    const QVariantList records = XMLTools::objectArrayFromXMLList(items);
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(describe(records[0].toMap().value("x")), "1");
+    EXPECT_EQ(records[1].toMap(), XMLTools::objectFromXML(items[1]));
+}
+
+class XMLToolsShowList : public ApplicationFixture
+{
+};
+
+TEST_F(XMLToolsShowList, WritesEachElementsMarkup)
+{
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(QStringLiteral(R"(<root><a x="1"/><b>text</b></root>)")));
+    XMLTools::showList({document.documentElement().firstChildElement("a"),
+                        document.documentElement().firstChildElement("b")});
+    EXPECT_EQ(consoleLines(), QStringList({R"(<a x="1"/>)", "<b>text</b>"}));
+}
+
+} // namespace

@@ -1,0 +1,352 @@
+#include "BravoTestData.h"
+
+#include "components/BravoBase.h"
+#include "components/BravoClip.h"
+#include "harness/AppTest.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/FakeAudioBackend.h"
+#include "platform/console/Console.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TouchEvent.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QThreadPool>
+
+namespace {
+
+using components::BravoBase;
+using components::BravoNavigation;
+using platform::console::Console;
+using platform::display::Quad;
+using platform::display::Sprite;
+
+constexpr double PraiseMs = 1500;
+constexpr double PageY = 70;
+
+// Stands in for the navigation bar and its audio bar: records what the reward asks of them.
+struct FakeNavigationBar
+{
+    QString audioState = QStringLiteral("isStopped");
+    int stopAudioCalls = 0;
+    QList<bool> listenerSwitches;
+
+    bool live() const { return listenerSwitches.isEmpty() || listenerSwitches.last(); }
+    BravoNavigation hooks()
+    {
+        return {[this] { return audioState; },
+                [this] {
+                    ++stopAudioCalls;
+                    audioState = QStringLiteral("isStopped");
+                },
+                [this](bool active) { listenerSwitches.append(active); }};
+    }
+};
+
+class BravoBaseTest : public harness::AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        _page = new Sprite;
+        stage().addChild(_page);
+        _page->setY(PageY);
+        for (int number = 1; number <= 6; ++number)
+            audio().setLengthMs(QStringLiteral("bravo%1").arg(number), PraiseMs);
+    }
+
+    // A reward on the page, its animation converted (or failed).
+    BravoBase *makeBravo(const QByteArray &zipped = bravotest::readFile(bravotest::assetPath("bravo.json.gz")))
+    {
+        auto *bravo = new BravoBase(_bar.hooks(), zipped);
+        _page->addChild(bravo);
+        EXPECT_TRUE(waitUntil([bravo] { return !bravo->isConverting(); }, 20000));
+        return bravo;
+    }
+
+    int praisesPlayed() { return static_cast<int>(audio().plays().size()); }
+    int animationErrors() const
+    {
+        return static_cast<int>(consoleLines().filter(QStringLiteral("Bravo animation error")).size());
+    }
+
+    FakeNavigationBar _bar;
+    QPointer<Sprite> _page;
+};
+
+TEST_F(BravoBaseTest, BuiltHiddenAboveThePageWithSheetThenClip)
+{
+    BravoBase *bravo = makeBravo();
+    EXPECT_FALSE(bravo->isVisible());
+    EXPECT_EQ(bravo->state(), BravoBase::State::Idle);
+    EXPECT_TRUE(bravo->useHandCursor());
+
+    auto *sheet = dynamic_cast<Quad *>(bravo->childAt(0));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->color(), QColor(Qt::white));
+    EXPECT_EQ(sheet->bounds(bravo), QRectF(0, 0, 1024, 582));
+
+    ASSERT_TRUE(bravo->clip());
+    EXPECT_EQ(bravo->childAt(1), bravo->clip());
+    EXPECT_EQ(bravo->clip()->numFrames(), 60);
+    EXPECT_DOUBLE_EQ(bravo->clip()->fps(), 30);
+    EXPECT_FALSE(bravo->clip()->loop());
+    EXPECT_FALSE(bravo->clip()->isPlaying());
+    EXPECT_EQ(bravo->clip()->bounds(bravo), QRectF(0, 0, 1024, 582));
+    EXPECT_EQ(animationErrors(), 0);
+
+    EXPECT_TRUE(bravo->sound().filePath().endsWith(QStringLiteral("/assets/bravo/sounds/") + bravo->sound().name() +
+                                                   QStringLiteral(".mp3")));
+}
+
+// The whole reward: the bar stopped, the navigation dead, shown at 2 s, the praise and the
+// clip from their starts, the end at the praise's end, the navigation live again.
+TEST_F(BravoBaseTest, ShowsAfterTheDelayAndEndsWithThePraise)
+{
+    BravoBase *bravo = makeBravo();
+    _bar.audioState = QStringLiteral("isPlaying");
+
+    bravo->showBravo();
+    EXPECT_EQ(_bar.stopAudioCalls, 1);
+    EXPECT_EQ(_bar.listenerSwitches, QList<bool>{false});
+    EXPECT_EQ(bravo->state(), BravoBase::State::Waiting);
+
+    advance(1999);
+    EXPECT_FALSE(bravo->isVisible());
+    EXPECT_EQ(praisesPlayed(), 0);
+
+    advance(1);
+    EXPECT_TRUE(bravo->isVisible());
+    EXPECT_EQ(bravo->state(), BravoBase::State::Shown);
+    ASSERT_EQ(praisesPlayed(), 1);
+    EXPECT_EQ(audio().plays().front().name, bravo->sound().name());
+    EXPECT_EQ(audio().plays().front().startMs, 0);
+    EXPECT_TRUE(bravo->clip()->isPlaying());
+    EXPECT_EQ(bravo->clip()->currentFrame(), 0);
+
+    advance(PraiseMs - 100);
+    EXPECT_TRUE(bravo->isVisible());
+    EXPECT_FALSE(_bar.live());
+    EXPECT_GT(bravo->clip()->currentFrame(), 30);
+
+    advance(100);
+    EXPECT_FALSE(bravo->isVisible());
+    EXPECT_EQ(bravo->state(), BravoBase::State::Idle);
+    EXPECT_EQ(_bar.listenerSwitches, (QList<bool>{false, true}));
+}
+
+TEST_F(BravoBaseTest, AnAudioBarThatIsNotPlayingIsLeftAlone)
+{
+    for (const QString &state : {QStringLiteral("isPaused"), QStringLiteral("isStopped")}) {
+        BravoBase *bravo = makeBravo();
+        _bar.audioState = state;
+        bravo->showBravo();
+        EXPECT_EQ(_bar.stopAudioCalls, 0) << state.toStdString();
+        bravo->unload();
+    }
+}
+
+// A longer praise: the clip plays once and holds its last frame until the reward ends.
+TEST_F(BravoBaseTest, ClipHoldsItsLastFrameWhileThePraiseGoesOn)
+{
+    for (int number = 1; number <= 6; ++number)
+        audio().setLengthMs(QStringLiteral("bravo%1").arg(number), 5000);
+    BravoBase *bravo = makeBravo();
+    bravo->showBravo();
+    advance(2000 + 3000);
+    EXPECT_TRUE(bravo->isVisible());
+    EXPECT_FALSE(bravo->clip()->isPlaying());
+    EXPECT_EQ(bravo->clip()->currentFrame(), 59);
+}
+
+TEST_F(BravoBaseTest, TapOnTheSheetEndsTheRewardAndSilencesThePraise)
+{
+    BravoBase *bravo = makeBravo();
+    bravo->showBravo();
+    advance(2000 + 500);
+    const QPointer<platform::audio::SoundChannel> praise = bravo->soundChannel();
+    ASSERT_TRUE(praise);
+
+    tap(900, PageY + 550);  // anywhere on the page area
+    EXPECT_TRUE(consoleContains(QStringLiteral("Notification Pressed")));
+    EXPECT_FALSE(bravo->isVisible());
+    EXPECT_TRUE(!praise || !praise->isPlaying());
+    EXPECT_EQ(_bar.listenerSwitches, (QList<bool>{false, true}));
+
+    // The silenced praise sends no end, so nothing is switched again.
+    advance(PraiseMs);
+    EXPECT_EQ(_bar.listenerSwitches, (QList<bool>{false, true}));
+}
+
+TEST_F(BravoBaseTest, DuringTheWaitThePageStillTakesTouches)
+{
+    auto *exercise = new Quad(1024, 582, Qt::blue);
+    _page->addChild(exercise);
+    int exerciseTaps = 0;
+    exercise->addEventListener(platform::display::EventType::Touch, &exerciseTaps,
+                               [&](platform::display::Event &event) {
+                                   if (static_cast<platform::display::TouchEvent &>(event).touch(
+                                           exercise, platform::display::TouchPhase::Ended))
+                                       ++exerciseTaps;
+                               });
+    BravoBase *bravo = makeBravo();
+    bravo->showBravo();
+    advance(1000);
+    tap(500, PageY + 300);
+    EXPECT_EQ(exerciseTaps, 1);
+    EXPECT_EQ(bravo->state(), BravoBase::State::Waiting);
+    EXPECT_FALSE(_bar.live());
+
+    advance(1000);  // shown: the sheet covers the exercise
+    tap(500, PageY + 300);
+    EXPECT_EQ(exerciseTaps, 1);
+    EXPECT_FALSE(bravo->isVisible());
+}
+
+// One reward at a time: a request while waiting or shown changes nothing.
+TEST_F(BravoBaseTest, FurtherRequestsWhileWaitingOrShownAreIgnored)
+{
+    BravoBase *bravo = makeBravo();
+    bravo->showBravo();
+    advance(1000);
+    bravo->showBravo();
+    advance(1000);
+    EXPECT_TRUE(bravo->isVisible());
+    bravo->showBravo();
+    advance(1000);  // when a second wait would have ended
+    EXPECT_EQ(praisesPlayed(), 1);
+    EXPECT_EQ(_bar.listenerSwitches, QList<bool>{false});
+
+    advance(PraiseMs);
+    EXPECT_FALSE(bravo->isVisible());
+    EXPECT_EQ(_bar.listenerSwitches, (QList<bool>{false, true}));
+    EXPECT_EQ(praisesPlayed(), 1);
+}
+
+TEST_F(BravoBaseTest, ShownAgainWithTheSamePraiseAndTheClipFromItsStart)
+{
+    BravoBase *bravo = makeBravo();
+    bravo->showBravo();
+    advance(2000 + PraiseMs);
+    ASSERT_FALSE(bravo->isVisible());
+
+    bravo->showBravo();
+    advance(2000);
+    EXPECT_TRUE(bravo->isVisible());
+    ASSERT_EQ(praisesPlayed(), 2);
+    EXPECT_EQ(audio().plays().at(1).name, audio().plays().at(0).name);
+    EXPECT_EQ(audio().plays().at(1).startMs, 0);
+    EXPECT_EQ(bravo->clip()->currentFrame(), 0);
+    EXPECT_TRUE(bravo->clip()->isPlaying());
+    advance(PraiseMs);
+    EXPECT_EQ(_bar.listenerSwitches, (QList<bool>{false, true, false, true}));
+}
+
+TEST_F(BravoBaseTest, UnloadDuringTheWaitShowsAndPlaysNothing)
+{
+    QPointer<BravoBase> bravo = makeBravo();
+    bravo->showBravo();
+    advance(1000);
+    bravo->unload();
+    bravo->unload();
+    EXPECT_EQ(_page->numChildren(), 0);
+
+    advance(5000);
+    EXPECT_EQ(praisesPlayed(), 0);
+    EXPECT_FALSE(bravo);  // deleted later
+    EXPECT_EQ(_bar.listenerSwitches, QList<bool>{false});  // left as it was
+    EXPECT_FALSE(consoleContains(QStringLiteral("Bravo unload error.")));
+}
+
+TEST_F(BravoBaseTest, UnloadWhileShownSilencesThePraise)
+{
+    QPointer<BravoBase> bravo = makeBravo();
+    bravo->showBravo();
+    advance(2100);
+    const QPointer<platform::audio::SoundChannel> praise = bravo->soundChannel();
+    ASSERT_TRUE(praise);
+    bravo->unload();
+    EXPECT_TRUE(!praise || !praise->isPlaying());
+    advance(PraiseMs);
+    EXPECT_FALSE(bravo);
+    EXPECT_EQ(_bar.listenerSwitches, QList<bool>{false});
+}
+
+TEST_F(BravoBaseTest, UnloadBeforeTheConversionEndsAddsNoClip)
+{
+    auto *bravo = new BravoBase(_bar.hooks(), bravotest::readFile(bravotest::assetPath("bravo.json.gz")));
+    _page->addChild(bravo);
+    const QPointer<BravoBase> guard(bravo);
+    bravo->unload();
+    QThreadPool::globalInstance()->waitForDone();
+    pumpEvents();
+    EXPECT_FALSE(guard);
+    EXPECT_EQ(animationErrors(), 0);
+}
+
+TEST_F(BravoBaseTest, AClipReadyWhileShownJoinsFromItsFirstFrame)
+{
+    auto *bravo = new BravoBase(_bar.hooks(), bravotest::readFile(bravotest::assetPath("bravo.json.gz")));
+    _page->addChild(bravo);
+    bravo->showBravo(0);
+    advance(1);
+    if (bravo->clip())
+        GTEST_SKIP() << "the conversion ended before the reward showed";
+    EXPECT_TRUE(bravo->isVisible());
+    ASSERT_TRUE(waitUntil([bravo] { return bravo->clip() != nullptr; }, 20000));
+    EXPECT_TRUE(bravo->clip()->isPlaying());
+    EXPECT_EQ(bravo->clip()->currentFrame(), 0);
+    EXPECT_EQ(bravo->childAt(1), bravo->clip());
+}
+
+// A broken animation costs only the animation: one console line, then the sheet and the praise.
+TEST_F(BravoBaseTest, WithoutAnAnimationTheSheetAndThePraiseStillShow)
+{
+    const QByteArray zipped = bravotest::readFile(bravotest::assetPath("bravo.json.gz"));
+    for (const QByteArray &broken : {QByteArray(), zipped.left(zipped.size() / 3), bravotest::gzip("{}")}) {
+        Console::clearCaptured();
+        BravoBase *bravo = makeBravo(broken);
+        pumpEvents();
+        EXPECT_EQ(animationErrors(), 1);
+        EXPECT_FALSE(bravo->clip());
+        EXPECT_EQ(bravo->numChildren(), 1);
+
+        const int played = praisesPlayed();
+        bravo->showBravo();
+        advance(2000);
+        EXPECT_TRUE(bravo->isVisible());
+        EXPECT_EQ(praisesPlayed(), played + 1);
+        advance(PraiseMs);
+        EXPECT_FALSE(bravo->isVisible());
+        EXPECT_TRUE(_bar.live());
+        bravo->unload();
+    }
+}
+
+// Without a playable praise nothing ends the reward by itself; a tap still does.
+TEST_F(BravoBaseTest, AnUnplayablePraiseEndsAtATap)
+{
+    platform::audio::Audio::reset();  // no lengths: the missing files cannot play
+    BravoBase *bravo = makeBravo();
+    bravo->showBravo();
+    advance(2000 + 10000);
+    EXPECT_TRUE(bravo->isVisible());
+    EXPECT_FALSE(bravo->soundChannel());
+    tap(100, PageY + 100);
+    EXPECT_FALSE(bravo->isVisible());
+    EXPECT_TRUE(_bar.live());
+}
+
+TEST_F(BravoBaseTest, EveryPraiseIsPickedOverManyPages)
+{
+    QSet<QString> picked;
+    for (int page = 0; page < 120; ++page) {
+        BravoBase bravo(_bar.hooks(), QByteArray());
+        picked.insert(bravo.sound().name());
+    }
+    EXPECT_EQ(picked, (QSet<QString>{"bravo1", "bravo2", "bravo3", "bravo4", "bravo5", "bravo6"}));
+}
+
+} // namespace
