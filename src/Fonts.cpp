@@ -99,6 +99,9 @@ const QList<FontAlias> &aliasTable()
         {QStringLiteral("Arial"), Look::Text, QFont::Normal},
         {QStringLiteral("Verdana"), Look::Text, QFont::Normal},
         {QStringLiteral("KeyboardFont"), Look::Text, QFont::Normal},
+        // The top bar's own two faces.
+        {QStringLiteral("unitTitleFont"), Look::Rounded, QFont::Bold},
+        {QStringLiteral("unitDetailsFont"), Look::Rounded, QFont::Normal},
         // Open Sans holds the Greek letters that the toolbar's text boxes type.
         {Main::ToolbarFont, Look::Text, QFont::Normal},
         {Main::ToolbarFontBold, Look::Text, QFont::Bold},

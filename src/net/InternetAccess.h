@@ -31,7 +31,7 @@ public:
     // The scheme put before the probe address; start-up sets it before each probe.
     static inline QString HTTP_TYPE_ACTIVE = HTTP_SECURE;
 
-    static inline const QString DefaultServerAddress = QStringLiteral("server.example.com");
+    static inline const QString DefaultServerAddress = QStringLiteral("ebook-server.example");
     static inline const QString DefaultProbeResource = QStringLiteral("online.txt");
     static constexpr double DefaultPollDelayMs = 200;
     static constexpr int DefaultPollCount = 15;
@@ -41,7 +41,7 @@ public:
 
     // The probe address is a setting: the server ("host" or "host:port") and the resource on it.
     static void setProbeAddress(const QString &serverAddress, const QString &probeResource);
-    // Without scheme: "server.example.com/online.txt".
+    // Without scheme: "ebook-server.example/online.txt".
     static QString probeAddress();
     // HTTP_TYPE_ACTIVE followed by the probe address.
     static QUrl probeUrl();

@@ -132,6 +132,11 @@ QStringList AppTest::consoleLines()
     return Console::captured();
 }
 
+void AppTest::clearConsole()
+{
+    Console::clearCaptured();
+}
+
 bool AppTest::consoleContains(const QString &fragment)
 {
     return Console::capturedContains(fragment);

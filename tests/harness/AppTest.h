@@ -49,6 +49,7 @@ protected:
 
     static QStringList consoleLines();
     static bool consoleContains(const QString &fragment);
+    static void clearConsole();
 
 private:
     std::unique_ptr<platform::display::Stage> _stage;

@@ -42,7 +42,7 @@ public:
     // The scheme the connectivity probe succeeded with; start-up sets it.
     static inline QString HTTP_TYPE_ACTIVE = HTTP_SECURE;
     // The feed's address without a scheme: a setting, the shipped address unless changed.
-    static inline const QString SHIPPED_URL = QStringLiteral("www.quorvel.example/iwb/updates/updates.xml");
+    static inline const QString SHIPPED_URL = QStringLiteral("ebook-server.example/iwb/updates/updates.xml");
     static inline QString DEFAULT_URL = SHIPPED_URL;
     static constexpr double kFeedTimeoutMs = 15000;
 

@@ -241,7 +241,7 @@ TEST_F(InternetAccessTest, TheProbeAddressIsASettingBehindTheActiveScheme)
 {
     EXPECT_EQ(InternetAccess::VERSION, QStringLiteral("1.3.5"));
     EXPECT_EQ(InternetAccess::HTTP_TYPE_ACTIVE, InternetAccess::HTTP_SECURE);
-    EXPECT_EQ(InternetAccess::probeUrl(), QUrl(QStringLiteral("https://server.example.com/online.txt")));
+    EXPECT_EQ(InternetAccess::probeUrl(), QUrl(QStringLiteral("https://ebook-server.example/online.txt")));
 
     InternetAccess::HTTP_TYPE_ACTIVE = InternetAccess::HTTP_NORMAL;
     InternetAccess::setProbeAddress(QStringLiteral("127.0.0.1:8080/"), QStringLiteral("/check/ping.txt"));
@@ -249,7 +249,7 @@ TEST_F(InternetAccessTest, TheProbeAddressIsASettingBehindTheActiveScheme)
     EXPECT_EQ(InternetAccess::probeUrl(), QUrl(QStringLiteral("http://127.0.0.1:8080/check/ping.txt")));
 
     harness::resetGlobalState();
-    EXPECT_EQ(InternetAccess::probeUrl(), QUrl(QStringLiteral("https://server.example.com/online.txt")));
+    EXPECT_EQ(InternetAccess::probeUrl(), QUrl(QStringLiteral("https://ebook-server.example/online.txt")));
 }
 
 // Over HTTP, against a server on 127.0.0.1.

@@ -1,0 +1,148 @@
+#include "harness/AppTest.h"
+
+#include "Application.h"
+#include "Main.h"
+#include "NewEbook.h"
+#include "Utilities/AppParams.h"
+#include "components/videoPlayer/VideoPlayerSelector.h"
+#include "controls/OnTopSprite.h"
+#include "controls/TopBar.h"
+#include "platform/display/Quad.h"
+#include "platform/runtime/FakeRuntime.h"
+#include "platform/video/FakeVideoBackend.h"
+#include "screens/HomeContainer.h"
+#include "toolbar/core/ToolbarMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using components::videoPlayer::VideoPlayerSelector;
+
+constexpr double kIntroMs = 3000;
+
+// The root display started offline on the demo book, with the intro played by a fake video engine.
+class MainTest : public harness::AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        VideoPlayerSelector::setBackendFactory([] {
+            auto backend = std::make_unique<platform::video::FakeVideoBackend>();
+            backend->setSourceDurationMs(static_cast<qint64>(kIntroMs));
+            return backend;
+        });
+        runtime().setArguments({QStringLiteral("offline")});
+        useProgramFolder(QStringLiteral(EBOOK_PROGRAM_DIR));
+    }
+
+    void useProgramFolder(const QString &folder)
+    {
+        runtime().setProgramFolder(folder);
+        Application::setApplicationDirectory(folder);
+    }
+
+    // Reads the demo book's params.xml, as Application does before the root display exists.
+    void loadParams()
+    {
+        bool loaded = false;
+        Application::setParams(std::make_unique<Utilities::AppParams>(
+            QDir(Application::applicationDirectory()).filePath(QStringLiteral("params.xml")), [&] { loaded = true; },
+            false));
+        ASSERT_TRUE(waitUntil([&] { return loaded; }));
+    }
+
+    Main *startMain()
+    {
+        auto *main = new Main();
+        stage().addChild(main);
+        pumpEvents();
+        advance(0);
+        return main;
+    }
+};
+
+TEST_F(MainTest, LayersStandInTheirOrderOnceStartUpIsDone)
+{
+    loadParams();
+    Main *main = startMain();
+    ASSERT_TRUE(Main::mainContainer);
+    auto &toolbar = toolbar::core::ToolbarMain::instance();
+    EXPECT_EQ(main->childIndex(Main::mainContainer), 0);
+    EXPECT_EQ(main->childIndex(toolbar.pageContainer()), 1);
+    EXPECT_EQ(main->childIndex(Main::videoSprite), 2);
+    EXPECT_EQ(main->childIndex(Main::naviBarSprite), 3);
+    EXPECT_EQ(main->childIndex(Main::onTopSprite), 4);
+    for (auto *layer : toolbar.upperLayers())
+        EXPECT_GT(main->childIndex(layer), 4);
+    EXPECT_EQ(main->childIndex(Main::touchBlocker), main->numChildren() - 1);
+    EXPECT_EQ(Main::mainContainer->childIndex(Main::homeContainer), 0);
+    EXPECT_EQ(Main::mainContainer->childIndex(Main::topBar), 1);
+    EXPECT_EQ(Main::homeContainer->y(), 70);
+    EXPECT_EQ(Main::naviBarSprite->name(), QStringLiteral("naviBarSprite"));
+    EXPECT_EQ(Main::onTopSprite->name(), QStringLiteral("OnTopSprite"));
+    EXPECT_DOUBLE_EQ(Main::touchBlocker->alpha(), 0.1);
+}
+
+TEST_F(MainTest, IntroPlaysThenHomeAndTopBarShowAndBookOneOpens)
+{
+    loadParams();
+    startMain();
+    ASSERT_TRUE(waitUntil([] { return !Application::videoPlayer().isNull(); }, 2000));
+    EXPECT_TRUE(Main::touchBlocker->isVisible());
+    EXPECT_FALSE(Main::homeContainer->isVisible());
+    EXPECT_FALSE(Main::topBar->isVisible());
+
+    advance(kIntroMs + 100);
+    advance(20);
+    EXPECT_TRUE(consoleContains(QStringLiteral("OnVideoComplete")));
+    EXPECT_TRUE(Application::videoPlayer().isNull());
+    EXPECT_FALSE(Main::touchBlocker->isVisible());
+    EXPECT_TRUE(Main::homeContainer->isVisible());
+    EXPECT_TRUE(Main::topBar->isVisible());
+    EXPECT_EQ(Main::homeContainer->bookNo, 1);
+}
+
+TEST_F(MainTest, ATapOnTheIntroOpensBookOneAtOnce)
+{
+    loadParams();
+    startMain();
+    ASSERT_TRUE(waitUntil([] { return !Application::videoPlayer().isNull(); }, 2000));
+    advance(500);
+    tap(512, 384);
+    advance(20);
+    EXPECT_EQ(Main::homeContainer->bookNo, 1);
+    EXPECT_TRUE(Application::videoPlayer().isNull());
+    EXPECT_FALSE(consoleContains(QStringLiteral("OnVideoComplete")));
+}
+
+// Whatever is missing, start-up reaches the home screen.
+TEST_F(MainTest, MissingIntroDescriptionOrVideoStillReachesHome)
+{
+    QTemporaryDir folder;
+    useProgramFolder(folder.path());
+    startMain();  // no params.xml, no intro description, no top bar pictures
+    advance(20);
+    EXPECT_TRUE(consoleContains(QStringLiteral("intro description not found")));
+    EXPECT_TRUE(Main::homeContainer->isVisible());
+    EXPECT_EQ(Main::homeContainer->bookNo, 1);
+
+    Main::resetStatics();
+    QFile description(folder.filePath(QStringLiteral("assets/books/intro.xml")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("assets/books")));
+    ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+    description.write("<videos><video isIntro=\"true\" path=\"../assets/none.mp4\" x=\"0\" y=\"0\" width=\"1024\" "
+                      "height=\"768\"/></videos>");
+    description.close();
+    clearConsole();
+    startMain();
+    advance(50);
+    advance(50);
+    EXPECT_TRUE(Main::homeContainer && Main::homeContainer->isVisible());
+    EXPECT_FALSE(Main::touchBlocker->isVisible());
+}
+
+} // namespace
