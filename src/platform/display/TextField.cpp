@@ -53,72 +53,52 @@ void TextField::setFormat(const TextFormat &format)
 
 void TextField::setFontName(const QString &name)
 {
-    TextFormat changed = _format;
-    changed.fontName = name;
-    setFormat(changed);
+    changeFormat(&TextFormat::fontName, name);
 }
 
 void TextField::setFontSize(double size)
 {
-    TextFormat changed = _format;
-    changed.size = size;
-    setFormat(changed);
+    changeFormat(&TextFormat::size, size);
 }
 
 void TextField::setColor(const QColor &color)
 {
-    TextFormat changed = _format;
-    changed.color = color;
-    setFormat(changed);
+    changeFormat(&TextFormat::color, color);
 }
 
 void TextField::setBold(bool bold)
 {
-    TextFormat changed = _format;
-    changed.bold = bold;
-    setFormat(changed);
+    changeFormat(&TextFormat::bold, bold);
 }
 
 void TextField::setItalic(bool italic)
 {
-    TextFormat changed = _format;
-    changed.italic = italic;
-    setFormat(changed);
+    changeFormat(&TextFormat::italic, italic);
 }
 
 void TextField::setUnderline(bool underline)
 {
-    TextFormat changed = _format;
-    changed.underline = underline;
-    setFormat(changed);
+    changeFormat(&TextFormat::underline, underline);
 }
 
 void TextField::setHorizontalAlign(HorizontalAlign align)
 {
-    TextFormat changed = _format;
-    changed.align = align;
-    setFormat(changed);
+    changeFormat(&TextFormat::align, align);
 }
 
 void TextField::setVerticalAlign(VerticalAlign align)
 {
-    TextFormat changed = _format;
-    changed.verticalAlign = align;
-    setFormat(changed);
+    changeFormat(&TextFormat::verticalAlign, align);
 }
 
 void TextField::setLeading(double leading)
 {
-    TextFormat changed = _format;
-    changed.leading = leading;
-    setFormat(changed);
+    changeFormat(&TextFormat::leading, leading);
 }
 
 void TextField::setLetterSpacing(double spacing)
 {
-    TextFormat changed = _format;
-    changed.letterSpacing = spacing;
-    setFormat(changed);
+    changeFormat(&TextFormat::letterSpacing, spacing);
 }
 
 void TextField::setWordWrap(bool wrap)

@@ -78,6 +78,15 @@ protected:
     void draw(QPainter *painter) override;
 
 private:
+    // Sets one member of the format and redraws.
+    template <typename Member, typename Value>
+    void changeFormat(Member TextFormat::*member, const Value &value)
+    {
+        TextFormat changed = _format;
+        changed.*member = value;
+        setFormat(changed);
+    }
+
     struct Layout
     {
         QSizeF box;
