@@ -28,8 +28,6 @@ display::DisplayObject *ClipViewport::hitTest(const QPointF &localPoint)
 {
     if (!isVisible() || !touchable() || !localBounds().contains(localPoint))
         return nullptr;
-    if (_captures)
-        return this;
     if (display::DisplayObject *hit = Sprite::hitTest(localPoint))
         return hit;
     return this;

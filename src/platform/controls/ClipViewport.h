@@ -6,7 +6,7 @@ namespace platform::controls {
 
 // A rectangle that shows its children only inside itself and takes touches only there, so that
 // content scrolled out of view can neither be seen nor tapped. Touches inside it that hit no
-// child land on the viewport itself; while it captures, all of them do.
+// child land on the viewport itself.
 class ClipViewport : public display::Sprite
 {
     Q_OBJECT
@@ -15,15 +15,12 @@ public:
 
     QSizeF size() const { return _size; }
     void setSize(double width, double height);
-    bool capturesTouches() const { return _captures; }
-    void setCapturesTouches(bool captures) { _captures = captures; }
 
     QRectF localBounds() const override;
     display::DisplayObject *hitTest(const QPointF &localPoint) override;
 
 private:
     QSizeF _size;
-    bool _captures = false;
 };
 
 } // namespace platform::controls

@@ -338,19 +338,9 @@ void ScrollContainer::takeOverTouch(const display::Touch &touch)
         display::TouchEvent ending(end);
         item->dispatchEvent(ending);
     }
-    // The dispatcher keeps a touch's target to its end: begin the touch again on the viewport,
-    // at a point inside it, so that its remaining moves and its end come here.
-    if (display::Stage *onStage = stage(); onStage && item != _viewport) {
-        const QRectF view = _viewport->localBounds();
-        QPointF local = _viewport->globalToLocal(touch.globalPosition);
-        if (!view.contains(local))
-            local = view.center();
-        const QPointF inside = _viewport->localToGlobal(local);
-        _viewport->setCapturesTouches(true);
-        onStage->touches().cancelAll();
-        onStage->touches().began(inside, touch.tapCount, touch.id);
-        _viewport->setCapturesTouches(false);
-    }
+    // The rest of the touch, its moves and its end, comes to the viewport from now on.
+    if (display::Stage *onStage = stage(); onStage && item != _viewport)
+        onStage->touches().retarget(touch.id, _viewport);
     _handingOver = false;
 }
 

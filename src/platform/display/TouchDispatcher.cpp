@@ -115,6 +115,13 @@ void TouchDispatcher::drag(const QPointF &from, const QPointF &to, int steps)
     ended(to);
 }
 
+void TouchDispatcher::retarget(int touchId, DisplayObject *target)
+{
+    const auto it = _active.find(touchId);
+    if (it != _active.end())
+        it->second.touch.target = target;
+}
+
 void TouchDispatcher::cancelAll()
 {
     _active.clear();

@@ -30,6 +30,8 @@ public:
     void tap(const QPointF &position, int tapCount = 1);
     // Began at `from`, moved in `steps` to `to`, ended there.
     void drag(const QPointF &from, const QPointF &to, int steps = 5);
+    // Sends the rest of a touch in progress (its moves and its end) to another object.
+    void retarget(int touchId, DisplayObject *target);
     // Stops delivering touches now in progress (e.g. when the view loses the mouse).
     void cancelAll();
 
