@@ -1,5 +1,7 @@
 #include "components/MyScrollPane.h"
 
+#include "Utilities/Dispose.h"
+
 #include "platform/console/Console.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/display/Quad.h"
@@ -68,10 +70,14 @@ void MyScrollPane::unload(bool disposeChildren)
         }
         removeEventListeners();
         // Taken out one by one whatever each child's own freeing does, so the loop always ends.
-        while (numItems() > 0)
-            removeItemAt(0, disposeChildren);
-        setVisible(false);
-        removeFromParent(true);
+        while (numItems() > 0) {
+            const QPointer<DisplayObject> child(itemAt(0));
+            if (disposeChildren)
+                Utilities::Dispose::dispose(child);
+            if (child && itemIndex(child) >= 0)
+                removeItem(child, disposeChildren);
+        }
+        Utilities::Dispose::scroll(this, disposeChildren);
     } catch (...) {
         Console::line(name() + QStringLiteral(", unload error."));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utilities/Unloadable.h"
+
 #include "platform/controls/ScrollContainer.h"
 
 namespace components {
@@ -7,7 +9,7 @@ namespace components {
 // The program's scroll pane: the controls library's scroll container with a flat bar of plain
 // quads always shown beside the content, vertical scrolling only. Every change of the scroll
 // position is written to the console.
-class MyScrollPane : public platform::controls::ScrollContainer
+class MyScrollPane : public platform::controls::ScrollContainer, public Utilities::Unloadable
 {
     Q_OBJECT
 public:
@@ -30,9 +32,10 @@ public:
     bool isScrollable() const { return _scrollable; }
     void setScrollable(bool scrollable);
 
-    // Frees the bar, then the content (freed, or only taken out for the owner to keep), then the
-    // pane itself; safe to call twice.
-    void unload(bool disposeChildren = true);
+    // Frees the bar, then the content (each child freed by its kind, or only taken out for the
+    // owner to keep), then the pane itself; safe to call twice.
+    void unload(bool disposeChildren);
+    void unload() override { unload(true); }
     bool isUnloaded() const { return _unloaded; }
 
 private:

@@ -1,5 +1,6 @@
 #include "components/Notification.h"
 
+#include "Utilities/Dispose.h"
 #include "components/NotificationAssets.h"
 
 #include "platform/assets/AssetQueue.h"
@@ -14,6 +15,7 @@
 namespace components {
 
 using platform::anim::FrameClock;
+using Utilities::Dispose;
 using platform::console::Console;
 using platform::display::Image;
 using platform::display::TextField;
@@ -189,19 +191,15 @@ void Notification::unload()
         removeEventListeners();
         FrameClock::instance().cancelOwner(this);
         _timer = 0;
-        if (_background)
-            _background->removeFromParent(true);
-        if (_textField)
-            _textField->removeFromParent(true);
+        Dispose::image(_background);
+        Dispose::displayObj(_textField);
         for (const TypeItem &item : _type)
-            if (item.icon)
-                item.icon->removeFromParent(true);
+            Dispose::image(item.icon);
         _type.clear();
-        if (_assets) {
-            _assets->purge();
+        Dispose::assets(_assets);
+        if (_assets)
             _assets->deleteLater();
-        }
-        removeFromParent(true);
+        Dispose::sprite(this);
     } catch (...) {
         Console::line(name() + QStringLiteral(", unload error."));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utilities/Unloadable.h"
 #include "components/NotificationEntry.h"
 
 #include "platform/anim/FrameClock.h"
@@ -23,7 +24,7 @@ namespace components {
 // The hint card a page shows when it opens: the card, the icons of the controls that matter on
 // the page and a short text. It fades in, stays a moment and fades out by itself, or at a tap.
 // It builds itself once its own pictures have loaded, hidden and transparent.
-class Notification : public platform::display::Sprite
+class Notification : public platform::display::Sprite, public Utilities::Unloadable
 {
     Q_OBJECT
 public:
@@ -47,7 +48,7 @@ public:
     // runs as soon as it is.
     void showNotification();
     // Frees the card and everything it holds; safe to call twice.
-    void unload();
+    void unload() override;
 
     bool isBuilt() const { return _built; }
     bool isUnloaded() const { return _unloaded; }

@@ -1,5 +1,6 @@
 #include "components/PicturePanel.h"
 
+#include "Utilities/Dispose.h"
 #include "components/MyScrollPane.h"
 
 #include "platform/display/Image.h"
@@ -52,14 +53,12 @@ bool PicturePanel::beginUnload()
 
 void PicturePanel::freePicture()
 {
-    if (_image)
-        _image->removeFromParent(true);
+    Utilities::Dispose::image(_image);
 }
 
 void PicturePanel::freeSheet()
 {
-    if (_bg)
-        _bg->removeFromParent(true);
+    Utilities::Dispose::displayObj(_bg);
 }
 
 void PicturePanel::unloadPane()
@@ -70,8 +69,7 @@ void PicturePanel::unloadPane()
 
 void PicturePanel::freePanel()
 {
-    removeEventListeners();
-    removeFromParent(true);
+    Utilities::Dispose::sprite(this);
 }
 
 } // namespace components

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utilities/Unloadable.h"
 #include "components/MyScrollPane.h"
 
 #include "platform/display/Image.h"
@@ -14,7 +15,7 @@ namespace components {
 // A picture of an exercise's folder (a page of text, a grammar table) on a white sheet over the
 // page area, in a vertical scroll pane. Opening and closing it is its visible flag; scrolling is
 // the only interaction inside it. The sheet takes every touch on the page area.
-class PicturePanel : public platform::display::Sprite
+class PicturePanel : public platform::display::Sprite, public Utilities::Unloadable
 {
     Q_OBJECT
 public:
@@ -26,7 +27,7 @@ public:
     ~PicturePanel() override;
 
     // Frees the pane, the sheet, the picture and the panel; safe to call twice.
-    virtual void unload() = 0;
+    void unload() override = 0;
     bool isUnloaded() const { return _unloaded; }
 
     platform::display::Quad *bg() const { return _bg; }

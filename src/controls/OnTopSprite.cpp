@@ -1,6 +1,7 @@
 #include "controls/OnTopSprite.h"
 
 #include "Main.h"
+#include "Utilities/Dispose.h"
 #include "components/GrammarReference.h"
 #include "components/Notification.h"
 #include "components/ShowText.h"
@@ -82,8 +83,7 @@ void OnTopSprite::unload()
     _unloaded = true;
     try {
         exUnload();
-        removeEventListeners();
-        removeFromParent(true);
+        Utilities::Dispose::sprite(this);
     } catch (...) {
         platform::console::Console::line(name() + QStringLiteral(", unload error."));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utilities/Unloadable.h"
 #include "components/GrammarReference.h"
 #include "components/Notification.h"
 #include "components/NotificationEntry.h"
@@ -15,7 +16,7 @@ namespace controls {
 // takes the exit screen as a plain child); each page object's instance holds the page's text and
 // grammar panels. It owns what it holds and frees it in exUnload; a held item that a new one
 // displaces is freed at once.
-class OnTopSprite : public platform::display::Sprite
+class OnTopSprite : public platform::display::Sprite, public Utilities::Unloadable
 {
     Q_OBJECT
 public:
@@ -41,7 +42,7 @@ public:
     // Unloads and forgets what the layer holds: the notification, the text panel, the grammar panel.
     void exUnload();
     // exUnload, then frees the layer; safe to call twice.
-    void unload();
+    void unload() override;
     bool isUnloaded() const { return _unloaded; }
 
 private:
