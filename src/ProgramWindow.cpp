@@ -5,6 +5,7 @@
 #include "Utilities/AppParams.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageView.h"
+#include "platform/display/StatsDisplay.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QGuiApplication>
@@ -51,6 +52,9 @@ void ProgramWindow::open()
     runtime.setWindow(_view.get());
 
     _stage->addChild(new Main());
+    // The statistics stay above everything the program adds later.
+    if (Application::params().showStats())
+        _stage->addChild(new platform::display::StatsDisplay());
     runtime.enterFullScreen();
 }
 
