@@ -1,19 +1,50 @@
 #pragma once
 
+#include "Utilities/Unloadable.h"
+#include "platform/anim/FrameClock.h"
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextureAtlas.h"
+#include "screens/Parameters/HomeContainerParams.h"
 
+#include <QList>
+#include <QPointF>
+#include <QPointer>
 #include <QString>
+
+#include <memory>
+
+namespace platform::assets {
+class AssetQueue;
+}
+namespace platform::display {
+class TouchEvent;
+}
+namespace controls {
+class Loader;
+}
+namespace iwb::controls::navibar {
+class NaviBarMigration;
+}
 
 namespace screens {
 
+class BookContainer;
+
 // The root of the screen tree and the holder of the navigation position, which every subsystem
-// reads to find its folders, tables and texts.
-class HomeContainer : public platform::display::Sprite
+// reads to find its folders, tables and texts. It draws the home screen - one cover per book -
+// from which a tap, or the one-shot timer, opens a book.
+class HomeContainer : public platform::display::Sprite, public Utilities::Unloadable
 {
     Q_OBJECT
 public:
-    HomeContainer();
+    using Table = Parameters::HomeContainerParams::Record;
+
+    static inline const QString DisplayName = QStringLiteral("screens.HomeContainer");
     static constexpr double Y = 70;
+    static constexpr double CoverHoverScale = 1.05;
+
+    explicit HomeContainer(const Table &table = Parameters::HomeContainerParams::getParameters());
     ~HomeContainer() override;
 
     // The navigation position.
@@ -30,16 +61,64 @@ public:
     int state = 1;
     QString currentScreenID;
 
+    bool autoLoadBook1 = false;
+
+    // The chain below: the open book's menu, and the one navigation bar, made with the first book.
+    QPointer<BookContainer> bookContainer;
+    QPointer<iwb::controls::navibar::NaviBarMigration> naviBar;
+
     // The text that names the screen shown, built from `state` and the position; the notes of a
     // screen are filed under it. Null, with a console line, for a state outside 1 to 11.
     // `silent` changes nothing: the save system passes true, the navigation bar nothing.
     QString getScreenID(bool silent = false) const;
 
-    // Interim until the home screen is built: the covers take no taps, the timer opens book 1
-    // on the next turn, and opening a book shows the home container and the top bar.
+    // Makes every cover built so far react to touches. Nothing once a book has started to open.
     void addBookListeners();
+    // The one-shot `timer`: after the table's delay it opens book 1. Once stopped (by a tap or by
+    // a book opening) it never runs again.
     void startTimer();
-    void loadBook(int number);
+    void stopTimer();
+    bool isTimerRunning() const;
+
+    // Opens book `num`: makes the navigation bar if there is none yet, replaces the book menu.
+    void loadBook(int num);
+    // Frees the tree below and the home screen itself; the navigation bar stays. Safe to repeat.
+    void unload() override;
+
+    // The home screen as built, for those that look at it.
+    platform::display::Image *background() const { return _background; }
+    platform::display::Image *cover(int index) const;
+    int timerDelay() const { return _timerDelay; }
+    bool loaderVisible() const { return _loaderVisible; }
+
+private:
+    struct Cover
+    {
+        QPointer<platform::display::Image> image;
+        QPointF position;
+    };
+
+    void loadHomeFolder();
+    void build();
+    void onCoverTouch(platform::display::TouchEvent &event);
+    void onTimerComplete();
+    void openBookOneOnceTheLayersExist();
+    void silenceCovers();
+    void addNaviBar();
+    int loaderIndex() const;
+
+    bool _loaderVisible = false;
+    int _timerDelay = 0;
+    QList<Cover> _covers;
+    QPointer<platform::display::Image> _background;
+    platform::display::TextureAtlas _atlas;
+    QPointer<controls::Loader> _loader;
+    std::unique_ptr<platform::assets::AssetQueue> _assets;
+    platform::anim::WorkId _timer = 0;
+    bool _timerArmed = true;
+    platform::anim::WorkId _layersWait = 0;
+    bool _bookOpening = false;
+    bool _unloaded = false;
 };
 
 } // namespace screens

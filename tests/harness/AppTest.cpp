@@ -11,6 +11,8 @@
 #include "controls/ExitScreen.h"
 #include "controls/TopBar.h"
 #include "net/InternetAccess.h"
+#include "screens/BookContainer.h"
+#include "screens/ExerciseLoader.h"
 
 #include "platform/anim/FrameClock.h"
 #include "platform/audio/Audio.h"
@@ -47,6 +49,8 @@ void resetGlobalState()
     controls::TopBar::resetStatics();
     controls::ExitScreen::resetStatics();
     net::InternetAccess::resetStatics();
+    screens::BookContainer::resetStatics();
+    screens::ExerciseLoader::resetStatics();
     Console::reset();
 }
 

@@ -7,6 +7,10 @@ namespace demobook {
 void shellAssets(DemoBookWriter &writer);
 void benchAssets(DemoBookWriter &writer);
 void topBarAssets(DemoBookWriter &writer);
+void naviBarAssets(DemoBookWriter &writer);
+void homeAssets(DemoBookWriter &writer);
+void partAssets(DemoBookWriter &writer);
+void sectionAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -14,6 +18,10 @@ const QList<AssetContributor> &assetContributors()
         {"shell", &shellAssets},
         {"bench", &benchAssets},
         {"topBar", &topBarAssets},
+        {"naviBar", &naviBarAssets},
+        {"home", &homeAssets},
+        {"part", &partAssets},
+        {"section", &sectionAssets},
     };
     return contributors;
 }

@@ -77,3 +77,30 @@ TEST(HomeContainerScreenIDExamplesTest, SongsAndSingAndMakeUnits)
 }
 
 } // namespace
+
+namespace {
+
+// The way back up only lowers the state: the position fields keep the last screen's values.
+TEST(HomeContainerScreenIDExamplesTest, GoingBackUpKeepsThePositionButNamesTheBookMenu)
+{
+    screens::HomeContainer home;
+    home.bookNo = 1;
+    home.sectionNo = 4;
+    home.unitType = QStringLiteral("unit");
+    home.unitNo = 3;
+    home.partNo = 2;
+    home.objNo = 4;
+    home.state = 6;
+    ASSERT_EQ(home.getScreenID(), QStringLiteral("0|1|4|unit|3|2|4"));
+    home.state = 2;
+    EXPECT_EQ(home.getScreenID(), QStringLiteral("0|1"));
+    EXPECT_EQ(home.sectionNo, 4);
+    EXPECT_EQ(home.unitType, QStringLiteral("unit"));
+    EXPECT_EQ(home.unitNo, 3);
+    EXPECT_EQ(home.partNo, 2);
+    EXPECT_EQ(home.objNo, 4);
+    home.state = 11;
+    EXPECT_EQ(home.getScreenID(), QStringLiteral("0|1|WS"));
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "components/FlashCards/FlashCardsWindow.h"
+
+#include "Main.h"
+#include "Utilities/Dispose.h"
+#include "Utilities/Tools.h"
+#include "platform/console/Console.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TouchEvent.h"
+#include "screens/BookContainer.h"
+#include "screens/HomeContainer.h"
+
+namespace components::FlashCards {
+
+using platform::console::Console;
+namespace EventType = platform::display::EventType;
+
+FlashCardsWindow::FlashCardsWindow()
+{
+    setName(DisplayName);
+    setXY(0, 0);
+    addChild(new platform::display::Quad(1024, 582, Qt::white));
+    platform::display::TextFormat format;
+    format.size = 28;
+    format.align = platform::display::HorizontalAlign::Center;
+    format.verticalAlign = platform::display::VerticalAlign::Center;
+    addChild(new platform::display::TextField(1024, 582, QStringLiteral("FlashCardsWindow"), format));
+    _exitButton = new platform::display::Quad(ExitSize, ExitSize, QColor(0xCC3333));
+    _exitButton->setXY(ExitX, ExitY);
+    _exitButton->setName(QStringLiteral("exit"));
+    _exitButton->setUseHandCursor(true);
+    _exitButton->addEventListener(EventType::Touch, this, &FlashCardsWindow::onExitTouch);
+    addChild(_exitButton);
+    Console::line(QStringLiteral("Flashcards screen entered."));
+}
+
+FlashCardsWindow::~FlashCardsWindow() = default;
+
+void FlashCardsWindow::onExitTouch(platform::display::TouchEvent &event)
+{
+    if (!event.touch(_exitButton, platform::display::TouchPhase::Ended))
+        return;
+    Console::line(QStringLiteral("FlashCards, exit button clicked."));
+    Utilities::Tools::playButtonSound();
+    unload();
+}
+
+void FlashCardsWindow::unload()
+{
+    if (_unloaded)
+        return;
+    _unloaded = true;
+    try {
+        if (Main::homeContainer && Main::homeContainer->bookContainer
+            && Main::homeContainer->bookContainer->flashCards == this)
+            Main::homeContainer->bookContainer->flashCards.clear();
+        Utilities::Dispose::sprite(this);
+        Console::line(QStringLiteral("FlashCards, unloaded."));
+    } catch (...) {
+        Console::line(QStringLiteral("FlashCards, unload error."));
+    }
+}
+
+} // namespace components::FlashCards

@@ -1,0 +1,66 @@
+#include "components/WordSearch/WordSearchWindow.h"
+
+#include "Main.h"
+#include "Utilities/Dispose.h"
+#include "Utilities/Tools.h"
+#include "platform/console/Console.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TouchEvent.h"
+#include "screens/BookContainer.h"
+#include "screens/HomeContainer.h"
+
+namespace components::WordSearch {
+
+using platform::console::Console;
+namespace EventType = platform::display::EventType;
+
+WordSearchWindow::WordSearchWindow()
+{
+    setName(DisplayName);
+    Console::line(QStringLiteral("wordsearch screen entered."));
+    setXY(0, 0);
+    addChild(new platform::display::Quad(1024, 582, Qt::white));
+    platform::display::TextFormat format;
+    format.size = 28;
+    format.align = platform::display::HorizontalAlign::Center;
+    format.verticalAlign = platform::display::VerticalAlign::Center;
+    addChild(new platform::display::TextField(1024, 582, QStringLiteral("WordSearchWindow"), format));
+    _exitButton = new platform::display::Quad(ExitSize, ExitSize, QColor(0xCC3333));
+    _exitButton->setXY(ExitX, ExitY);
+    _exitButton->setName(QStringLiteral("exit"));
+    _exitButton->setUseHandCursor(true);
+    _exitButton->addEventListener(EventType::Touch, this, &WordSearchWindow::onExitTouch);
+    addChild(_exitButton);
+}
+
+WordSearchWindow::~WordSearchWindow() = default;
+
+void WordSearchWindow::onExitTouch(platform::display::TouchEvent &event)
+{
+    if (!event.touch(_exitButton, platform::display::TouchPhase::Ended))
+        return;
+    Utilities::Tools::playButtonSound();
+    Console::line(QStringLiteral("Exit Button Clicked"));
+    unload();
+    if (Main::homeContainer)
+        Main::homeContainer->state = 2;
+}
+
+void WordSearchWindow::unload(bool flag)
+{
+    Q_UNUSED(flag);
+    if (_unloaded)
+        return;
+    _unloaded = true;
+    try {
+        if (Main::homeContainer && Main::homeContainer->bookContainer
+            && Main::homeContainer->bookContainer->wordSearch == this)
+            Main::homeContainer->bookContainer->wordSearch.clear();
+        Utilities::Dispose::sprite(this);
+    } catch (...) {
+        Console::line(DisplayName + QStringLiteral(", unload error"));
+    }
+}
+
+} // namespace components::WordSearch

@@ -1,0 +1,732 @@
+#include "controls/naviBar/NaviBar.h"
+
+#include "Application.h"
+#include "Main.h"
+#include "Utilities/Tools.h"
+#include "UnitTypes/UnitTypeBase.h"
+#include "Utilities/AppParams.h"
+#include "components/videoPlayer/VideoPlayerSelector.h"
+#include "controls/OnTopSprite.h"
+#include "controls/TopBar.h"
+#include "controls/naviBar/CheckButton.h"
+#include "controls/naviBar/HomeScreenTree.h"
+#include "controls/naviBar/NaviBarButton.h"
+#include "controls/naviBar/ShowAllButton.h"
+#include "controls/naviBar/WB_CB_Button.h"
+#include "exercises/ExerciseOperations.h"
+#include "iwb/media/audioPlayer/AudioPlayer.h"
+#include "screens/HomeContainer.h"
+
+#include "platform/assets/AssetQueue.h"
+#include "platform/console/Console.h"
+#include "platform/display/Image.h"
+#include "platform/display/TouchEvent.h"
+
+namespace controls::naviBar {
+
+using platform::console::Console;
+using platform::display::TouchEvent;
+using Operation = exercises::ExerciseOperations::Operation;
+
+namespace {
+
+screens::HomeContainer *homeContainer()
+{
+    return Main::homeContainer.data();
+}
+
+bool isPageState(int state)
+{
+    return state >= 6 && state <= 10;
+}
+
+void playButtonSound()
+{
+    Utilities::Tools::playButtonSound();
+}
+
+} // namespace
+
+NaviBar::NaviBar(std::unique_ptr<ScreenTree> screens)
+    : naviBarAssets(std::make_unique<platform::assets::AssetQueue>()),
+      _screens(screens ? std::move(screens) : std::make_unique<HomeScreenTree>())
+{
+    setName(QStringLiteral("controls.naviBar.NaviBar"));
+    setXY(NAVIBAR_X, NAVIBAR_Y);
+    naviBarAssets->setScale(1);
+    naviBarAssets->setVerbose(false);
+    naviBarAssets->enqueueFolder(Utilities::Tools::appFilePath(AssetFolder));
+    naviBarAssets->load(this, [this](double ratio) { onAssetsProgress(ratio); });
+}
+
+NaviBar::~NaviBar() = default;
+
+void NaviBar::onAssetsProgress(double ratio)
+{
+    if (ratio < 1 || _built)
+        return;
+    _built = true;
+    onTexturesLoaded();
+}
+
+NaviBarButton *NaviBar::makeButton(const QString &type, const QString &toolTip, double toolTipScaleX,
+                                   double toolTipScaleY, double x, bool pictureShown,
+                                   void (NaviBar::*action)(TouchEvent &))
+{
+    auto *button = new NaviBarButton(
+        naviBar_atlas, type, NaviBarButton::Disabled, pictureShown,
+        [this, action](TouchEvent &event) { (this->*action)(event); }, toolTip, toolTipScaleX, toolTipScaleY);
+    button->setXY(x, 7);
+    addChild(button);
+    return button;
+}
+
+void NaviBar::onTexturesLoaded()
+{
+    naviBar_atlas = naviBarAssets->atlas(QStringLiteral("naviBar"));
+    if (naviBar_atlas.isNull())
+        Console::line(QStringLiteral("NaviBar, atlas naviBar missing."));
+    naviBar_BG = new platform::display::Image(naviBarAssets->texture(QStringLiteral("naviBar_BG")));
+    naviBar_BG->setXY(0, 0);
+    addChild(naviBar_BG);
+
+    naviBar_home = makeButton(QStringLiteral("home"), QStringLiteral("Home"), 1, 1, 15, true, &NaviBar::homeTouched);
+    naviBar_back = makeButton(QStringLiteral("back"), QStringLiteral("Back"), 1, 1, 62, true, &NaviBar::backTouched);
+    naviBar_prev =
+        makeButton(QStringLiteral("prev"), QStringLiteral("Previous"), 1.2, 1, 109, true, &NaviBar::prevTouched);
+    naviBar_next = makeButton(QStringLiteral("next"), QStringLiteral("Next"), 1, 1, 156, true, &NaviBar::nextTouched);
+    naviBar_prevInt = makeButton(QStringLiteral("previousInternal"), QStringLiteral("Previous\nInternal"), 1.4, 1.5,
+                                 230, false, &NaviBar::prevIntTouched);
+    naviBar_nextInt = makeButton(QStringLiteral("nextInternal"), QStringLiteral("Next\nInternal"), 1.4, 1.5, 277,
+                                 false, &NaviBar::nextIntTouched);
+
+    _bookSwitch = std::make_unique<WB_CB_Button>(naviBar_atlas, QStringLiteral("cb_wb"), NaviBarButton::Disabled,
+                                                 false, NaviBarButton::Listener(), QStringLiteral("Workbook"), 1.4, 1);
+    _bookSwitch->setXY(348, 7);
+    _bookSwitch->setBar(this);
+    naviBar_wbcb = _bookSwitch.get();
+
+    naviBar_reload =
+        makeButton(QStringLiteral("reload"), QStringLiteral("Reload"), 1, 1, 394, false, &NaviBar::reloadTouched);
+
+    auto *check = new CheckButton(naviBar_atlas, QStringLiteral("check"), NaviBarButton::Disabled, false,
+                                  NaviBarButton::Listener(), QStringLiteral("Check"));
+    check->setXY(440, 7);
+    check->setBar(this);
+    addChild(check);
+    naviBar_check = check;
+
+    _showAll = std::make_unique<ShowAllButton>(naviBar_atlas, QStringLiteral("showAll"), NaviBarButton::Disabled,
+                                               false, NaviBarButton::Listener(), QStringLiteral("Show All"));
+    _showAll->setXY(486, 7);
+    _showAll->setBar(this);
+    naviBar_showAll = _showAll.get();
+
+    naviBar_showText = makeButton(QStringLiteral("showText"), QStringLiteral("Show Text"), 1.3, 1, 486, false,
+                                  &NaviBar::showTextTouched);
+    naviBar_wordlist = makeButton(QStringLiteral("vocabulary"), QStringLiteral("Word list"), 1.2, 1, 532, false,
+                                  &NaviBar::wordlistTouched);
+    naviBar_grammar = makeButton(QStringLiteral("grammar"), QStringLiteral("Grammar\nReference"), 1.4, 1.5, 580,
+                                 false, &NaviBar::grammarTouched);
+    naviBar_video =
+        makeButton(QStringLiteral("video"), QStringLiteral("Video"), 1, 1, 626, false, &NaviBar::videoTouched);
+
+    buildAudioPlayer();
+    disableNaviBar();
+}
+
+void NaviBar::buildAudioPlayer()
+{
+    const double restoreX = naviBar_BG->x() + naviBar_BG->width();
+    auto *player = new iwb::media::audioPlayer::AudioPlayer(this, restoreX, naviBar_BG->y(), this);
+    player->setXY(835, -71);
+    player->initTapescriptXY(naviBar_BG->width() - 5, -73);
+    player->setVisible(false);
+    _audioPlayer = player;
+}
+
+iwb::media::audioPlayer::IAudioPlayer *NaviBar::audioPlayer() const
+{
+    return _audioPlayer.data();
+}
+
+platform::display::Image *NaviBar::background() const
+{
+    return naviBar_BG.data();
+}
+
+UnitTypes::UnitTypeBase *NaviBar::pageObject() const
+{
+    return _screens->pageObject();
+}
+
+void NaviBar::setState(NaviBarButton *button, const QString &state)
+{
+    if (button)
+        button->setState(state);
+}
+
+void NaviBar::setShown(NaviBarButton *button, bool shown)
+{
+    if (button)
+        button->setVisible(shown);
+}
+
+void NaviBar::disableNaviBar()
+{
+    for (NaviBarButton *button : {naviBar_home.data(), naviBar_back.data(), naviBar_prev.data(), naviBar_next.data(),
+                                  naviBar_reload.data(), static_cast<NaviBarButton *>(naviBar_check.data()),
+                                  naviBar_prevInt.data(), naviBar_nextInt.data(), naviBar_showText.data(),
+                                  naviBar_grammar.data(), naviBar_wordlist.data(), naviBar_video.data()})
+        setState(button, NaviBarButton::Disabled);
+    if (_audioPlayer)
+        _audioPlayer->setVisible(false);
+}
+
+// ---- Setting the buttons from the navigation state.
+
+void NaviBar::handleNaviBar()
+{
+    writeScreenID();
+    applyStateTable();
+    refreshTopBar();
+}
+
+void NaviBar::writeScreenID()
+{
+    auto *home = homeContainer();
+    if (!home)
+        return;
+    home->currentScreenID = home->getScreenID();
+    Console::line(QStringLiteral("############ Current Screen ID : ") + home->currentScreenID +
+                  QStringLiteral(" ############"));
+}
+
+void NaviBar::refreshTopBar()
+{
+    if (Main::topBar)
+        Main::topBar->handleTopBar();
+}
+
+void NaviBar::applyBookSwitchRule(int state)
+{
+    auto *home = homeContainer();
+    bool switchable = false;
+    if (state == 3) {
+        const int section = home->sectionNo;
+        switchable = (section >= 2 && section <= 17) || section == 23 || section == 24;
+    } else {
+        static const QStringList halves = {QStringLiteral("work"), QStringLiteral("unit"), QStringLiteral("revision"),
+                                           QStringLiteral("revisionWork")};
+        switchable = halves.contains(home->unitType);
+    }
+    setState(naviBar_wbcb, switchable ? NaviBarButton::Enabled : NaviBarButton::Disabled);
+    setShown(naviBar_wbcb, switchable);
+}
+
+bool NaviBar::applyStateTable()
+{
+    auto *home = homeContainer();
+    const int state = home ? home->state : 0;
+    if (state < 1 || state > 10) {
+        Console::line(QStringLiteral("handle navibar Error."));
+        return false;
+    }
+    using B = NaviBarButton;
+    const QString &enabled = B::Enabled;
+    const QString &disabled = B::Disabled;
+
+    // Home and back: disabled on the home screen and the book menu, enabled below.
+    const QString &homeBack = state <= 2 ? disabled : enabled;
+    for (B *button : {naviBar_home.data(), naviBar_back.data()}) {
+        setState(button, homeBack);
+        if (state == 1)
+            setShown(button, false);
+    }
+
+    // Previous and next: rule P on the part screen, rule O on the page, disabled elsewhere.
+    bool previousLive = false;
+    bool nextLive = false;
+    if (state == 5 && home->partsNo != 1) {
+        const bool game = home->unitType == QLatin1String("game");
+        previousLive = home->partNo != 1 && !game;
+        nextLive = home->partNo != home->partsNo && !game;
+    } else if (isPageState(state) && home->objsNo != 1) {
+        previousLive = home->objNo != 1;
+        nextLive = home->objNo != home->objsNo;
+    }
+    setState(naviBar_prev, previousLive ? enabled : disabled);
+    setState(naviBar_next, nextLive ? enabled : disabled);
+    if (state == 1) {
+        setShown(naviBar_prev, false);
+        setShown(naviBar_next, false);
+        if (naviBar_BG)
+            naviBar_BG->setVisible(false);
+    }
+
+    if (state <= 2)
+        setShown(naviBar_wbcb, false);
+    else
+        applyBookSwitchRule(state);
+
+    setShown(naviBar_showAll, false);
+    if (!isPageState(state)) {
+        for (B *button : {naviBar_prevInt.data(), naviBar_nextInt.data(), naviBar_reload.data(),
+                          static_cast<B *>(naviBar_check.data()), naviBar_showText.data(), naviBar_wordlist.data(),
+                          naviBar_grammar.data(), naviBar_video.data()})
+            setShown(button, false);
+        if (state == 2)
+            setState(naviBar_check, disabled);
+        if (_audioPlayer) {
+            _audioPlayer->setVisible(false);
+            _audioPlayer->stopAudio();
+        }
+        return true;
+    }
+
+    setState(naviBar_reload, enabled);
+    setShown(naviBar_reload, true);
+    setState(naviBar_check, disabled);
+    setShown(naviBar_check, true);
+    setShown(naviBar_showText, true);
+    setShown(naviBar_wordlist, true);
+    for (B *button : {naviBar_grammar.data(), naviBar_video.data()}) {
+        setState(button, disabled);
+        setShown(button, true);
+    }
+    return true;
+}
+
+// ---- Live and dead buttons.
+
+void NaviBar::listenersActive(bool active, bool navigation, bool exerciseBtns, bool rest)
+{
+    auto apply = [active](NaviBarButton *button) {
+        if (!button || button->state() == NaviBarButton::Disabled)
+            return;
+        if (active)
+            button->attachListener();
+        else
+            button->detachListener();
+    };
+    if (rest) {
+        for (NaviBarButton *button :
+             {naviBar_home.data(), naviBar_back.data(), naviBar_reload.data(),
+              static_cast<NaviBarButton *>(naviBar_wbcb.data()), naviBar_showText.data(), naviBar_wordlist.data(),
+              naviBar_grammar.data(), naviBar_video.data()})
+            apply(button);
+    }
+    if (navigation) {
+        apply(naviBar_prev);
+        apply(naviBar_next);
+    }
+    if (exerciseBtns) {
+        for (NaviBarButton *button : {naviBar_prevInt.data(), naviBar_nextInt.data(),
+                                      static_cast<NaviBarButton *>(naviBar_check.data()),
+                                      static_cast<NaviBarButton *>(naviBar_showAll.data())})
+            apply(button);
+    }
+}
+
+// ---- Touch handlers.
+
+bool NaviBar::endedOnButton(const TouchEvent &event)
+{
+    return event.touch(event.currentTarget(), platform::display::TouchPhase::Ended) != nullptr;
+}
+
+void NaviBar::onTap(const TouchEvent &event, const std::function<void()> &work)
+{
+    if (!endedOnButton(event))
+        return;
+    try {
+        work();
+    } catch (...) {
+        // A failing action leaves the bar as it was at the failure; the steps write their own lines.
+    }
+}
+
+void NaviBar::homeTouched(TouchEvent &event)
+{
+    onTap(event, [this] {
+        playButtonSound();
+        unload();
+        handleNaviBar();
+    });
+}
+
+void NaviBar::unload()
+{
+    auto *home = homeContainer();
+    if (!home)
+        return;
+    for (;;) {
+        switch (home->state) {
+        case 2:
+            return;
+        case 3:
+            if (!_screens->unloadSection())
+                return;
+            home->state = 2;
+            break;
+        case 4:
+            if (!_screens->unloadUnit())
+                return;
+            home->state = 3;
+            break;
+        case 5:
+            if (!_screens->unloadPart())
+                return;
+            home->state = 4;
+            break;
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+            unloadObj();
+            home->state = 5;
+            break;
+        default:
+            Console::line(QStringLiteral("NaviBar Unload Error."));
+            return;
+        }
+    }
+}
+
+void NaviBar::backTouched(TouchEvent &event)
+{
+    onTap(event, [this] {
+        playButtonSound();
+        auto *home = homeContainer();
+        if (!home)
+            return;
+        ScreenTree &tree = *_screens;
+        const int state = home->state;
+        bool done = true;
+        if (state == 3) {
+            done = tree.unloadSection();
+            if (done)
+                home->state = 2;
+        } else if (state == 4) {
+            if (home->sectionNo >= 2 && home->sectionNo <= 17) {
+                done = tree.unloadUnit() && tree.unloadSection();
+                if (done)
+                    home->state = 2;
+            } else {
+                done = tree.unloadUnit();
+                if (done)
+                    home->state = 3;
+            }
+        } else if (state == 5) {
+            const QString &type = home->unitType;
+            if (type == QLatin1String("revision") || type == QLatin1String("revisionWork")) {
+                done = tree.unloadPart() && tree.unloadUnit() && tree.unloadSection();
+                if (done)
+                    home->state = 2;
+            } else if (home->partsNo == 1) {
+                done = tree.unloadPart() && tree.unloadUnit();
+                if (done)
+                    home->state = 3;
+            } else {
+                done = tree.unloadPart();
+                if (done)
+                    home->state = 4;
+            }
+        } else if (state >= 6 && state <= 9) {
+            home->state = 6;
+            unloadObj();
+            home->state = 5;
+            const QString &type = home->unitType;
+            if (type == QLatin1String("content") || type == QLatin1String("song") ||
+                type == QLatin1String("grammarVideo")) {
+                done = tree.unloadPart() && tree.unloadUnit();
+                if (done)
+                    home->state = 3;
+            } else if (type == QLatin1String("game")) {
+                done = tree.unloadPart();
+                if (done)
+                    home->state = 4;
+            }
+        } else if (state != 1) {
+            Console::line(QStringLiteral("BackButton Error."));
+        }
+        if (done)
+            handleNaviBar();
+    });
+}
+
+void NaviBar::prevTouched(TouchEvent &event)
+{
+    onTap(event, [this] {
+        playButtonSound();
+        auto *home = homeContainer();
+        if (home && home->state == 5)
+            stepPart(-1);
+        else if (home && home->state >= 6 && home->state <= 9)
+            stepObject(-1);
+    });
+}
+
+void NaviBar::nextTouched(TouchEvent &event)
+{
+    onTap(event, [this] {
+        playButtonSound();
+        auto *home = homeContainer();
+        if (home && home->state == 5)
+            stepPart(1);
+        else if (home && home->state >= 6 && home->state <= 9)
+            stepObject(1);
+    });
+}
+
+void NaviBar::stepPart(int step)
+{
+    auto *home = homeContainer();
+    // The unit screen's cover hides it while the neighbouring part loads.
+    if (!_screens->showUnitCover() || !_screens->unloadPart())
+        return;
+    home->partNo += step;
+    if (!_screens->loadPart(home->partNo))
+        return;
+    if (step < 0)
+        setState(naviBar_prev, home->partNo == 1 ? NaviBarButton::Disabled : NaviBarButton::Enabled);
+    else
+        setState(naviBar_next, home->partNo == home->partsNo ? NaviBarButton::Disabled : NaviBarButton::Enabled);
+}
+
+void NaviBar::stepObject(int step)
+{
+    auto *home = homeContainer();
+    unloadObj();
+    home->objNo += step;
+    if (!_screens->loadExercise())
+        return;
+    if (step > 0)
+        setState(naviBar_next, home->objNo == home->objsNo ? NaviBarButton::Disabled : NaviBarButton::Enabled);
+}
+
+void NaviBar::reloadTouched(TouchEvent &event)
+{
+    onTap(event, [this] {
+        playButtonSound();
+        unloadObj();
+        _screens->loadExercise();
+    });
+}
+
+void NaviBar::prevIntTouched(TouchEvent &event)
+{
+    onTap(event, [this] {
+        playButtonSound();
+        internalHandle(-1);
+    });
+}
+
+void NaviBar::nextIntTouched(TouchEvent &event)
+{
+    onTap(event, [this] {
+        playButtonSound();
+        internalHandle(1);
+    });
+}
+
+void NaviBar::internalHandle(int num)
+{
+    auto *page = pageObject();
+    auto *strip = page ? exercises::ExerciseOperations::of(page->exercise()) : nullptr;
+    if (!strip || !strip->offers(Operation::ChangePart) || !strip->offers(Operation::PresentPart))
+        return;
+    strip->presentPart(strip->changePart(num));
+}
+
+void NaviBar::unloadObj()
+{
+    auto *page = pageObject();
+    if (!page) {
+        Console::line(QStringLiteral("Navibar, Unit Base unload error."));
+        return;
+    }
+    try {
+        page->unload();
+    } catch (...) {
+        Console::line(QStringLiteral("Navibar, Unit Base unload error."));
+    }
+}
+
+// ---- The tools that toggle.
+
+void NaviBar::showTextTouched(TouchEvent &event)
+{
+    onTap(event, [this] {
+        playButtonSound();
+        deactivateExcept(ShowTextKey);
+        showTextHandle();
+    });
+}
+
+void NaviBar::grammarTouched(TouchEvent &event)
+{
+    onTap(event, [this] {
+        playButtonSound();
+        deactivateExcept(GrammarKey);
+        grammarRefHandle();
+    });
+}
+
+void NaviBar::wordlistTouched(TouchEvent &event)
+{
+    onTap(event, [this] {
+        playButtonSound();
+        deactivateExcept(WordlistKey);
+        wordlistHandle();
+    });
+}
+
+void NaviBar::showTextHandle()
+{
+    togglePanel(Panel::ShowText);
+}
+
+void NaviBar::grammarRefHandle()
+{
+    togglePanel(Panel::Grammar);
+}
+
+void NaviBar::wordlistHandle()
+{
+    togglePanel(Panel::Wordlist);
+}
+
+void NaviBar::togglePanel(Panel panel)
+{
+    auto *home = homeContainer();
+    auto *page = pageObject();
+    if (!home || !page)
+        return;
+    OnTopSprite *overlay = page->onTopSprite();
+    platform::display::DisplayObject *view = nullptr;
+    NaviBarButton *button = nullptr;
+    int openState = 6;
+    switch (panel) {
+    case Panel::ShowText:
+        view = overlay ? overlay->showText() : nullptr;
+        button = naviBar_showText;
+        openState = 7;
+        break;
+    case Panel::Grammar:
+        view = overlay ? overlay->grammarRef() : nullptr;
+        button = naviBar_grammar;
+        openState = 8;
+        break;
+    case Panel::Wordlist:
+        view = page->wordlist();
+        button = naviBar_wordlist;
+        openState = 9;
+        break;
+    }
+    if (!view || !button)
+        return;
+    if (view->isVisible()) {
+        view->setVisible(false);
+        button->setState(NaviBarButton::Enabled);
+        home->state = 6;
+    } else {
+        view->setVisible(true);
+        button->setState(NaviBarButton::Pressed);
+        home->state = openState;
+    }
+    afterToolToggle(button);
+}
+
+void NaviBar::afterToolToggle(const NaviBarButton *button)
+{
+    if (button->state() == NaviBarButton::Pressed) {
+        if (_audioPlayer)
+            _audioPlayer->disableButtons();
+        listenersActive(false, false, true, false);
+    } else if (button->state() == NaviBarButton::Enabled) {
+        if (_audioPlayer)
+            _audioPlayer->enableButtons();
+        listenersActive(true, false, true, false);
+    }
+}
+
+void NaviBar::videoTouched(TouchEvent &event)
+{
+    onTap(event, [this] {
+        playButtonSound();
+        deactivateExcept(VideoKey);
+        videoHandle();
+    });
+}
+
+void NaviBar::videoHandle()
+{
+    if (!naviBar_video)
+        return;
+    if (naviBar_video->state() == NaviBarButton::Enabled) {
+        if (_audioPlayer) {
+            _audioPlayer->stopAudio();
+            _audioPlayer->disableButtons();
+        }
+        listenersActive(false, false, true, false);
+        loadVideo();
+        naviBar_video->setState(NaviBarButton::Pressed);
+    } else if (naviBar_video->state() == NaviBarButton::Pressed) {
+        closeVideo();
+        if (_audioPlayer)
+            _audioPlayer->enableButtons();
+        listenersActive(true, false, true, false);
+    }
+}
+
+void NaviBar::closeVideo()
+{
+    if (auto *player = Application::videoPlayer().data())
+        player->unload();
+    Application::videoPlayer().clear();
+    setState(naviBar_video, NaviBarButton::Enabled);
+}
+
+void NaviBar::loadVideo()
+{
+    // One video at a time: a player still open would go on playing under the new one.
+    if (auto *previous = Application::videoPlayer().data())
+        previous->unload();
+    Application::videoPlayer() =
+        new components::videoPlayer::VideoPlayerSelector(videoXML, Application::params().videoPlayerSettings());
+}
+
+void NaviBar::loadFlashcardsVideo(const QString &url, const std::function<void()> &_onExitFunction)
+{
+    Q_UNUSED(url);
+    Q_UNUSED(_onExitFunction);
+}
+
+void NaviBar::deactivateExcept(const QString &str)
+{
+    resetExAudioButtons();
+    auto pressed = [](const NaviBarButton *button) { return button && button->state() == NaviBarButton::Pressed; };
+    if (pressed(naviBar_showText) && str != ShowTextKey)
+        showTextHandle();
+    if (pressed(naviBar_grammar) && str != GrammarKey)
+        grammarRefHandle();
+    if (pressed(naviBar_wordlist) && str != WordlistKey)
+        wordlistHandle();
+    if (pressed(naviBar_video) && str != VideoKey)
+        closeVideo();
+}
+
+void NaviBar::resetExAudioButtons()
+{
+    auto *page = pageObject();
+    if (!page)
+        return;
+    for (const QPointer<platform::display::DisplayObject> &exercise : page->exercisesArray()) {
+        auto *operations = exercises::ExerciseOperations::of(exercise.data());
+        if (operations && operations->offers(Operation::ResetAudioButtons))
+            operations->resetAudioButtons();
+    }
+}
+
+} // namespace controls::naviBar

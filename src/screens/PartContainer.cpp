@@ -1,0 +1,340 @@
+#include "screens/PartContainer.h"
+
+#include "Main.h"
+#include "UnitTypes/UnitTypeBase.h"
+#include "Utilities/Dispose.h"
+#include "Utilities/Tools.h"
+#include "controls/ExerciseButton.h"
+#include "controls/Loader.h"
+#include "iwb/controls/navibar/NaviBarMigration.h"
+#include "screens/BookContainer.h"
+#include "screens/ExerciseLoader.h"
+#include "screens/HomeContainer.h"
+#include "screens/SectionContainer.h"
+#include "screens/UnitContainer.h"
+
+#include "platform/assets/AssetQueue.h"
+#include "platform/console/Console.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TouchEvent.h"
+
+namespace screens {
+
+namespace {
+using platform::console::Console;
+using platform::display::DisplayObject;
+using platform::display::Image;
+using platform::display::TouchEvent;
+using platform::display::TouchPhase;
+
+const QString kContent = QStringLiteral("content");
+const QString kGame = QStringLiteral("game");
+
+bool picturesBesideSideColumn(const QString &unitType)
+{
+    return unitType == QLatin1String("unit") || unitType == QLatin1String("revision");
+}
+
+// The object number that a button's name carries: "part_obj_5" gives 5.
+int objectNumberOf(const DisplayObject &button)
+{
+    return button.name().split(QLatin1Char('_')).value(2).toInt();
+}
+} // namespace
+
+PartContainer::PartContainer(platform::display::Texture background, platform::display::Texture pagePicture)
+    : _background(std::move(background)), _pagePicture(std::move(pagePicture))
+{
+    setXY(0, 0);
+    setName(DisplayName);
+
+    HomeContainer *home = Main::homeContainer;
+    auto *bar = naviBar();
+    if (bar)
+        bar->disableNaviBar();
+    if (home)
+        home->state = 5;
+    if (bar) {
+        bar->handleNaviBar();
+        // Nothing on the bar reacts while the folder loads and the buttons come in.
+        bar->listenersActive(false);
+    }
+
+    getPartParameters(home ? home->unitType : QString(), home ? home->unitNo : 0);
+
+    auto *loader = new controls::Loader([this] { addToStage(); });
+    addChild(loader);
+    loader->setVisible(loaderVisible);
+    _partLoader = loader;
+
+    auto *queue = new platform::assets::AssetQueue(this);
+    queue->setScale(1);
+    queue->setVerbose(false);
+    _partAssetManager = queue;
+    const int bookNo = home ? home->bookNo : 0;
+    queue->enqueueFolder(Utilities::Tools::appFilePath(QStringLiteral("assets/books/book%1/exButtons").arg(bookNo)));
+    queue->load(this, [loader = QPointer<controls::Loader>(loader)](double ratio) {
+        if (loader)
+            loader->setPercent(ratio);
+    });
+}
+
+PartContainer::~PartContainer() = default;
+
+Image *PartContainer::partBG() const { return _partBG.data(); }
+Image *PartContainer::partImage() const { return _partImage.data(); }
+controls::Loader *PartContainer::partLoader() const { return _partLoader.data(); }
+platform::assets::AssetQueue *PartContainer::partAssetManager() const { return _partAssetManager.data(); }
+
+PartContainer *PartContainer::current()
+{
+    UnitContainer *unit = currentUnitContainer();
+    if (!unit)
+        return nullptr;
+    PartContainer *part = unit->partContainer;
+    return part;
+}
+
+UnitContainer *PartContainer::currentUnitContainer()
+{
+    HomeContainer *home = Main::homeContainer;
+    if (!home)
+        return nullptr;
+    BookContainer *book = home->bookContainer;
+    if (!book)
+        return nullptr;
+    SectionContainer *section = book->sectionContainer;
+    if (!section)
+        return nullptr;
+    UnitContainer *unit = section->unitContainer;
+    return unit;
+}
+
+iwb::controls::navibar::NaviBarMigration *PartContainer::naviBar()
+{
+    HomeContainer *home = Main::homeContainer;
+    if (!home)
+        return nullptr;
+    iwb::controls::navibar::NaviBarMigration *bar = home->naviBar;
+    return bar;
+}
+
+void PartContainer::getPartParameters(const QString &unitType, int unitNo)
+{
+    const Params::Record record = Params::getParameters(unitType, unitNo);
+    loaderVisible = record.loaderVisible;
+    exButtonsParams = record.exButtonsParams;
+    exButtons.clear();
+    for (const QPointF &centre : record.exButtonsXY)
+        exButtons.append(ExButton{nullptr, centre.x(), centre.y()});
+    exButtonsType = record.exButtonsType;
+}
+
+QString PartContainer::kindOf(qsizetype index) const
+{
+    const QString kind = exButtonsType.value(index);
+    return kind.isEmpty() ? Params::DefaultKind : kind;
+}
+
+void PartContainer::placeBelowLoader(DisplayObject *child)
+{
+    const int loaderIndex = _partLoader ? childIndex(_partLoader) : -1;
+    if (loaderIndex >= 0)
+        addChildAt(child, loaderIndex);
+    else
+        addChild(child);
+}
+
+void PartContainer::addToStage()
+{
+    if (_unloaded)
+        return;
+    HomeContainer *home = Main::homeContainer;
+    const QString unitType = home ? home->unitType : QString();
+
+    auto *background = new Image(_background);
+    background->setXY(0, 0);
+    placeBelowLoader(background);
+    _partBG = background;
+
+    auto *picture = new Image(_pagePicture);
+    picture->setSmoothing(true);
+    picture->alignPivotToCenter();
+    picture->setXY(picturesBesideSideColumn(unitType) ? NarrowPictureX : CentredPictureX, PictureY);
+    placeBelowLoader(picture);
+    _partImage = picture;
+
+    // A game page shows the part screen again once its class is found.
+    if (unitType == kGame)
+        setVisible(false);
+
+    initExButtons();
+}
+
+void PartContainer::initExButtons()
+{
+    for (qsizetype i = 0; i < exButtons.size(); ++i) {
+        const QString kind = kindOf(i);
+        const platform::display::Texture texture =
+            _partAssetManager ? _partAssetManager->texture(kind) : platform::display::Texture();
+        if (texture.isNull())
+            Console::line(DisplayName + QStringLiteral(", missing button texture : ") + kind);
+        auto *button = new controls::ExerciseButton(texture, kind, exButtonsParams.startScale, exButtonsParams.endScale,
+                                                    exButtonsParams.zoom1DurationMS, exButtonsParams.zoom2DurationMS,
+                                                    exButtonsParams.pauseDurationMS);
+        button->setName(ButtonPrefix + QString::number(i + 1));
+        button->setXY(exButtons[i].x, exButtons[i].y);
+        button->setAlpha(0);
+        // A button takes taps once its fade has begun, never while it is still unseen.
+        button->setTouchable(false);
+        button->addEventListener(platform::display::EventType::Touch, this, &PartContainer::exBtnClicked);
+        button->setUseHandCursor(true);
+        addChild(button);
+        exButtons[i].button = button;
+    }
+
+    HomeContainer *home = Main::homeContainer;
+    if (!home) {
+        addExButtons();
+        return;
+    }
+    const QString &unitType = home->unitType;
+    if (unitType == kContent)
+        openAtOnce(home->unitNo);
+    else if (unitType == kGame)
+        openAtOnce(1);
+    else if (unitType == QLatin1String("grammarVideo") || unitType == QLatin1String("song"))
+        openAtOnce(home->objOverride);
+    else
+        addExButtons();
+}
+
+void PartContainer::openAtOnce(int objectNumber)
+{
+    HomeContainer *home = Main::homeContainer;
+    home->objNo = objectNumber;
+    home->objsNo = static_cast<int>(exButtons.size());
+    loadExercise();
+}
+
+void PartContainer::addExButtons()
+{
+    if (UnitContainer *unit = currentUnitContainer()) {
+        platform::display::Quad *cover = unit->bgShape;
+        if (cover)
+            cover->setVisible(false);
+    }
+    const auto switchBarOn = [] {
+        if (auto *bar = naviBar())
+            bar->listenersActive(true);
+    };
+    if (exButtons.isEmpty()) {
+        switchBarOn();
+        return;
+    }
+    _timer = platform::anim::FrameClock::instance().repeat(
+        this, delayTimer, static_cast<int>(exButtons.size()), [this](int tick) { fadeIn(tick); },
+        [this, switchBarOn] {
+            _timer = 0;
+            switchBarOn();
+        });
+}
+
+void PartContainer::fadeIn(int tick)
+{
+    controls::ExerciseButton *button = exButtons.value(tick - 1).button;
+    if (!button)
+        return;
+    button->setTouchable(true);
+    platform::anim::FrameClock::instance().tween(button, delayTween * 1000, {{"alpha", 1.0}});
+}
+
+void PartContainer::exBtnClicked(TouchEvent &event)
+{
+    try {
+        auto *button = event.currentTarget();
+        const platform::display::Touch *touch = event.touch(button, TouchPhase::Ended);
+        if (!button || !touch || touch->tapCount >= 2 || _unloaded)
+            return;
+        Utilities::Tools::playButtonSound();
+        HomeContainer *home = Main::homeContainer;
+        if (!home)
+            return;
+        home->objNo = objectNumberOf(*button);
+        home->objsNo = static_cast<int>(exButtons.size());
+        Console::line(QStringLiteral("Loading, Book : %1, Section : %2, Unit Type_No : %3_%4, Part : %5, obj : %6")
+                          .arg(home->bookNo)
+                          .arg(home->sectionNo)
+                          .arg(home->unitType)
+                          .arg(home->unitNo)
+                          .arg(home->partNo)
+                          .arg(home->objNo));
+        loadExercise();
+    } catch (...) {
+        // A failed tap leaves the part screen as it was.
+    }
+}
+
+void PartContainer::unloadPage()
+{
+    if (!exerciseContainer)
+        return;
+    try {
+        exerciseContainer->unload();
+    } catch (...) {
+        // The page is left behind; the new one covers it.
+    }
+}
+
+void PartContainer::loadExercise()
+{
+    if (_unloaded)
+        return;
+    unloadPage();
+    const ExerciseLoader::PageClass pageClass = ExerciseLoader::getClass();
+    if (!pageClass)
+        return;
+    UnitTypes::UnitTypeBase *page = pageClass.create();
+    if (!page)
+        return;
+    exerciseContainer = page;
+    addChild(page);
+}
+
+void PartContainer::freeOwnParts()
+{
+    if (UnitContainer *unit = currentUnitContainer())
+        unit->resetPartButtonsScale();
+    unloadPage();
+    // The images go; their textures belong to the unit screen's queue.
+    Utilities::Dispose::image(_partBG, false);
+    Utilities::Dispose::image(_partImage, false);
+    _background.release();
+    _pagePicture.release();
+    for (const ExButton &entry : std::as_const(exButtons)) {
+        if (entry.button)
+            entry.button->unload();
+    }
+    Utilities::Dispose::assets(_partAssetManager);
+    if (_partLoader)
+        _partLoader->unload();
+}
+
+void PartContainer::unload()
+{
+    if (_unloaded)
+        return;
+    _unloaded = true;
+    platform::anim::FrameClock::instance().cancelOwner(this);
+    _timer = 0;
+    try {
+        freeOwnParts();
+    } catch (...) {
+        Console::line(DisplayName + QStringLiteral(", unload error."));
+    }
+    // Whatever is still attached is freed as a child; its textures are handles, never the unit's.
+    Utilities::Dispose::sprite(this);
+}
+
+} // namespace screens

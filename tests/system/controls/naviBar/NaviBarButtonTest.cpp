@@ -1,0 +1,120 @@
+#include "NaviBarFixture.h"
+
+#include "components/ToolTip.h"
+
+#include "platform/assets/AssetQueue.h"
+#include "platform/display/TouchEvent.h"
+
+namespace {
+
+class NaviBarButtonTest : public NaviBarFixture
+{
+protected:
+    // A lone button with a handler that counts its taps.
+    Button *makeButton(const QString &type, const QString &state)
+    {
+        auto *made = new Button(atlas(), type, state, true, [this](platform::display::TouchEvent &event) {
+            if (event.touch(event.currentTarget(), platform::display::TouchPhase::Ended))
+                ++taps;
+        });
+        made->setXY(300, 300);
+        stage().addChild(made);
+        return made;
+    }
+
+    platform::display::TextureAtlas atlas()
+    {
+        platform::assets::AssetQueue queue;
+        queue.enqueueFolder(runtime().programFolder() + QStringLiteral("/assets/naviBar"));
+        bool done = false;
+        queue.load(nullptr, [&done](double ratio) { done = ratio >= 1; });
+        EXPECT_TRUE(waitUntil([&done] { return done; }));
+        return queue.atlas(QStringLiteral("naviBar"));
+    }
+
+    int taps = 0;
+};
+
+TEST_F(NaviBarButtonTest, ATypeTakesOnlyItsOwnFramesWhenAnotherTypeStartsWithItsName)
+{
+    EXPECT_EQ(button(QStringLiteral("prev"))->button()->numFrames(), 3);
+    EXPECT_EQ(button(QStringLiteral("next"))->button()->numFrames(), 3);
+    EXPECT_EQ(bar().naviBar_prevInt->button()->numFrames(), 3);
+    EXPECT_EQ(bar().naviBar_wbcb->button()->numFrames(), 4);
+}
+
+TEST_F(NaviBarButtonTest, EachStateShowsItsFrameAndMakesTheButtonLiveOrDead)
+{
+    Button *made = makeButton(QStringLiteral("home"), QStringLiteral("disabled"));
+    const struct
+    {
+        const char *state;
+        int frame;
+        bool live;
+    } rows[] = {{"enabled", 0, true}, {"disabled", 1, false}, {"pressed", 2, true}, {"enabled", 0, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.state);
+        made->setState(QString::fromLatin1(row.state));
+        EXPECT_EQ(made->button()->currentFrame(), row.frame);
+        EXPECT_EQ(made->isListening(), row.live);
+        EXPECT_EQ(made->button()->useHandCursor(), row.live);
+        EXPECT_EQ(made->property("state").toString(), QLatin1String(row.state));
+        const int before = taps;
+        tapButton(made);
+        EXPECT_EQ(taps, before + (row.live ? 1 : 0));
+    }
+}
+
+TEST_F(NaviBarButtonTest, AnUnknownStateChangesNothing)
+{
+    Button *made = makeButton(QStringLiteral("home"), QStringLiteral("pressed"));
+    clearConsole();
+    made->setState(QStringLiteral("active"));
+    EXPECT_EQ(consoleLines(), QStringList{QStringLiteral("NaviBarButton, State does not exist.")});
+    EXPECT_EQ(made->state(), QLatin1String("pressed"));
+    EXPECT_EQ(made->button()->currentFrame(), 2);
+    EXPECT_TRUE(made->isListening());
+}
+
+TEST_F(NaviBarButtonTest, AttachingTwiceAttachesOnceAndAHiddenPictureTakesNoTaps)
+{
+    Button *made = makeButton(QStringLiteral("home"), QStringLiteral("enabled"));
+    made->attachListener();
+    made->setState(QStringLiteral("enabled"));
+    EXPECT_EQ(made->button()->listenerCount(platform::display::EventType::Touch), 1);
+    tapButton(made);
+    EXPECT_EQ(taps, 1);
+
+    made->setVisible(false);
+    EXPECT_TRUE(made->isVisible()) << "only the picture hides";
+    tapButton(made);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(NaviBarButtonTest, TheBarPlacesItsButtonsAndLeavesShowAllAndBookSwitchOff)
+{
+    const std::pair<const char *, double> places[] = {
+        {"home", 15},   {"back", 62},   {"prev", 109},     {"next", 156},    {"previousInternal", 230},
+        {"nextInternal", 277}, {"reload", 394}, {"check", 440}, {"showText", 486}, {"vocabulary", 532},
+        {"grammar", 580}, {"video", 626}};
+    for (const auto &[type, x] : places) {
+        Button *placed = button(QString::fromLatin1(type));
+        ASSERT_NE(placed, nullptr) << type;
+        EXPECT_EQ(placed->x(), x) << type;
+        EXPECT_EQ(placed->y(), 7) << type;
+        EXPECT_EQ(placed->toolTip()->parentSprite(), placed) << type;
+    }
+    EXPECT_EQ(bar().y(), 652);
+    EXPECT_EQ(bar().naviBar_showAll->parentSprite(), nullptr);
+    EXPECT_EQ(bar().naviBar_wbcb->parentSprite(), nullptr);
+    EXPECT_EQ(bar().naviBar_showAll->x(), 486);
+    EXPECT_EQ(bar().naviBar_wbcb->x(), 348);
+    // The doubled group sits right after the video button, in order.
+    const int video = bar().childIndex(bar().naviBar_video);
+    const char *second[] = {"home", "back", "prev", "next"};
+    for (int offset = 0; offset < 4; ++offset)
+        EXPECT_EQ(bar().childAt(video + 1 + offset), button(QString::fromLatin1(second[offset]), 2));
+    EXPECT_EQ(button(QStringLiteral("next"), 2)->x(), 946);
+}
+
+} // namespace
