@@ -17,6 +17,7 @@
 #include "screens/HomeContainer.h"
 #include "screens/SectionContainer.h"
 #include "screens/SectionLoader.h"
+#include "Utilities/UnloadStep.h"
 
 namespace screens {
 
@@ -36,16 +37,6 @@ QHash<QString, QString> defaultWordGamePrograms()
         {QStringLiteral("WIN"), QStringLiteral("Quibbletree.app/Contents/Resources/Quibbletree.exe")},
         {QStringLiteral("MAC"), QStringLiteral("Quibbletree.app/Contents/MacOS/Quibbletree")},
     };
-}
-
-// Runs one step of an unload; a failure is reported and the next step still runs.
-void guardedStep(const QString &name, const std::function<void()> &step)
-{
-    try {
-        step();
-    } catch (...) {
-        Console::line(name + QStringLiteral(", unload error."));
-    }
 }
 
 } // namespace
@@ -300,7 +291,7 @@ void BookContainer::loadSection(int num, bool _onTopShapeVisible)
 void BookContainer::unloadGroup(ButtonGroup &group)
 {
     for (MenuButton &button : group.buttons) {
-        guardedStep(DisplayName, [&button] {
+        Utilities::unloadStep(DisplayName, [&button] {
             if (button.image)
                 button.image->setUseHandCursor(false);
             Utilities::Dispose::image(button.image);
@@ -317,29 +308,29 @@ void BookContainer::unload()
     _ready = false;
     FrameClock::instance().cancelOwner(this);
     _fadeTimer = 0;
-    guardedStep(DisplayName, [this] {
+    Utilities::unloadStep(DisplayName, [this] {
         if (sectionContainer)
             sectionContainer->unload();
     });
-    guardedStep(DisplayName, [this] {
+    Utilities::unloadStep(DisplayName, [this] {
         if (_loader)
             _loader->unload();
     });
-    guardedStep(DisplayName, [this] { Utilities::Dispose::atlas(_atlas); });
-    guardedStep(DisplayName, [this] { Utilities::Dispose::image(_background); });
-    guardedStep(DisplayName, [this] { Utilities::Dispose::displayObj(bgShape); });
+    Utilities::unloadStep(DisplayName, [this] { Utilities::Dispose::atlas(_atlas); });
+    Utilities::unloadStep(DisplayName, [this] { Utilities::Dispose::image(_background); });
+    Utilities::unloadStep(DisplayName, [this] { Utilities::Dispose::displayObj(bgShape); });
     unloadGroup(_unitGroup);
     unloadGroup(_workGroup);
-    guardedStep(DisplayName, [this] { Utilities::Dispose::assets(_assets.get()); });
-    guardedStep(DisplayName, [this] {
+    Utilities::unloadStep(DisplayName, [this] { Utilities::Dispose::assets(_assets.get()); });
+    Utilities::unloadStep(DisplayName, [this] {
         if (wordSearch)
             wordSearch->unload();
     });
-    guardedStep(DisplayName, [this] {
+    Utilities::unloadStep(DisplayName, [this] {
         if (flashCards)
             flashCards->unload();
     });
-    guardedStep(DisplayName, [this] { Utilities::Dispose::sprite(this); });
+    Utilities::unloadStep(DisplayName, [this] { Utilities::Dispose::sprite(this); });
 }
 
 } // namespace screens

@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "Utilities/Dispose.h"
+#include "Utilities/UnloadStep.h"
 #include "Utilities/Tools.h"
 #include "controls/Loader.h"
 #include "controls/TopBar.h"
@@ -246,28 +247,25 @@ void SectionContainer::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        platform::anim::FrameClock::instance().cancelOwner(this);
-            if (unitContainer) {
-            try {
-                unitContainer->unload();
-            } catch (...) {
-                // The section goes whatever its unit left.
-            }
-        }
-        Utilities::Dispose::displayObj(bgShape);
-        Utilities::Dispose::image(_background);
-        Utilities::Dispose::atlas(_atlas);
+    platform::anim::FrameClock::instance().cancelOwner(this);
+    Utilities::unloadStep(name(), [this] {
+        if (unitContainer)
+            unitContainer->unload();
+    });
+    Utilities::unloadStep(name(), [this] { Utilities::Dispose::displayObj(bgShape); });
+    Utilities::unloadStep(name(), [this] { Utilities::Dispose::image(_background); });
+    Utilities::unloadStep(name(), [this] { Utilities::Dispose::atlas(_atlas); });
+    Utilities::unloadStep(name(), [this] {
         for (SectionUnit &unit : _sectionUnits)
             Utilities::Dispose::image(unit.image);
-        _assets->cancel();
-        Utilities::Dispose::assets(_assets.get());
+    });
+    Utilities::unloadStep(name(), [this] { _assets->cancel(); });
+    Utilities::unloadStep(name(), [this] { Utilities::Dispose::assets(_assets.get()); });
+    Utilities::unloadStep(name(), [this] {
         if (_loader)
             _loader->unload();
-        Utilities::Dispose::sprite(this);
-    } catch (...) {
-        Console::line(name() + QStringLiteral(", unload error."));
-    }
+    });
+    Utilities::unloadStep(name(), [this] { Utilities::Dispose::sprite(this); });
 }
 
 } // namespace screens

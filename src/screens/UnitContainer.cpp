@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "Utilities/Dispose.h"
+#include "Utilities/UnloadStep.h"
 #include "Utilities/Tools.h"
 #include "controls/Loader.h"
 #include "controls/TopBar.h"
@@ -249,27 +250,24 @@ void UnitContainer::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        platform::anim::FrameClock::instance().cancelOwner(this);
-        if (partContainer) {
-            try {
-                partContainer->unload();
-            } catch (...) {
-                // The unit goes whatever its part left.
-            }
-        }
-        Utilities::Dispose::displayObj(bgShape);
-        Utilities::Dispose::image(_unitBG);
+    platform::anim::FrameClock::instance().cancelOwner(this);
+    Utilities::unloadStep(name(), [this] {
+        if (partContainer)
+            partContainer->unload();
+    });
+    Utilities::unloadStep(name(), [this] { Utilities::Dispose::displayObj(bgShape); });
+    Utilities::unloadStep(name(), [this] { Utilities::Dispose::image(_unitBG); });
+    Utilities::unloadStep(name(), [this] {
         for (UnitPart &part : _unitParts)
             Utilities::Dispose::image(part.image);
-        _unitAssetManager->cancel();
-        Utilities::Dispose::assets(_unitAssetManager.get());
+    });
+    Utilities::unloadStep(name(), [this] { _unitAssetManager->cancel(); });
+    Utilities::unloadStep(name(), [this] { Utilities::Dispose::assets(_unitAssetManager.get()); });
+    Utilities::unloadStep(name(), [this] {
         if (_unitLoader)
             _unitLoader->unload();
-        Utilities::Dispose::sprite(this);
-    } catch (...) {
-        Console::line(name() + QStringLiteral(", unload error."));
-    }
+    });
+    Utilities::unloadStep(name(), [this] { Utilities::Dispose::sprite(this); });
 }
 
 } // namespace screens
