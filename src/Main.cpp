@@ -15,6 +15,7 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/HomeContainer.h"
+#include "screens/NavigationHooks.h"
 #include "toolbar/core/ToolbarMain.h"
 #include "toolbar/params/ToolbarParams.h"
 
@@ -99,6 +100,7 @@ void Main::buildLayers()
     onTopSprite->setName(QStringLiteral("OnTopSprite"));
     addChild(onTopSprite);
 
+    screens::NavigationHooks::install();
     components::WordSearch::WordSearchData::initData();
 
     toolbar::core::ToolbarMain::instance().init(toolbar::params::ToolbarParams(

@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "Utilities/Dispose.h"
 #include "components/BravoBase.h"
+#include "screens/NavigationHooks.h"
 #include "controls/OnTopSprite.h"
 #include "controls/TopBar.h"
 #include "screens/HomeContainer.h"
@@ -83,7 +84,7 @@ void UnitTypeBase::initUnitTypeBase(bool hasWordlist, bool hasBravo)
     if (hasWordlist)
         Console::line(QStringLiteral("Wordlist load Error !!!"));
     if (hasBravo) {
-        auto *bravo = new components::BravoBase();
+        auto *bravo = new components::BravoBase(screens::NavigationHooks::forReward());
         bravo->setVisible(false);
         Sprite::addChild(bravo);
         _bravo = bravo;

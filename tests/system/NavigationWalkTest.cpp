@@ -2,6 +2,8 @@
 
 #include "Application.h"
 #include "Main.h"
+#include "Utilities/Tools.h"
+#include "components/BravoBase.h"
 #include "UnitTypes/UnitTypeBase.h"
 #include "Utilities/AppParams.h"
 #include "components/videoPlayer/VideoPlayerSelector.h"
@@ -499,6 +501,29 @@ TEST_P(NavigationWalk, EveryUnitAndPartDownToAPageThenBackUpAndHome)
     ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("home")));
     ASSERT_NO_FATAL_FAILURE(settleAt(2));
     expectStep(2, Place{});
+}
+
+// The shared reward helper reaches the reward of the page now open, which silences the bar while
+// it shows and gives it back when a tap ends it.
+TEST_F(NavigationWalk, RewardHelperShowsTheOpenPagesRewardAndHoldsTheBar)
+{
+    ASSERT_NO_FATAL_FAILURE(reachBookMenu());
+    const std::optional<SectionRow> row = SectionTable::row(2);
+    ASSERT_TRUE(row);
+    ASSERT_NO_FATAL_FAILURE(descend(*row));
+    ASSERT_NO_FATAL_FAILURE(settleAt(6));
+    auto *page = part()->exerciseContainer.data();
+    ASSERT_TRUE(page && page->bravo());
+
+    Utilities::Tools::playBravo();
+    advance(components::BravoBase::DefaultDelayMs);
+    EXPECT_EQ(page->bravo()->state(), components::BravoBase::State::Shown);
+    EXPECT_FALSE(barIsLive());
+
+    tap(512, 300);
+    advance(20);
+    EXPECT_NE(page->bravo()->state(), components::BravoBase::State::Shown);
+    EXPECT_TRUE(barIsLive());
 }
 
 INSTANTIATE_TEST_SUITE_P(BookOne, NavigationWalk, ::testing::ValuesIn(sectionNumbers()),
