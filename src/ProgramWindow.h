@@ -22,6 +22,7 @@ public:
 
     void open();
     platform::display::Stage *stage() const { return _stage.get(); }
+    platform::display::StageView *view() const { return _view.get(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
