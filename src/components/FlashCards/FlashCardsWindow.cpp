@@ -3,9 +3,9 @@
 #include "Main.h"
 #include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
+#include "components/StandInWindow.h"
 #include "platform/console/Console.h"
 #include "platform/display/Quad.h"
-#include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 #include "screens/BookContainer.h"
 #include "screens/HomeContainer.h"
@@ -18,19 +18,8 @@ namespace EventType = platform::display::EventType;
 FlashCardsWindow::FlashCardsWindow()
 {
     setName(DisplayName);
-    setXY(0, 0);
-    addChild(new platform::display::Quad(1024, 582, Qt::white));
-    platform::display::TextFormat format;
-    format.size = 28;
-    format.align = platform::display::HorizontalAlign::Center;
-    format.verticalAlign = platform::display::VerticalAlign::Center;
-    addChild(new platform::display::TextField(1024, 582, QStringLiteral("FlashCardsWindow"), format));
-    _exitButton = new platform::display::Quad(ExitSize, ExitSize, QColor(0xCC3333));
-    _exitButton->setXY(ExitX, ExitY);
-    _exitButton->setName(QStringLiteral("exit"));
-    _exitButton->setUseHandCursor(true);
+    _exitButton = StandInWindow::build(*this, QStringLiteral("FlashCardsWindow"));
     _exitButton->addEventListener(EventType::Touch, this, &FlashCardsWindow::onExitTouch);
-    addChild(_exitButton);
     Console::line(QStringLiteral("Flashcards screen entered."));
 }
 

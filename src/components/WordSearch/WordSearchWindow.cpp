@@ -3,9 +3,9 @@
 #include "Main.h"
 #include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
+#include "components/StandInWindow.h"
 #include "platform/console/Console.h"
 #include "platform/display/Quad.h"
-#include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 #include "screens/BookContainer.h"
 #include "screens/HomeContainer.h"
@@ -19,19 +19,8 @@ WordSearchWindow::WordSearchWindow()
 {
     setName(DisplayName);
     Console::line(QStringLiteral("wordsearch screen entered."));
-    setXY(0, 0);
-    addChild(new platform::display::Quad(1024, 582, Qt::white));
-    platform::display::TextFormat format;
-    format.size = 28;
-    format.align = platform::display::HorizontalAlign::Center;
-    format.verticalAlign = platform::display::VerticalAlign::Center;
-    addChild(new platform::display::TextField(1024, 582, QStringLiteral("WordSearchWindow"), format));
-    _exitButton = new platform::display::Quad(ExitSize, ExitSize, QColor(0xCC3333));
-    _exitButton->setXY(ExitX, ExitY);
-    _exitButton->setName(QStringLiteral("exit"));
-    _exitButton->setUseHandCursor(true);
+    _exitButton = StandInWindow::build(*this, QStringLiteral("WordSearchWindow"));
     _exitButton->addEventListener(EventType::Touch, this, &WordSearchWindow::onExitTouch);
-    addChild(_exitButton);
 }
 
 WordSearchWindow::~WordSearchWindow() = default;

@@ -21,9 +21,6 @@ class WordSearchWindow : public platform::display::Sprite, public Utilities::Unl
     Q_OBJECT
 public:
     static inline const QString DisplayName = QStringLiteral("components.WordSearch.WordSearchWindow");
-    static constexpr double ExitX = 974;
-    static constexpr double ExitY = 10;
-    static constexpr double ExitSize = 40;
 
     WordSearchWindow();
     ~WordSearchWindow() override;
