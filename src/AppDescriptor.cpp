@@ -5,9 +5,9 @@ namespace AppDescriptor {
 platform::runtime::ApplicationDescriptor compiledIn()
 {
     return platform::runtime::ApplicationDescriptor{
-        QStringLiteral("com.schoolbooks.ebook.level1"),
-        QStringLiteral("English Adventures 1"),
-        QStringLiteral("Schoolbooks Press"),
+        QStringLiteral("example.publisher.ebook.level1"),
+        QStringLiteral("Classroom e-book, level 1"),
+        QStringLiteral("Example Publisher"),
         QStringLiteral("1.0.0"),
         QStringLiteral("ebook"),
     };

@@ -9,7 +9,7 @@ class Sprite;
 
 namespace components {
 
-// The look of a window that stands in for one not built yet: a white page that names the window
+// The look of a window that stands in for a fuller one: a white page that names the window
 // and a red exit square in its top right corner, which the window listens to.
 struct StandInWindow
 {

@@ -87,7 +87,7 @@ void NavigationHooks::install()
         if (auto *bar = naviBar())
             bar->videoHandle();
     };
-    // Video exercises come with the exercise framework; until then no page is one.
+    // No page shows a video exercise yet.
     exit.pageShowsVideoExercise = [] { return false; };
     exit.unloadPageObject = [] {
         if (auto *open = page())

@@ -15,7 +15,7 @@ namespace components::WordSearch {
 // word sorted by its definition, and one ready-made list row per word that the word screens
 // borrow, so that no row is made while the program runs.
 // Interim: the built-in list is a small sample of the vocabulary, and each row is a plain text
-// field of 270 by 40 showing the word; the word list of the course comes with the word tools.
+// field of 270 by 40 showing the word.
 class WordSearchData
 {
 public:

@@ -21,7 +21,7 @@ namespace components::videoPlayer {
 // setting, reads the video description and plays the video over the book screen, with the touch
 // blocker up so that nothing under the video takes touches.
 // Interim: every player code is served by one display-list player (a video image in the video
-// layer of `Main`); skins, captions, chapters and the navigation-bar return come with the players.
+// layer of `Main`), without skins, captions or chapters.
 class VideoPlayerSelector : public QObject
 {
     Q_OBJECT

@@ -133,7 +133,7 @@ void UpdateChecker::onFeed(const QDomDocument &feed)
     const QString updaterFile = setUpdater();
     trace(updaterFile.isEmpty() ? QStringLiteral("Updater=null") : updaterFile);
     Console::line(QStringLiteral("UpdateChecker, version ") + entry->version()
-                  + QStringLiteral(" is available; the update dialog is not built yet, start-up goes on."));
+                  + QStringLiteral(" is available, start-up goes on."));
     finish();
 }
 

@@ -26,8 +26,7 @@ namespace iwb::updater {
 // through the continuation, exactly once; a feed that cannot be loaded or read (an I/O error, no
 // answer within 15 s, an HTTP error status, a document that is no XML) writes a console line and
 // goes on too. The checker deletes itself once it has continued.
-// Interim: a newer version writes a console line and goes on; the update dialog comes with the
-// update-checker issue.
+// For now a newer version writes a console line and start-up goes on.
 class UpdateChecker : public QObject
 {
     Q_OBJECT

@@ -18,7 +18,7 @@ namespace toolbar::core {
 // the page layer (the drawings of the screen shown) at the given index and the blocking layer,
 // tool bar, windows, restore button and gadgets on top; `show` brings the tool bar up.
 // Interim: the layers are empty sprites named after what they will hold, and the save system is
-// started; tools, windows, gadgets, cursors and texts come with the toolbar.
+// started.
 class ToolbarMain
 {
 public:

@@ -17,7 +17,7 @@ protected:
     {
         ApplicationFixture::SetUp();
         platform::runtime::ApplicationDescriptor descriptor;
-        descriptor.copyright = QStringLiteral("Tiny Press");
+        descriptor.copyright = QStringLiteral("Test Publisher");
         descriptor.name = QStringLiteral("First Steps");
         runtime().setDescriptor(descriptor);
     }
@@ -30,7 +30,7 @@ protected:
         file.write(QStringLiteral("<data><stage color=\"%1\"/></data>").arg(color).toUtf8());
     }
 
-    QString userCopyPath() { return runtime().documentsFolder() + "/Tiny Press Data/First Steps Docs/params.xml"; }
+    QString userCopyPath() { return runtime().documentsFolder() + "/Test Publisher Data/First Steps Docs/params.xml"; }
     QString programCopyPath() { return runtime().programFolder() + "/params.xml"; }
 
     int startAndCountReady()
@@ -48,7 +48,7 @@ TEST_F(ApplicationStartTest, SetsTheNamesAndThePlatformCode)
 {
     runtime().setOsDescription(QStringLiteral("Linux 6.1.0"));
     EXPECT_EQ(startAndCountReady(), 1);
-    EXPECT_EQ(Application::publisherName(), QStringLiteral("Tiny Press"));
+    EXPECT_EQ(Application::publisherName(), QStringLiteral("Test Publisher"));
     EXPECT_EQ(Application::bookName(), QStringLiteral("First Steps"));
     EXPECT_EQ(Application::runningOS(), QStringLiteral("LIN"));
 }
@@ -56,7 +56,7 @@ TEST_F(ApplicationStartTest, SetsTheNamesAndThePlatformCode)
 TEST_F(ApplicationStartTest, UserCopyOfTheConfigurationBeatsTheProgramsCopy)
 {
     writeParams(programCopyPath(), QStringLiteral("0x111111"));
-    Application::setPublisherName(QStringLiteral("Tiny Press"));
+    Application::setPublisherName(QStringLiteral("Test Publisher"));
     Application::setBookName(QStringLiteral("First Steps"));
     EXPECT_EQ(Application::configurationPath(), QStringLiteral("params.xml"));
 

@@ -275,11 +275,11 @@ TEST_F(ToolsTest, PlayBravoRunsTheHookOfTheOpenPage)
 TEST_F(ToolsTest, SetPublisherAndAppNameTakesTheDescriptor)
 {
     platform::runtime::ApplicationDescriptor descriptor;
-    descriptor.copyright = QStringLiteral("Tiny Press");
+    descriptor.copyright = QStringLiteral("Test Publisher");
     descriptor.name = QStringLiteral("First Steps");
     runtime().setDescriptor(descriptor);
     Tools::setPublisherAndAppName();
-    EXPECT_EQ(Application::publisherName(), QStringLiteral("Tiny Press"));
+    EXPECT_EQ(Application::publisherName(), QStringLiteral("Test Publisher"));
     EXPECT_EQ(Application::bookName(), QStringLiteral("First Steps"));
 }
 

@@ -19,8 +19,7 @@ namespace iwb::media::audioPlayer {
 
 // The navigation bar's audio player: plays the page's sound and publishes its state and its
 // position, sampled once per frame while it plays, for the karaoke exercises.
-// Interim: plays the kept sound through platform::audio without a bar of controls; the bar (its
-// buttons, seek bar, tapescript panel and minimising) comes with the audio player bar.
+// Interim: plays the kept sound through platform::audio without a bar of controls.
 class AudioPlayer : public QObject, public IAudioPlayer
 {
     Q_OBJECT

@@ -14,8 +14,7 @@ namespace toolbar::savesystem::core {
 
 // Keeps the whiteboard notes of every screen and makes them follow the screen shown: from `init`
 // on, it asks the home container for the screen identifier every 5 ms and acts on each change.
-// Interim: it follows the identifier into `currentPageName`; storing and rebuilding the notes of
-// each screen, the notes files and the tool bar's marks come with the saved-notes issue.
+// For now it only follows the identifier into `currentPageName`.
 class SaveSystem : public QObject
 {
     Q_OBJECT
