@@ -49,6 +49,20 @@ void hideRemoveAndFree(DisplayObject &object)
     free(object);
 }
 
+// The steps of every kind that has no children to free: listeners, filter, hidden, out of its
+// parent, freed. A kind's own handles (a clip's frames, an image's texture, a button's up and
+// down textures) go with it in its dispose.
+void freeWithoutChildren(DisplayObject *object, const QString &failureLine)
+{
+    if (!object)
+        return;
+    guarded(failureLine, [&] {
+        object->removeEventListeners();
+        Dispose::filter(object);
+        hideRemoveAndFree(*object);
+    });
+}
+
 // The first child goes by the caller's rule; if that left it inside, it is taken out and freed
 // here, so that the container's loop moves on.
 void freeChild(Sprite &container, DisplayObject *child, const Dispose::ChildDisposal &freeByRule)
@@ -63,10 +77,14 @@ void freeChild(Sprite &container, DisplayObject *child, const Dispose::ChildDisp
         container.removeChild(guard.data(), true);
 }
 
+QString shortClassName(const QMetaObject &kind)
+{
+    return QString::fromLatin1(kind.className()).section(QStringLiteral("::"), -1);
+}
+
 QString shortClassName(const QObject &object)
 {
-    const QString qualified = QString::fromLatin1(object.metaObject()->className());
-    return qualified.section(QStringLiteral("::"), -1);
+    return shortClassName(*object.metaObject());
 }
 
 void unloadByItself(DisplayObject &object, Unloadable &unloadable)
@@ -143,27 +161,14 @@ void Dispose::sprite(Sprite *container, bool disposeChildren, const ChildDisposa
 void Dispose::frameAnimation(platform::display::FrameClip *clip, bool disposeTextures)
 {
     Q_UNUSED(disposeTextures);  // the clip's frame handles go with it
-    if (!clip)
-        return;
-    const QString kind = QString::fromLatin1(platform::display::FrameClip::staticMetaObject.className())
-                             .section(QStringLiteral("::"), -1);
-    guarded(QStringLiteral(", %1 unload error").arg(kind), [&] {
-        clip->removeEventListeners();
-        filter(clip);
-        hideRemoveAndFree(*clip);
-    });
+    const QString kind = shortClassName(platform::display::FrameClip::staticMetaObject);
+    freeWithoutChildren(clip, QStringLiteral(", %1 unload error").arg(kind));
 }
 
 void Dispose::image(platform::display::Image *image, bool disposeTexture)
 {
     Q_UNUSED(disposeTexture);  // the image's handle goes with it; the root lives while others hold it
-    if (!image)
-        return;
-    guarded(QStringLiteral(", image unload error"), [&] {
-        image->removeEventListeners();
-        filter(image);
-        hideRemoveAndFree(*image);
-    });
+    freeWithoutChildren(image, QStringLiteral(", image unload error"));
 }
 
 void Dispose::assets(platform::assets::AssetQueue *queue)
@@ -185,24 +190,12 @@ void Dispose::texture(platform::display::Texture &texture)
 
 void Dispose::button(platform::display::Button *button)
 {
-    if (!button)
-        return;
-    guarded(QStringLiteral(", button unload error"), [&] {
-        button->removeEventListeners();
-        filter(button);
-        hideRemoveAndFree(*button);  // the button's dispose releases its up and down textures
-    });
+    freeWithoutChildren(button, QStringLiteral(", button unload error"));
 }
 
 void Dispose::myButton(components::WordSearch::MyButton *button)
 {
-    if (!button)
-        return;
-    guarded(QStringLiteral(", MyButton unload error"), [&] {
-        button->removeEventListeners();
-        filter(button);
-        hideRemoveAndFree(*button);
-    });
+    freeWithoutChildren(button, QStringLiteral(", MyButton unload error"));
 }
 
 void Dispose::bitmap(platform::display::Image *bitmap)
@@ -239,18 +232,25 @@ void Dispose::scroll(platform::controls::ScrollContainer *pane, bool disposeChil
     });
 }
 
-void Dispose::dispose(DisplayObject *object, bool disposeTextures)
+bool Dispose::disposeChildless(DisplayObject *object, bool disposeTextures)
 {
     using namespace platform::display;
-    if (!object)
-        return;
     // Narrower kinds first: a frame clip is also an image.
     if (auto *clip = dynamic_cast<FrameClip *>(object))
-        return frameAnimation(clip, disposeTextures);
-    if (auto *picture = dynamic_cast<Image *>(object))
-        return image(picture, disposeTextures);
-    if (auto *pictureButton = dynamic_cast<Button *>(object))
-        return button(pictureButton);
+        frameAnimation(clip, disposeTextures);
+    else if (auto *picture = dynamic_cast<Image *>(object))
+        image(picture, disposeTextures);
+    else if (auto *pictureButton = dynamic_cast<Button *>(object))
+        button(pictureButton);
+    else
+        return false;
+    return true;
+}
+
+void Dispose::dispose(DisplayObject *object, bool disposeTextures)
+{
+    if (!object || disposeChildless(object, disposeTextures))
+        return;
     if (auto *toggle = dynamic_cast<components::WordSearch::MyButton *>(object))
         return myButton(toggle);
     if (auto *unloadable = dynamic_cast<Unloadable *>(object);

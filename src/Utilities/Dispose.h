@@ -67,6 +67,10 @@ public:
     // something that frees itself by its own unload, container, any other object.
     static void dispose(DisplayObject *object, bool disposeTextures = true);
 
+    // Frees a frame clip, an image or a button, the display list's own kinds that hold no
+    // children; false, and nothing done, for any other object. The first kinds of both copies.
+    static bool disposeChildless(DisplayObject *object, bool disposeTextures = true);
+
     // The container disposal with a caller's rule for freeing each child; the connectivity
     // package's copy frees children by rules of its own.
     using ChildDisposal = std::function<void(DisplayObject *child)>;

@@ -1,45 +1,37 @@
 #pragma once
 
+#include "Utilities/Dispose.h"
+
 #include <QString>
-
-class QImage;
-
-namespace platform::assets {
-class AssetQueue;
-}
-namespace platform::display {
-class Button;
-class DisplayObject;
-class FrameClip;
-class Image;
-class Sprite;
-class Texture;
-class TextureAtlas;
-} // namespace platform::display
 
 namespace net {
 
-// The start-up sequence's own disposal helpers. They free like those of Utilities, with two
-// differences: `dispose` first lets any object that has an unload free itself, and knows only the
-// display list's own kinds; and there is nothing for toggle buttons or scroll panes.
-class Dispose
+// The start-up sequence's own disposal helpers: those of Utilities, with two differences.
+// `dispose` first lets any object that has an unload free itself, and knows only the display
+// list's own kinds (so children of a container are freed by these rules too); and there is
+// nothing for toggle buttons or scroll panes.
+class Dispose : private Utilities::Dispose
 {
+    using Shared = Utilities::Dispose;
+
 public:
     Dispose() = delete;
 
     using DisplayObject = platform::display::DisplayObject;
 
-    static void displayObj(DisplayObject *object);
+    using Shared::atlas;
+    using Shared::bitmap;
+    using Shared::bitmapData;
+    using Shared::button;
+    using Shared::displayObj;
+    using Shared::filter;
+    using Shared::frameAnimation;
+    using Shared::image;
+    using Shared::texture;
+
     static void sprite(platform::display::Sprite *container, bool disposeChildren = true);
-    static void frameAnimation(platform::display::FrameClip *clip, bool disposeTextures = true);
-    static void image(platform::display::Image *image, bool disposeTexture = true);
+    // The failure says ", Assets unload error." here.
     static void assets(platform::assets::AssetQueue *queue);
-    static void atlas(platform::display::TextureAtlas &atlas);
-    static void texture(platform::display::Texture &texture);
-    static void button(platform::display::Button *button);
-    static void bitmap(platform::display::Image *bitmap);
-    static void bitmapData(QImage &pixels);
-    static void filter(DisplayObject *object);
     // An object with an unload frees itself (and a console line says so); when it has none, or
     // its unload fails, it is freed by kind: frame clip, image, button, container, other.
     static void dispose(DisplayObject *object, bool disposeTextures = true);
