@@ -7,16 +7,12 @@
 #include "exercises/ExerciseOperations.h"
 
 #include "platform/console/Console.h"
-#include "platform/display/TouchEvent.h"
-
-#include <algorithm>
 
 namespace controls::naviBar {
 
 using exercises::ExerciseOperations;
 using platform::console::Console;
 using platform::display::DisplayObject;
-using Operation = ExerciseOperations::Operation;
 
 namespace {
 
@@ -49,42 +45,29 @@ QString number(int value)
 } // namespace
 
 CheckButton::CheckButton(const platform::display::TextureAtlas &atlas, const QString &type, const QString &state,
-                         bool pictureShown, Listener ignored, const QString &toolTipText, double toolTipScaleX,
+                         bool pictureShown, Listener, const QString &toolTipText, double toolTipScaleX,
                          double toolTipScaleY, const QString &font, double fontSize, quint32 color, bool bold)
-    : NaviBarButton(atlas, type, state, pictureShown,
-                    [this](platform::display::TouchEvent &event) { checkTouched(event); }, toolTipText,
-                    toolTipScaleX, toolTipScaleY, font, fontSize, color, bold)
+    : BarToolButton(atlas, type, state, pictureShown, toolTipText, toolTipScaleX, toolTipScaleY, font, fontSize,
+                    color, bold)
 {
-    Q_UNUSED(ignored);
 }
 
-void CheckButton::setBar(NaviBar *bar)
+void CheckButton::tapped()
 {
-    _bar = bar;
-}
-
-void CheckButton::checkTouched(platform::display::TouchEvent &event)
-{
-    if (!event.touch(event.currentTarget(), platform::display::TouchPhase::Ended))
-        return;
-    try {
-        Console::line(QStringLiteral("Check Button Pressed"));
-        if (state() == Enabled) {
-            setState(Pressed);
-            checkEx();
-        } else if (state() == Pressed) {
-            Utilities::Tools::playButtonSound();
-            setState(Enabled);
-            uncheckEx();
-        }
-    } catch (...) {
-        // Swallowed like every failure of the bar's buttons.
+    Console::line(QStringLiteral("Check Button Pressed"));
+    if (state() == Enabled) {
+        setState(Pressed);
+        checkEx();
+    } else if (state() == Pressed) {
+        Utilities::Tools::playButtonSound();
+        setState(Enabled);
+        uncheckEx();
     }
 }
 
 void CheckButton::checkEx()
 {
-    if (auto *page = _bar ? _bar->pageObject() : nullptr)
+    if (auto *page = pageObject())
         checkExercises(page->exercisesArray());
 }
 
@@ -130,27 +113,12 @@ void CheckButton::checkExercises(const QList<QPointer<DisplayObject>> &arr)
 
 void CheckButton::uncheckEx()
 {
-    auto *page = _bar ? _bar->pageObject() : nullptr;
-    if (!page)
-        return;
-    const ExerciseList &exercises = page->exercisesArray();
-    const int count = std::min<int>(page->childrenEx(), static_cast<int>(exercises.size()));
-    for (int index = 0; index < count; ++index) {
-        DisplayObject *exercise = exercises.at(index).data();
-        try {
-            ExerciseOperations *operations = ExerciseOperations::of(exercise);
-            if (!operations || !operations->offers(Operation::UncheckAll))
-                throw Operation::UncheckAll;
-            operations->uncheckAll();
-        } catch (...) {
-            Console::line(ExerciseOperations::textOf(exercise) + QStringLiteral(" uncheckAll error."));
-        }
-    }
+    callOnPageExercises(Operation::UncheckAll, &ExerciseOperations::uncheckAll, QStringLiteral(" uncheckAll error."));
 }
 
 void CheckButton::handleCheckButton(bool _skipBravo, bool _traceable)
 {
-    auto *page = _bar ? _bar->pageObject() : nullptr;
+    auto *page = pageObject();
     const QList<DisplayObject *> counted = page ? countedExercises(page->exercisesArray()) : QList<DisplayObject *>();
     exesToBeChecked = static_cast<int>(counted.size());
     if (_traceable)
@@ -201,8 +169,8 @@ void CheckButton::handleCheckButton(bool _skipBravo, bool _traceable)
 void CheckButton::disableSolvedPage()
 {
     setState(Disabled);
-    if (_bar && _bar->naviBar_showAll)
-        _bar->naviBar_showAll->setState(Disabled);
+    if (bar() && bar()->naviBar_showAll)
+        bar()->naviBar_showAll->setState(Disabled);
 }
 
 } // namespace controls::naviBar

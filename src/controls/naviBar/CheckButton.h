@@ -1,18 +1,16 @@
 #pragma once
 
-#include "controls/naviBar/NaviBarButton.h"
+#include "controls/naviBar/BarToolButton.h"
 
 #include <QList>
 #include <QPointer>
 
 namespace controls::naviBar {
 
-class NaviBar;
-
 // The bar's check button: one tap grades every checkable exercise of the page and sounds the
 // result (the reward when all is answered and right), a second takes the marks away. Between
 // taps the exercises report their changes, and the button shows whether anything is left to check.
-class CheckButton : public NaviBarButton
+class CheckButton : public BarToolButton
 {
     Q_OBJECT
 public:
@@ -21,9 +19,6 @@ public:
                 bool pictureShown, Listener ignored = {}, const QString &toolTipText = QStringLiteral("ToolTip"),
                 double toolTipScaleX = 1, double toolTipScaleY = 1, const QString &font = QStringLiteral("Arial"),
                 double fontSize = 16, quint32 color = 0x000000, bool bold = false);
-
-    // The bar whose page it checks and whose show-all button it disables on a solved page.
-    void setBar(NaviBar *bar);
 
     void checkEx();
     void uncheckEx();
@@ -34,11 +29,12 @@ public:
     // The counted exercises found by the last check or report.
     int exesToBeChecked = 0;
 
-private:
-    void checkTouched(platform::display::TouchEvent &event);
-    void disableSolvedPage();
+protected:
+    void tapped() override;
 
-    QPointer<NaviBar> _bar;
+private:
+    // The check button and the bar's show-all button, on a page all answered and right.
+    void disableSolvedPage();
 };
 
 } // namespace controls::naviBar

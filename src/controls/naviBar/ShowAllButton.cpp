@@ -7,16 +7,12 @@
 #include "exercises/ExerciseOperations.h"
 
 #include "platform/console/Console.h"
-#include "platform/display/TouchEvent.h"
-
-#include <algorithm>
 
 namespace controls::naviBar {
 
 using exercises::ExerciseOperations;
 using platform::console::Console;
 using platform::display::DisplayObject;
-using Operation = ExerciseOperations::Operation;
 
 namespace {
 
@@ -24,52 +20,21 @@ struct PageObjectMissing
 {
 };
 
-// Calls the operation on the first `childrenEx` exercises of the page; one that lacks it is
-// named in a console line and skipped.
-void callOnEveryExercise(UnitTypes::UnitTypeBase *page, Operation operation, const QString &failure)
-{
-    if (!page)
-        return;
-    const QList<QPointer<DisplayObject>> &exercises = page->exercisesArray();
-    const int count = std::min<int>(page->childrenEx(), static_cast<int>(exercises.size()));
-    for (int index = 0; index < count; ++index) {
-        DisplayObject *exercise = exercises.at(index).data();
-        try {
-            ExerciseOperations *operations = ExerciseOperations::of(exercise);
-            if (!operations || !operations->offers(operation))
-                throw operation;
-            if (operation == Operation::ShowAll)
-                operations->showAll();
-            else
-                operations->hideAll();
-        } catch (...) {
-            Console::line(ExerciseOperations::textOf(exercise) + failure);
-        }
-    }
-}
-
 } // namespace
 
 ShowAllButton::ShowAllButton(const platform::display::TextureAtlas &atlas, const QString &type, const QString &state,
-                             bool pictureShown, Listener ignored, const QString &toolTipText, double toolTipScaleX,
+                             bool pictureShown, Listener, const QString &toolTipText, double toolTipScaleX,
                              double toolTipScaleY, const QString &font, double fontSize, quint32 color, bool bold)
-    : NaviBarButton(atlas, type, state, pictureShown,
-                    [this](platform::display::TouchEvent &event) { showAllTouched(event); }, toolTipText,
-                    toolTipScaleX, toolTipScaleY, font, fontSize, color, bold)
+    : BarToolButton(atlas, type, state, pictureShown, toolTipText, toolTipScaleX, toolTipScaleY, font, fontSize,
+                    color, bold)
 {
-    Q_UNUSED(ignored);
-}
-
-void ShowAllButton::setBar(NaviBar *bar)
-{
-    _bar = bar;
 }
 
 void ShowAllButton::initButton()
 {
     try {
         setState(Disabled);
-        auto *page = _bar ? _bar->pageObject() : nullptr;
+        auto *page = pageObject();
         if (!page)
             throw PageObjectMissing();
         for (const QPointer<DisplayObject> &exercise : page->exercisesArray()) {
@@ -86,42 +51,36 @@ void ShowAllButton::initButton()
     }
 }
 
-void ShowAllButton::showAllTouched(platform::display::TouchEvent &event)
+void ShowAllButton::tapped()
 {
-    if (!event.touch(event.currentTarget(), platform::display::TouchPhase::Ended))
-        return;
-    try {
-        Console::line(QStringLiteral("Show All Button Pressed"));
-        CheckButton *check = _bar ? _bar->naviBar_check.data() : nullptr;
-        if (state() == Enabled) {
-            Utilities::Tools::playButtonSound();
-            if (check) {
-                checkState = check->state();
-                check->setState(Disabled);
-            }
-            showAllEx();
-            setState(Pressed);
-        } else if (state() == Pressed) {
-            Utilities::Tools::playButtonSound();
-            hideAllEx();
-            setState(Enabled);
-            // Only a state that was saved is given back.
-            if (check && !checkState.isEmpty())
-                check->setState(checkState);
+    Console::line(QStringLiteral("Show All Button Pressed"));
+    CheckButton *check = bar() ? bar()->naviBar_check.data() : nullptr;
+    if (state() == Enabled) {
+        Utilities::Tools::playButtonSound();
+        if (check) {
+            checkState = check->state();
+            check->setState(Disabled);
         }
-    } catch (...) {
-        // Swallowed like every failure of the bar's buttons.
+        showAllEx();
+        setState(Pressed);
+    } else if (state() == Pressed) {
+        Utilities::Tools::playButtonSound();
+        hideAllEx();
+        setState(Enabled);
+        // Only a state that was saved is given back.
+        if (check && !checkState.isEmpty())
+            check->setState(checkState);
     }
 }
 
 void ShowAllButton::showAllEx()
 {
-    callOnEveryExercise(_bar ? _bar->pageObject() : nullptr, Operation::ShowAll, QStringLiteral(" showAll error."));
+    callOnPageExercises(Operation::ShowAll, &ExerciseOperations::showAll, QStringLiteral(" showAll error."));
 }
 
 void ShowAllButton::hideAllEx()
 {
-    callOnEveryExercise(_bar ? _bar->pageObject() : nullptr, Operation::HideAll, QStringLiteral(" hideAll error."));
+    callOnPageExercises(Operation::HideAll, &ExerciseOperations::hideAll, QStringLiteral(" hideAll error."));
 }
 
 } // namespace controls::naviBar

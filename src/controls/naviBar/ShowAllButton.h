@@ -1,17 +1,13 @@
 #pragma once
 
-#include "controls/naviBar/NaviBarButton.h"
-
-#include <QPointer>
+#include "controls/naviBar/BarToolButton.h"
 
 namespace controls::naviBar {
-
-class NaviBar;
 
 // Reveals the answers of every exercise of the page and hides them again; the check button is
 // dead while the answers show. The first exercise of the page that can reveal decides whether
 // the button is live.
-class ShowAllButton : public NaviBarButton
+class ShowAllButton : public BarToolButton
 {
     Q_OBJECT
 public:
@@ -21,20 +17,18 @@ public:
                   double toolTipScaleX = 1, double toolTipScaleY = 1, const QString &font = QStringLiteral("Arial"),
                   double fontSize = 16, quint32 color = 0x000000, bool bold = false);
 
-    void setBar(NaviBar *bar);
-
     // Sets the state for a newly presented page.
     void initButton();
 
     // The check button's state, kept while the answers show.
     QString checkState;
 
+protected:
+    void tapped() override;
+
 private:
-    void showAllTouched(platform::display::TouchEvent &event);
     void showAllEx();
     void hideAllEx();
-
-    QPointer<NaviBar> _bar;
 };
 
 } // namespace controls::naviBar

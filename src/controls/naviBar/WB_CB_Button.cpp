@@ -8,7 +8,6 @@
 
 #include "platform/console/Console.h"
 #include "platform/display/FrameClip.h"
-#include "platform/display/TouchEvent.h"
 
 #include <QMap>
 
@@ -52,23 +51,16 @@ bool isActivityBookUnitType(const QString &type)
 } // namespace
 
 WB_CB_Button::WB_CB_Button(const platform::display::TextureAtlas &atlas, const QString &type, const QString &state,
-                           bool pictureShown, Listener ignored, const QString &toolTipText, double toolTipScaleX,
+                           bool pictureShown, Listener, const QString &toolTipText, double toolTipScaleX,
                            double toolTipScaleY, double textX, double textY, double textWidth, double textHeight,
                            const QString &font, double fontSize, quint32 color, bool bold)
-    : NaviBarButton(atlas, type, state, pictureShown,
-                    [this](platform::display::TouchEvent &event) { wBcBTouched(event); }, toolTipText,
-                    toolTipScaleX, toolTipScaleY, font, fontSize, color, bold)
+    : BarToolButton(atlas, type, state, pictureShown, toolTipText, toolTipScaleX, toolTipScaleY, font, fontSize,
+                    color, bold)
 {
-    Q_UNUSED(ignored);
     Q_UNUSED(textX);
     Q_UNUSED(textY);
     Q_UNUSED(textWidth);
     Q_UNUSED(textHeight);
-}
-
-void WB_CB_Button::setBar(NaviBar *bar)
-{
-    _bar = bar;
 }
 
 int WB_CB_Button::twinSection(int section)
@@ -139,27 +131,21 @@ void WB_CB_Button::setState(const QString &state)
     }
 }
 
-void WB_CB_Button::wBcBTouched(platform::display::TouchEvent &event)
+void WB_CB_Button::tapped()
 {
-    if (!event.touch(event.currentTarget(), platform::display::TouchPhase::Ended))
+    Console::line(QStringLiteral("WB-CB Button Pressed"));
+    Utilities::Tools::playButtonSound();
+    screens::HomeContainer *home = Main::homeContainer.data();
+    if (state() != Enabled || !home || !bar())
         return;
-    try {
-        Console::line(QStringLiteral("WB-CB Button Pressed"));
-        Utilities::Tools::playButtonSound();
-        screens::HomeContainer *home = Main::homeContainer.data();
-        if (state() != Enabled || !home || !_bar)
-            return;
-        switchBook(home->state);
-        // Whatever happened on the way, the section screen now current shows again.
-        _bar->screens().hideSectionCover();
-    } catch (...) {
-        // Swallowed like every failure of the bar's buttons.
-    }
+    switchBook(home->state);
+    // Whatever happened on the way, the section screen now current shows again.
+    bar()->screens().hideSectionCover();
 }
 
 bool WB_CB_Button::switchBook(int state)
 {
-    ScreenTree &tree = _bar->screens();
+    ScreenTree &tree = bar()->screens();
     switch (state) {
     case 3:
         Console::line(QStringLiteral("section"));
@@ -175,7 +161,7 @@ bool WB_CB_Button::switchBook(int state)
     case 8:
     case 9:
         Console::line(QStringLiteral("Object"));
-        _bar->unloadObj();
+        bar()->unloadObj();
         return tree.unloadPart() && tree.unloadUnit() && tree.unloadSection() && loadSection() && loadUnit();
     default:
         Console::line(QStringLiteral("WB-CB Button Error."));
@@ -191,7 +177,7 @@ bool WB_CB_Button::loadSection()
     if (twin == 0) {
         Console::line(QStringLiteral("WB-CB Button, loadSection error."));
     } else {
-        opened = _bar->screens().loadSection(twin, true);
+        opened = bar()->screens().loadSection(twin, true);
         if (button())
             button()->setCurrentFrame(inActivityBookSection(twin) ? ToPupilsBook : ToActivityBook);
     }
@@ -205,7 +191,7 @@ bool WB_CB_Button::loadUnit()
     const QString twin = twinUnitType(home->unitType);
     bool opened = true;
     if (!twin.isEmpty()) {
-        opened = _bar->screens().loadUnit(twin, home->unitNo);
+        opened = bar()->screens().loadUnit(twin, home->unitNo);
         if (button()) {
             const bool activityBook = twin == QLatin1String("work") || twin == QLatin1String("storyWork") ||
                                       twin == QLatin1String("revisionWork");

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "controls/naviBar/NaviBarButton.h"
-
-#include <QPointer>
+#include "controls/naviBar/BarToolButton.h"
 
 namespace controls::naviBar {
 
-class NaviBar;
-
 // Takes the user from a section or unit of the pupil's book to its twin in the activity book
 // and back; its picture and tooltip name the half a tap leads to.
-class WB_CB_Button : public NaviBarButton
+class WB_CB_Button : public BarToolButton
 {
     Q_OBJECT
 public:
@@ -22,8 +18,6 @@ public:
                  double textWidth = 70, double textHeight = 35, const QString &font = QStringLiteral("Arial"),
                  double fontSize = 16, quint32 color = 0x000000, bool bold = false);
 
-    void setBar(NaviBar *bar);
-
     // "enabled" and "disabled" also choose the frame (and the tooltip) for the current half.
     void setState(const QString &state) override;
 
@@ -31,14 +25,14 @@ public:
     static int twinSection(int section);
     static QString twinUnitType(const QString &unitType);
 
+protected:
+    void tapped() override;
+
 private:
-    void wBcBTouched(platform::display::TouchEvent &event);
     // Each answers false when the step could not be taken.
     bool switchBook(int state);
     bool loadSection();
     bool loadUnit();
-
-    QPointer<NaviBar> _bar;
 };
 
 } // namespace controls::naviBar
