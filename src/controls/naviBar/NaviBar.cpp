@@ -69,15 +69,57 @@ void NaviBar::onAssetsProgress(double ratio)
     onTexturesLoaded();
 }
 
-NaviBarButton *NaviBar::makeButton(const QString &type, const QString &toolTip, double toolTipScaleX,
-                                   double toolTipScaleY, double x, bool pictureShown,
-                                   void (NaviBar::*action)(TouchEvent &))
+struct NaviBar::ButtonRow
 {
+    // The class of the button: a plain one acts through the bar's action of the row.
+    enum class Kind { Plain, BookSwitch, Check, ShowAll };
+
+    Kind kind;
+    QPointer<NaviBarButton> NaviBar::*field;  // plain buttons; the others fill the field of their class
+    const char *type;
+    const char *toolTip;
+    double toolTipScaleX;
+    double toolTipScaleY;
+    double x;
+    bool pictureShown;
+    // Made, placed and kept in step all the same, a button off the bar is never drawn nor tapped.
+    bool onBar;
+    void (NaviBar::*action)(TouchEvent &);
+};
+
+template <typename Button>
+std::unique_ptr<Button> NaviBar::makeOwnHandled(const ButtonRow &row)
+{
+    auto button = std::make_unique<Button>(naviBar_atlas, QString::fromLatin1(row.type), NaviBarButton::Disabled,
+                                           row.pictureShown, NaviBarButton::Listener(),
+                                           QString::fromLatin1(row.toolTip), row.toolTipScaleX, row.toolTipScaleY);
+    button->setBar(this);
+    return button;
+}
+
+NaviBarButton *NaviBar::makeButton(const ButtonRow &row)
+{
+    switch (row.kind) {
+    case ButtonRow::Kind::BookSwitch:
+        _bookSwitch = makeOwnHandled<WB_CB_Button>(row);
+        naviBar_wbcb = _bookSwitch.get();
+        return _bookSwitch.get();
+    case ButtonRow::Kind::Check:
+        naviBar_check = makeOwnHandled<CheckButton>(row).release();  // the bar takes it as its child
+        return naviBar_check;
+    case ButtonRow::Kind::ShowAll:
+        _showAll = makeOwnHandled<ShowAllButton>(row);
+        naviBar_showAll = _showAll.get();
+        return _showAll.get();
+    case ButtonRow::Kind::Plain:
+        break;
+    }
+    const auto action = row.action;
     auto *button = new NaviBarButton(
-        naviBar_atlas, type, NaviBarButton::Disabled, pictureShown,
-        [this, action](TouchEvent &event) { (this->*action)(event); }, toolTip, toolTipScaleX, toolTipScaleY);
-    button->setXY(x, 7);
-    addChild(button);
+        naviBar_atlas, QString::fromLatin1(row.type), NaviBarButton::Disabled, row.pictureShown,
+        [this, action](TouchEvent &event) { (this->*action)(event); }, QString::fromLatin1(row.toolTip),
+        row.toolTipScaleX, row.toolTipScaleY);
+    this->*row.field = button;
     return button;
 }
 
@@ -90,46 +132,36 @@ void NaviBar::onTexturesLoaded()
     naviBar_BG->setXY(0, 0);
     addChild(naviBar_BG);
 
-    naviBar_home = makeButton(QStringLiteral("home"), QStringLiteral("Home"), 1, 1, 15, true, &NaviBar::homeTouched);
-    naviBar_back = makeButton(QStringLiteral("back"), QStringLiteral("Back"), 1, 1, 62, true, &NaviBar::backTouched);
-    naviBar_prev =
-        makeButton(QStringLiteral("prev"), QStringLiteral("Previous"), 1.2, 1, 109, true, &NaviBar::prevTouched);
-    naviBar_next = makeButton(QStringLiteral("next"), QStringLiteral("Next"), 1, 1, 156, true, &NaviBar::nextTouched);
-    naviBar_prevInt = makeButton(QStringLiteral("previousInternal"), QStringLiteral("Previous\nInternal"), 1.4, 1.5,
-                                 230, false, &NaviBar::prevIntTouched);
-    naviBar_nextInt = makeButton(QStringLiteral("nextInternal"), QStringLiteral("Next\nInternal"), 1.4, 1.5, 277,
-                                 false, &NaviBar::nextIntTouched);
-
-    _bookSwitch = std::make_unique<WB_CB_Button>(naviBar_atlas, QStringLiteral("cb_wb"), NaviBarButton::Disabled,
-                                                 false, NaviBarButton::Listener(), QStringLiteral("Workbook"), 1.4, 1);
-    _bookSwitch->setXY(348, 7);
-    _bookSwitch->setBar(this);
-    naviBar_wbcb = _bookSwitch.get();
-
-    naviBar_reload =
-        makeButton(QStringLiteral("reload"), QStringLiteral("Reload"), 1, 1, 394, false, &NaviBar::reloadTouched);
-
-    auto *check = new CheckButton(naviBar_atlas, QStringLiteral("check"), NaviBarButton::Disabled, false,
-                                  NaviBarButton::Listener(), QStringLiteral("Check"));
-    check->setXY(440, 7);
-    check->setBar(this);
-    addChild(check);
-    naviBar_check = check;
-
-    _showAll = std::make_unique<ShowAllButton>(naviBar_atlas, QStringLiteral("showAll"), NaviBarButton::Disabled,
-                                               false, NaviBarButton::Listener(), QStringLiteral("Show All"));
-    _showAll->setXY(486, 7);
-    _showAll->setBar(this);
-    naviBar_showAll = _showAll.get();
-
-    naviBar_showText = makeButton(QStringLiteral("showText"), QStringLiteral("Show Text"), 1.3, 1, 486, false,
-                                  &NaviBar::showTextTouched);
-    naviBar_wordlist = makeButton(QStringLiteral("vocabulary"), QStringLiteral("Word list"), 1.2, 1, 532, false,
-                                  &NaviBar::wordlistTouched);
-    naviBar_grammar = makeButton(QStringLiteral("grammar"), QStringLiteral("Grammar\nReference"), 1.4, 1.5, 580,
-                                 false, &NaviBar::grammarTouched);
-    naviBar_video =
-        makeButton(QStringLiteral("video"), QStringLiteral("Video"), 1, 1, 626, false, &NaviBar::videoTouched);
+    // In the order of creation, which on the bar is the order of its children. The show-all
+    // button lies where the text button does.
+    using Kind = ButtonRow::Kind;
+    static const ButtonRow rows[] = {
+        {Kind::Plain, &NaviBar::naviBar_home, "home", "Home", 1, 1, 15, true, true, &NaviBar::homeTouched},
+        {Kind::Plain, &NaviBar::naviBar_back, "back", "Back", 1, 1, 62, true, true, &NaviBar::backTouched},
+        {Kind::Plain, &NaviBar::naviBar_prev, "prev", "Previous", 1.2, 1, 109, true, true, &NaviBar::prevTouched},
+        {Kind::Plain, &NaviBar::naviBar_next, "next", "Next", 1, 1, 156, true, true, &NaviBar::nextTouched},
+        {Kind::Plain, &NaviBar::naviBar_prevInt, "previousInternal", "Previous\nInternal", 1.4, 1.5, 230, false, true,
+         &NaviBar::prevIntTouched},
+        {Kind::Plain, &NaviBar::naviBar_nextInt, "nextInternal", "Next\nInternal", 1.4, 1.5, 277, false, true,
+         &NaviBar::nextIntTouched},
+        {Kind::BookSwitch, nullptr, "cb_wb", "Workbook", 1.4, 1, 348, false, false, nullptr},
+        {Kind::Plain, &NaviBar::naviBar_reload, "reload", "Reload", 1, 1, 394, false, true, &NaviBar::reloadTouched},
+        {Kind::Check, nullptr, "check", "Check", 1, 1, 440, false, true, nullptr},
+        {Kind::ShowAll, nullptr, "showAll", "Show All", 1, 1, 486, false, false, nullptr},
+        {Kind::Plain, &NaviBar::naviBar_showText, "showText", "Show Text", 1.3, 1, 486, false, true,
+         &NaviBar::showTextTouched},
+        {Kind::Plain, &NaviBar::naviBar_wordlist, "vocabulary", "Word list", 1.2, 1, 532, false, true,
+         &NaviBar::wordlistTouched},
+        {Kind::Plain, &NaviBar::naviBar_grammar, "grammar", "Grammar\nReference", 1.4, 1.5, 580, false, true,
+         &NaviBar::grammarTouched},
+        {Kind::Plain, &NaviBar::naviBar_video, "video", "Video", 1, 1, 626, false, true, &NaviBar::videoTouched},
+    };
+    for (const ButtonRow &row : rows) {
+        NaviBarButton *button = makeButton(row);
+        button->setXY(row.x, ButtonY);
+        if (row.onBar)
+            addChild(button);
+    }
 
     buildAudioPlayer();
     disableNaviBar();

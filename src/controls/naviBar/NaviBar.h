@@ -42,6 +42,8 @@ class NaviBar : public platform::display::Sprite
 public:
     static constexpr double NAVIBAR_X = 0;
     static constexpr double NAVIBAR_Y = 652;
+    // Every button of the bar lies this far below its top.
+    static constexpr double ButtonY = 7;
     static inline const QString AssetFolder = QStringLiteral("assets/naviBar");
 
     // The keys of the four tools that toggle, for deactivateExcept.
@@ -122,10 +124,10 @@ protected:
     void wordlistHandle();
     void deactivateExcept(const QString &str);
 
-    // A button of this bar whose handler is the bar's own action.
-    NaviBarButton *makeButton(const QString &type, const QString &toolTip, double toolTipScaleX, double toolTipScaleY,
-                              double x, bool pictureShown,
-                              void (NaviBar::*action)(platform::display::TouchEvent &));
+    // The row of the bar's button table that the button is made from.
+    struct ButtonRow;
+    // Makes the row's button, in its field, with the bar's own action or the button's own handler.
+    NaviBarButton *makeButton(const ButtonRow &row);
     static void setState(NaviBarButton *button, const QString &state);
     static void setShown(NaviBarButton *button, bool shown);
 
@@ -151,6 +153,9 @@ private:
     void afterToolToggle(const NaviBarButton *button);
     void closeVideo();
     void applyBookSwitchRule(int state);
+    // A button of a class that acts through its own handler, linked to this bar.
+    template <typename Button>
+    std::unique_ptr<Button> makeOwnHandled(const ButtonRow &row);
 
     std::unique_ptr<ScreenTree> _screens;
     // Made and kept in step, never placed on the bar.

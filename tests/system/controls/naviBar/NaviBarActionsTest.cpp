@@ -236,6 +236,33 @@ TEST_F(NaviBarActionsTest, InternalButtonsTurnTheComicStrip)
     EXPECT_EQ(calls, (QStringList{QStringLiteral("strip.changePart"), QStringLiteral("strip.presentPart")}));
 }
 
+TEST_F(NaviBarActionsTest, EachInternalButtonTurnsTheStripItsOwnWay)
+{
+    const struct
+    {
+        const char *label;
+        QPointer<controls::naviBar::NaviBarButton> controls::naviBar::NaviBar::*field;
+        int partAfter;
+    } rows[] = {{"previous", &controls::naviBar::NaviBar::naviBar_prevInt, 1},
+                {"next", &controls::naviBar::NaviBar::naviBar_nextInt, 3}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.label);
+        FakeExercise *strip = exercise(QStringLiteral("strip"));
+        strip->offered << FakeExercise::Operation::ChangePart << FakeExercise::Operation::PresentPart;
+        strip->currentPart = 2;
+        makePage({strip});
+        show(6);
+        controls::naviBar::NaviBarButton *internal = bar().*row.field;
+        internal->setState(QStringLiteral("enabled"));
+        internal->setVisible(true);
+
+        tapButton(internal);
+
+        EXPECT_EQ(strip->currentPart, row.partAfter);
+        EXPECT_EQ(calls, (QStringList{QStringLiteral("strip.changePart"), QStringLiteral("strip.presentPart")}));
+    }
+}
+
 // ---- The tools.
 
 TEST_F(NaviBarActionsTest, OneToolOpenAtATime)

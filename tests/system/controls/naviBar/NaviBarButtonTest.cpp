@@ -117,4 +117,46 @@ TEST_F(NaviBarButtonTest, TheBarPlacesItsButtonsAndLeavesShowAllAndBookSwitchOff
     EXPECT_EQ(button(QStringLiteral("next"), 2)->x(), 946);
 }
 
+TEST_F(NaviBarButtonTest, EachButtonHasTheTooltipAndStartingPictureOfItsRow)
+{
+    const struct
+    {
+        const char *type;
+        const char *toolTip;
+        double scaleX;
+        double scaleY;
+        bool pictureShown;
+    } rows[] = {
+        {"home", "Home", 1, 1, true},
+        {"back", "Back", 1, 1, true},
+        {"prev", "Previous", 1.2, 1, true},
+        {"next", "Next", 1, 1, true},
+        {"previousInternal", "Previous\nInternal", 1.4, 1.5, false},
+        {"nextInternal", "Next\nInternal", 1.4, 1.5, false},
+        {"cb_wb", "Workbook", 1.4, 1, false},
+        {"reload", "Reload", 1, 1, false},
+        {"check", "Check", 1, 1, false},
+        {"showAll", "Show All", 1, 1, false},
+        {"showText", "Show Text", 1.3, 1, false},
+        {"vocabulary", "Word list", 1.2, 1, false},
+        {"grammar", "Grammar\nReference", 1.4, 1.5, false},
+        {"video", "Video", 1, 1, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.type);
+        const QString type = QString::fromLatin1(row.type);
+        // The two off the bar are reached through their fields.
+        Button *made = type == QLatin1String("cb_wb")     ? bar().naviBar_wbcb.data()
+                       : type == QLatin1String("showAll") ? bar().naviBar_showAll.data()
+                                                          : button(type);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->buttonType(), type);
+        EXPECT_EQ(made->state(), QLatin1String("disabled"));
+        EXPECT_EQ(made->pictureVisible(), row.pictureShown);
+        EXPECT_EQ(made->toolTip()->textField()->text(), QString::fromLatin1(row.toolTip));
+        EXPECT_DOUBLE_EQ(made->toolTip()->background()->scaleX(), row.scaleX);
+        EXPECT_DOUBLE_EQ(made->toolTip()->background()->scaleY(), row.scaleY);
+    }
+}
+
 } // namespace
