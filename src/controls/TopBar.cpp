@@ -186,24 +186,6 @@ bool isOnPage(int state)
     return state >= 6 && state <= 9;
 }
 
-display::TextField *makeField(double x, double y, double width, double height, const QString &fontName,
-                              double size, display::HorizontalAlign align, display::VerticalAlign verticalAlign)
-{
-    display::TextFormat format;
-    format.fontName = fontName;
-    format.size = size;
-    format.color = QColor(0xFFFFFF);
-    format.align = align;
-    format.verticalAlign = verticalAlign;
-    auto *field = new display::TextField(width, height, QString(), format);
-    field->setAutoScale(true);
-    field->setBorder(false);
-    field->setXY(x, y);
-    field->setVisible(false);
-    field->setTouchable(false);
-    return field;
-}
-
 void setField(display::TextField *field, const QString &text, bool visible)
 {
     if (!field)
@@ -247,29 +229,55 @@ void TopBar::resetStatics()
     exitButton.clear();
 }
 
+struct TopBar::FieldRow
+{
+    QPointer<display::TextField> TopBar::*field;
+    const char *text;
+    QRectF box;
+    const char *fontName;
+    double size;
+    display::HorizontalAlign align;
+    display::VerticalAlign verticalAlign;
+};
+
+// A white text field that shrinks its text to fit its box, draws no border, takes no touches
+// and starts hidden.
+display::TextField *TopBar::makeField(const FieldRow &row)
+{
+    display::TextFormat format;
+    format.fontName = QString::fromLatin1(row.fontName);
+    format.size = row.size;
+    format.color = QColor(0xFFFFFF);
+    format.align = row.align;
+    format.verticalAlign = row.verticalAlign;
+    auto *field = new display::TextField(row.box.width(), row.box.height(), QString::fromLatin1(row.text), format);
+    field->setAutoScale(true);
+    field->setBorder(false);
+    field->setXY(row.box.x(), row.box.y());
+    field->setVisible(false);
+    field->setTouchable(false);
+    return field;
+}
+
 TopBar::TopBar(display::DisplayObject *parent)
     : Sprite(parent), _assets(std::make_unique<platform::assets::AssetQueue>())
 {
     setXY(0, 0);
-    // Bottom to top. The pictures get their textures when the folder has loaded.
+    // Bottom to top: background, logo, the text fields, the link. The pictures get their
+    // textures when the folder has loaded.
     _background = static_cast<display::Image *>(addChild(new display::Image()));
     _logo = static_cast<display::Image *>(addChild(new display::Image()));
-    _textLesson = static_cast<display::TextField *>(
-        addChild(makeField(20, 12, 180, 45, QStringLiteral("unitTitleFont"), 48, display::HorizontalAlign::Right,
-                           display::VerticalAlign::Center)));
-    _textLesson->setText(QStringLiteral("Lesson"));
-    _unitTitle = static_cast<display::TextField *>(
-        addChild(makeField(210, 0, 70, 70, QStringLiteral("unitTitleFont"), 48, display::HorizontalAlign::Left,
-                           display::VerticalAlign::Top)));
-    _unitDetails = static_cast<display::TextField *>(
-        addChild(makeField(450, 13, 475, 45, QStringLiteral("unitDetailsFont"), 20, display::HorizontalAlign::Right,
-                           display::VerticalAlign::Center)));
-    _objInfo1 = static_cast<display::TextField *>(
-        addChild(makeField(450, 2, 475, 36, QStringLiteral("unitDetailsFont"), 20, display::HorizontalAlign::Right,
-                           display::VerticalAlign::Center)));
-    _objInfo2 = static_cast<display::TextField *>(
-        addChild(makeField(450, 35, 475, 30, QStringLiteral("unitDetailsFont"), 20, display::HorizontalAlign::Right,
-                           display::VerticalAlign::Center)));
+    using Align = display::HorizontalAlign;
+    using VerticalAlign = display::VerticalAlign;
+    static const FieldRow fields[] = {
+        {&TopBar::_textLesson, "Lesson", {20, 12, 180, 45}, "unitTitleFont", 48, Align::Right, VerticalAlign::Center},
+        {&TopBar::_unitTitle, "", {210, 0, 70, 70}, "unitTitleFont", 48, Align::Left, VerticalAlign::Top},
+        {&TopBar::_unitDetails, "", {450, 13, 475, 45}, "unitDetailsFont", 20, Align::Right, VerticalAlign::Center},
+        {&TopBar::_objInfo1, "", {450, 2, 475, 36}, "unitDetailsFont", 20, Align::Right, VerticalAlign::Center},
+        {&TopBar::_objInfo2, "", {450, 35, 475, 30}, "unitDetailsFont", 20, Align::Right, VerticalAlign::Center},
+    };
+    for (const FieldRow &row : fields)
+        this->*row.field = static_cast<display::TextField *>(addChild(makeField(row)));
     _url = static_cast<display::Image *>(addChild(new display::Image()));
     _url->setUseHandCursor(true);
     _url->addEventListener(display::EventType::Touch, this, &TopBar::onLinkTouch);
@@ -289,16 +297,26 @@ void TopBar::onAssetsProgress(double ratio)
 void TopBar::build()
 {
     _built = true;
-    _background->setTexture(_assets->texture(QStringLiteral("topBar_BG")));
-    _background->setXY(0, 0);
-
-    _logo->setTexture(_assets->texture(QStringLiteral("logo")));
-    _logo->alignPivotToCenter();
-    _logo->setXY(510, 34);
-
-    _url->setTexture(_assets->texture(QStringLiteral("URL")));
-    _url->alignPivotToCenter();
-    _url->setXY(125, 38);
+    struct PictureRow
+    {
+        QPointer<display::Image> TopBar::*picture;
+        const char *texture;
+        bool centred;  // the pivot at its centre, so that the position is the centre's
+        double x;
+        double y;
+    };
+    static const PictureRow pictures[] = {
+        {&TopBar::_background, "topBar_BG", false, 0, 0},
+        {&TopBar::_logo, "logo", true, 510, 34},
+        {&TopBar::_url, "URL", true, 125, 38},
+    };
+    for (const PictureRow &row : pictures) {
+        display::Image *picture = this->*row.picture;
+        picture->setTexture(_assets->texture(QString::fromLatin1(row.texture)));
+        if (row.centred)
+            picture->alignPivotToCenter();
+        picture->setXY(row.x, row.y);
+    }
 
     if (Utilities::OS::isDesktop()) {
         auto *minimize = new MinimizeButton(_assets->texture(QStringLiteral("minimize_btn_enabled")),

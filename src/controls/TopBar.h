@@ -107,6 +107,10 @@ public:
     components::ExitToolTip *exitToolTip() const { return _exitToolTip; }
 
 private:
+    // A row of the table of text fields: its field, first text, box, font and alignment.
+    struct FieldRow;
+    static platform::display::TextField *makeField(const FieldRow &row);
+
     void onAssetsProgress(double ratio);
     void build();
     void buildExitButton();

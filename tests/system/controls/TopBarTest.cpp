@@ -67,6 +67,41 @@ TEST_F(TopBarBuildTest, PartsStandInTheTableOrderAndPlaces)
     EXPECT_TRUE(bar.URL()->isVisible());
 }
 
+TEST_F(TopBarBuildTest, TextFieldsHaveTheBoxFontAndAlignmentOfTheirRow)
+{
+    TopBar &bar = makeBar();
+    using Align = platform::display::HorizontalAlign;
+    using VerticalAlign = platform::display::VerticalAlign;
+    const struct
+    {
+        const char *label;
+        const platform::display::TextField *field;
+        QRectF box;
+        const char *font;
+        double size;
+        Align align;
+        VerticalAlign verticalAlign;
+    } rows[] = {
+        {"label", bar.textLesson(), {20, 12, 180, 45}, "unitTitleFont", 48, Align::Right, VerticalAlign::Center},
+        {"number", bar.unitTitle(), {210, 0, 70, 70}, "unitTitleFont", 48, Align::Left, VerticalAlign::Top},
+        {"title", bar.unitDetails(), {450, 13, 475, 45}, "unitDetailsFont", 20, Align::Right, VerticalAlign::Center},
+        {"line 1", bar.objInfo1(), {450, 2, 475, 36}, "unitDetailsFont", 20, Align::Right, VerticalAlign::Center},
+        {"line 2", bar.objInfo2(), {450, 35, 475, 30}, "unitDetailsFont", 20, Align::Right, VerticalAlign::Center},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.label);
+        ASSERT_TRUE(row.field);
+        EXPECT_EQ(QRectF(row.field->pos(), QSizeF(row.field->boxWidth(), row.field->boxHeight())), row.box);
+        EXPECT_EQ(row.field->format().fontName, QString::fromLatin1(row.font));
+        EXPECT_DOUBLE_EQ(row.field->format().size, row.size);
+        EXPECT_EQ(row.field->format().color, QColor(0xFFFFFF));
+        EXPECT_EQ(row.field->format().align, row.align);
+        EXPECT_EQ(row.field->format().verticalAlign, row.verticalAlign);
+        EXPECT_FALSE(row.field->touchable());
+    }
+    EXPECT_TRUE(bar.unitTitle()->text().isEmpty());
+}
+
 TEST_F(TopBarBuildTest, MissingFolderIsReportedAndTheBarStillBuilds)
 {
     TopBar &bar = makeBar(false);
