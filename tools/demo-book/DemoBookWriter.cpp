@@ -18,8 +18,9 @@ namespace demobook {
 
 namespace {
 
-// Raise when the drawing of textures or the packing of atlases changes, so old pictures are redrawn.
-constexpr int pictureRecipeVersion = 1;
+// Raise when the drawing of textures or the packing of atlases changes, so old pictures (and the
+// videos drawn on them) are made again.
+constexpr int pictureRecipeVersion = 2;
 
 // Bookkeeping of the generator, kept beside the tree and out of the program's way.
 const QString bookkeepingFolder = QStringLiteral(".demo-book");
@@ -122,7 +123,8 @@ void DemoBookWriter::writeVideo(const QString &path, const VideoClip &clip)
         throw DemoBookError(QStringLiteral("%1: the video %2 cannot be made (positive length, even sides)")
                                 .arg(path, clip.recipe()));
     const QString title = QFileInfo(path).completeBaseName();
-    produce(path, QStringLiteral("video v%1 %2").arg(MediaMaker::recipeVersion).arg(clip.recipe()),
+    produce(path,
+            QStringLiteral("video v%1 p%2 %3").arg(MediaMaker::recipeVersion).arg(pictureRecipeVersion).arg(clip.recipe()),
             [&](const QString &target, const QString &workFolder) {
                 _media.videoMp4(title, clip, target, workFolder);
             });

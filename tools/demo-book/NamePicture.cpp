@@ -10,8 +10,9 @@ namespace demobook {
 
 namespace {
 
-constexpr int textFlags = Qt::AlignCenter | Qt::TextWordWrap;
-const QColor textColour(0x1d, 0x24, 0x33);
+constexpr int labelFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+constexpr int smallestPixelSize = 6;
+constexpr int largestPixelSize = 14;
 
 // Lets long names made of parts ("button_enabled") wrap after their separators.
 QString withBreakOpportunities(const QString &name)
@@ -33,18 +34,24 @@ QFont labelFont(int pixelSize)
     return font;
 }
 
-void drawFittedText(QPainter &painter, const QRect &area, const QString &text)
+// The name small in the top-left corner of the area, taking at most half its height; a name
+// too long even at the smallest size is cut at the area's edge.
+void drawCornerLabel(QPainter &painter, const QRect &area, const QString &text, const QColor &colour)
 {
-    int pixelSize = std::clamp(area.height() / 2, 6, 160);
-    while (pixelSize > 6) {
-        const QRect needed = QFontMetrics(labelFont(pixelSize)).boundingRect(area, textFlags, text);
-        if (needed.width() <= area.width() && needed.height() <= area.height())
+    const int shortSide = std::min(area.width(), area.height());
+    int pixelSize = std::clamp(shortSide / 4, smallestPixelSize, largestPixelSize);
+    while (pixelSize > smallestPixelSize) {
+        const QRect needed = QFontMetrics(labelFont(pixelSize)).boundingRect(area, labelFlags, text);
+        if (needed.width() <= area.width() && needed.height() <= area.height() / 2)
             break;
-        pixelSize = std::max(6, pixelSize * 9 / 10);
+        --pixelSize;
     }
+    painter.save();
+    painter.setClipRect(area);
     painter.setFont(labelFont(pixelSize));
-    painter.setPen(textColour);
-    painter.drawText(area, textFlags, text);
+    painter.setPen(colour);
+    painter.drawText(area, labelFlags, text);
+    painter.restore();
 }
 
 } // namespace
@@ -84,10 +91,12 @@ QImage NamePicture::draw(const QString &name, const QSize &size, int captionSpac
     const qreal inset = border / 2.0;
     painter.drawRect(QRectF(image.rect()).adjusted(inset, inset, -inset, -inset));
 
-    const int margin = border + std::max(2, shortSide / 16);
-    const QRect textArea = image.rect().adjusted(margin, margin, -margin, -margin - captionSpace);
-    if (textArea.width() >= 4 && textArea.height() >= 4)
-        drawFittedText(painter, textArea, withBreakOpportunities(name));
+    // A text that the program draws over the picture (a tooltip's, a label's) keeps the middle
+    // to itself; the name, in a deep shade of the picture's colour, stays out of its way.
+    const int margin = border + std::max(1, shortSide / 20);
+    const QRect labelArea = image.rect().adjusted(margin, margin, -margin, -margin - captionSpace);
+    if (labelArea.width() >= 4 && labelArea.height() >= 4)
+        drawCornerLabel(painter, labelArea, withBreakOpportunities(name), background.darker(250));
     return image;
 }
 

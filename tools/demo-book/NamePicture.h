@@ -8,14 +8,16 @@
 namespace demobook {
 
 // A placeholder picture that says what it stands for: a soft colour taken from the name, a
-// darker border and the name in large letters, so that a misplaced asset is easy to spot.
+// darker border and the name in small letters in the top-left corner, so that a misplaced asset
+// is easy to spot and a text the program draws on the picture still reads.
 class NamePicture
 {
 public:
     // Below this side length a picture is only its colour: no text would be readable.
     static constexpr int smallestLabelledSide = 24;
 
-    // captionSpace keeps that many pixels free at the bottom (a video writes its clock there).
+    // captionSpace keeps that many pixels free of the name at the bottom (a video writes its
+    // clock there).
     static QImage draw(const QString &name, const QSize &size, int captionSpace = 0);
 
     // The same name always gives the same colour, in every run.

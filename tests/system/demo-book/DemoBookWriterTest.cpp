@@ -166,6 +166,26 @@ TEST_F(DemoBookWriterTest, TexturesShowTheirNameUnlessTooSmall)
     }
 }
 
+TEST_F(DemoBookWriterTest, TheNameStaysInTheCornerAndLeavesTheMiddleToTextDrawnOnThePicture)
+{
+    DemoBookWriter writer(_folder.path());
+    // As large as the top bar's tooltip, on which the program writes "Exit".
+    for (const QSize size : {QSize(120, 40), QSize(400, 300)}) {
+        SCOPED_TRACE(size.width());
+        const QString file = QStringLiteral("tooltip_%1.png").arg(size.width());
+        writer.writeTexture(file, size);
+        const QImage picture(path(file));
+        ASSERT_EQ(picture.size(), size);
+        // Inside the border: the top-left third holds the name, the lower middle nothing.
+        const int inset = size.height() / 10;
+        const QRect corner(QPoint(inset, inset), QPoint(size.width() / 3, size.height() / 3));
+        const QRect lowerMiddle(QPoint(size.width() / 4, size.height() / 2),
+                                QPoint(size.width() * 3 / 4, size.height() - 1 - inset));
+        EXPECT_FALSE(hasOneColour(picture.copy(corner)));
+        EXPECT_TRUE(hasOneColour(picture.copy(lowerMiddle)));
+    }
+}
+
 TEST_F(DemoBookWriterTest, RefusalsSayWhatWentWrongAndLeaveNoFile)
 {
     MediaTools missingSynthesiser;
