@@ -229,36 +229,6 @@ void TopBar::resetStatics()
     exitButton.clear();
 }
 
-struct TopBar::FieldRow
-{
-    QPointer<display::TextField> TopBar::*field;
-    const char *text;
-    QRectF box;
-    const char *fontName;
-    double size;
-    display::HorizontalAlign align;
-    display::VerticalAlign verticalAlign;
-};
-
-// A white text field that shrinks its text to fit its box, draws no border, takes no touches
-// and starts hidden.
-display::TextField *TopBar::makeField(const FieldRow &row)
-{
-    display::TextFormat format;
-    format.fontName = QString::fromLatin1(row.fontName);
-    format.size = row.size;
-    format.color = QColor(0xFFFFFF);
-    format.align = row.align;
-    format.verticalAlign = row.verticalAlign;
-    auto *field = new display::TextField(row.box.width(), row.box.height(), QString::fromLatin1(row.text), format);
-    field->setAutoScale(true);
-    field->setBorder(false);
-    field->setXY(row.box.x(), row.box.y());
-    field->setVisible(false);
-    field->setTouchable(false);
-    return field;
-}
-
 TopBar::TopBar(display::DisplayObject *parent)
     : Sprite(parent), _assets(std::make_unique<platform::assets::AssetQueue>())
 {
@@ -287,6 +257,25 @@ TopBar::TopBar(display::DisplayObject *parent)
 }
 
 TopBar::~TopBar() = default;
+
+// A white text field that shrinks its text to fit its box, draws no border, takes no touches
+// and starts hidden.
+display::TextField *TopBar::makeField(const FieldRow &row)
+{
+    display::TextFormat format;
+    format.fontName = QString::fromLatin1(row.fontName);
+    format.size = row.size;
+    format.color = QColor(0xFFFFFF);
+    format.align = row.align;
+    format.verticalAlign = row.verticalAlign;
+    auto *field = new display::TextField(row.box.width(), row.box.height(), QString::fromLatin1(row.text), format);
+    field->setAutoScale(true);
+    field->setBorder(false);
+    field->setXY(row.box.x(), row.box.y());
+    field->setVisible(false);
+    field->setTouchable(false);
+    return field;
+}
 
 void TopBar::onAssetsProgress(double ratio)
 {

@@ -7,6 +7,7 @@
 #include "platform/display/TextField.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -108,7 +109,16 @@ public:
 
 private:
     // A row of the table of text fields: its field, first text, box, font and alignment.
-    struct FieldRow;
+    struct FieldRow
+    {
+        QPointer<platform::display::TextField> TopBar::*field;
+        const char *text;
+        QRectF box;
+        const char *fontName;
+        double size;
+        platform::display::HorizontalAlign align;
+        platform::display::VerticalAlign verticalAlign;
+    };
     static platform::display::TextField *makeField(const FieldRow &row);
 
     void onAssetsProgress(double ratio);
