@@ -142,9 +142,15 @@ TEST_F(NewEbookTest, ASecondStartUpEventChangesNothing)
 {
     startWith({QStringLiteral("offline")});
     ASSERT_EQ(completions, 1);
-    platform::runtime::Runtime::instance().onInvoke(nullptr, [](const QStringList &) {});
+    const std::string linesBefore = consoleLines().join(QLatin1Char('\n')).toStdString();
+    // A second launch, with words that would otherwise take start-up down another road.
+    runtime().simulateInvoke({QStringLiteral("skipUpdate")});
     pumpEvents();
+    runFor(500);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(newEbook->loadingScreen(), nullptr);
+    EXPECT_FALSE(newEbook->skipUpdate());
+    EXPECT_EQ(consoleLines().join(QLatin1Char('\n')).toStdString(), linesBefore);
 }
 
 } // namespace
