@@ -160,7 +160,7 @@ TEST_F(SectionContainerTest, OpeningAnotherUnitUnloadsTheOldOne)
     writeUnit(QStringLiteral("singMake"), 2);
     SectionContainer *section = openSection(18);
     advance(1000);
-    const QPointF first = section->sectionUnits().at(0).centre;
+    const QPointF first = book_one::section(18).buttons.at(0).centre;
     tap(first.x(), first.y() + 70);
     QPointer<screens::UnitContainer> old = section->unitContainer;
     ASSERT_NE(old, nullptr);
