@@ -18,11 +18,10 @@
 #include "screens/ExerciseLoader.h"
 #include "screens/HomeContainer.h"
 #include "screens/Parameters/PartContainerParams.h"
-#include "screens/Parameters/Sections/SectionTable.h"
-#include "screens/Parameters/UnitContainerParams.h"
 #include "screens/PartContainer.h"
 #include "screens/SectionContainer.h"
 #include "screens/UnitContainer.h"
+#include "system/screens/BookOneSections.h"
 
 #include <QDir>
 
@@ -37,8 +36,6 @@ using components::videoPlayer::VideoPlayerSelector;
 using controls::naviBar::NaviBarButton;
 using platform::display::DisplayObject;
 using platform::display::Sprite;
-using screens::Parameters::Sections::SectionRow;
-using screens::Parameters::Sections::SectionTable;
 
 constexpr double IntroMs = 200;
 constexpr double FadeTailMs = 400;  // the last button's fade, once its screen gives the bar back
@@ -130,14 +127,6 @@ void findNamed(DisplayObject *object, const QString &name, QList<DisplayObject *
     if (auto *sprite = qobject_cast<Sprite *>(object))
         for (DisplayObject *child : sprite->children())
             findNamed(child, name, found);
-}
-
-QList<int> sectionNumbers()
-{
-    QList<int> numbers;
-    for (const SectionRow &row : SectionTable::rows())
-        numbers.append(row.number);
-    return numbers;
 }
 
 class NavigationWalk : public harness::AppTest, public ::testing::WithParamInterface<int>
@@ -357,12 +346,6 @@ protected:
         expectStep(state, place);
     }
 
-    static int partsOf(const QString &type, int unitNo)
-    {
-        const auto centres = screens::Parameters::UnitContainerParams::getParameters(type, unitNo).partButtonsXY;
-        return centres ? static_cast<int>(centres->size()) : 0;
-    }
-
     static int objectsOf(const QString &type, int unitNo, int partNo)
     {
         return static_cast<int>(
@@ -405,16 +388,16 @@ protected:
     }
 
     // A unit, opened by its button or by its section, through every part and back up.
-    void walkUnit(const SectionRow &row, const QString &link, bool byButton)
+    void walkUnit(const book_one::Section &row, const QString &link, bool byButton)
     {
         const QStringList pieces = link.split(QLatin1Char('_'));
         const QString type = pieces.value(0);
         const int number = pieces.value(1).toInt();
         Place place{row.number, type, isOneUnitOfObjects(type) ? 1 : number};
         if (byButton) {
-            ASSERT_NO_FATAL_FAILURE(tapNamed(SectionRow::buttonName(link)));
+            ASSERT_NO_FATAL_FAILURE(tapNamed(QStringLiteral("section_") + link));
         }
-        const int parts = partsOf(type, place.unitNo);
+        const int parts = book_one::partsOf(type);
         if (parts <= 1) {
             place.partNo = place.partsNo = 1;
             walkPart(place, number, stateAfterPart(place));
@@ -433,7 +416,7 @@ protected:
 
     // Opens a section from the book menu: by its button, or as the book switch does for the
     // sections the menu has no button for.
-    void openSection(const SectionRow &row)
+    void openSection(const book_one::Section &row)
     {
         const QString button = screens::Parameters::BookContainerParams::ButtonTexturePrefix
                                + QStringLiteral("section_") + QString::number(row.number);
@@ -449,17 +432,17 @@ protected:
     }
 
     // Down the first unit of the section to its deepest screen, without the checks of the walk.
-    void descend(const SectionRow &row)
+    void descend(const book_one::Section &row)
     {
         ASSERT_NO_FATAL_FAILURE(openSection(row));
-        const QString link = row.unitButtons.value(0).link;
+        const QString link = QString::fromLatin1(row.buttons.constFirst().link);
         const QString type = link.section(QLatin1Char('_'), 0, 0);
-        if (row.onLoad == SectionRow::OnLoad::ShowsButtons) {
+        if (row.showsButtons) {
             ASSERT_NO_FATAL_FAILURE(settleAt(3));
-            ASSERT_NO_FATAL_FAILURE(tapNamed(SectionRow::buttonName(link)));
+            ASSERT_NO_FATAL_FAILURE(tapNamed(QStringLiteral("section_") + link));
         }
         const int unitNo = isOneUnitOfObjects(type) ? 1 : link.section(QLatin1Char('_'), 1, 1).toInt();
-        if (partsOf(type, unitNo) > 1) {
+        if (book_one::partsOf(type) > 1) {
             ASSERT_NO_FATAL_FAILURE(settleAt(4));
             ASSERT_NO_FATAL_FAILURE(tapNamed(screens::UnitContainer::partPicture(1)));
         }
@@ -476,28 +459,27 @@ protected:
 
 TEST_P(NavigationWalk, EveryUnitAndPartDownToAPageThenBackUpAndHome)
 {
-    const std::optional<SectionRow> row = SectionTable::row(GetParam());
-    ASSERT_TRUE(row);
+    const book_one::Section &row = book_one::section(GetParam());
     ASSERT_NO_FATAL_FAILURE(reachBookMenu());
     expectStep(2, Place{});
 
-    ASSERT_NO_FATAL_FAILURE(openSection(*row));
-    if (row->onLoad == SectionRow::OnLoad::ShowsButtons) {
+    ASSERT_NO_FATAL_FAILURE(openSection(row));
+    if (row.showsButtons) {
         ASSERT_NO_FATAL_FAILURE(settleAt(3));
-        ASSERT_NO_FATAL_FAILURE(expectStep(3, atSection(row->number)));
-        for (const SectionRow::UnitButton &button : row->unitButtons) {
-            ASSERT_NO_FATAL_FAILURE(walkUnit(*row, button.link, true)) << button.link.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectStep(3, atSection(row.number)));
+        for (const book_one::SectionButton &button : row.buttons) {
+            ASSERT_NO_FATAL_FAILURE(walkUnit(row, QString::fromLatin1(button.link), true)) << button.link;
         }
     } else {
-        ASSERT_NO_FATAL_FAILURE(walkUnit(*row, row->unitButtons.value(0).link, false));
+        ASSERT_NO_FATAL_FAILURE(walkUnit(row, QString::fromLatin1(row.buttons.constFirst().link), false));
     }
     if (home().state == 3) {
-        ASSERT_NO_FATAL_FAILURE(backTo(2, atSection(row->number)));
+        ASSERT_NO_FATAL_FAILURE(backTo(2, atSection(row.number)));
     }
     expectStep(2, Place{});
 
     // Home unwinds every level at once, from the deepest screen of the section.
-    ASSERT_NO_FATAL_FAILURE(descend(*row));
+    ASSERT_NO_FATAL_FAILURE(descend(row));
     ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("home")));
     ASSERT_NO_FATAL_FAILURE(settleAt(2));
     expectStep(2, Place{});
@@ -508,9 +490,7 @@ TEST_P(NavigationWalk, EveryUnitAndPartDownToAPageThenBackUpAndHome)
 TEST_F(NavigationWalk, RewardHelperShowsTheOpenPagesRewardAndHoldsTheBar)
 {
     ASSERT_NO_FATAL_FAILURE(reachBookMenu());
-    const std::optional<SectionRow> row = SectionTable::row(2);
-    ASSERT_TRUE(row);
-    ASSERT_NO_FATAL_FAILURE(descend(*row));
+    ASSERT_NO_FATAL_FAILURE(descend(book_one::section(2)));
     ASSERT_NO_FATAL_FAILURE(settleAt(6));
     auto *page = part()->exerciseContainer.data();
     ASSERT_TRUE(page && page->bravo());
@@ -526,7 +506,7 @@ TEST_F(NavigationWalk, RewardHelperShowsTheOpenPagesRewardAndHoldsTheBar)
     EXPECT_TRUE(barIsLive());
 }
 
-INSTANTIATE_TEST_SUITE_P(BookOne, NavigationWalk, ::testing::ValuesIn(sectionNumbers()),
+INSTANTIATE_TEST_SUITE_P(BookOne, NavigationWalk, ::testing::ValuesIn(book_one::sectionNumbers()),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return "Section" + std::to_string(info.param);
                          });

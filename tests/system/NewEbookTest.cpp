@@ -8,6 +8,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/runtime/FakeRuntime.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -41,14 +42,18 @@ protected:
                                         QStringLiteral("online.txt"));
     }
 
-    // Lets the polls run on the clock while the network answers come in.
-    void runFor(double ms)
+    // Moves the polls on by the clock alone. An answer that does not reach the server changes
+    // nothing before the last poll, so no real time is given to the network here.
+    void runClock(double ms)
     {
         for (double passed = 0; passed < ms; passed += 50) {
             advance(50);
-            waitUntil([] { return false; }, 5);
+            pumpEvents();
         }
     }
+
+    // Waits, with the clock standing still, for what a network answer leads to.
+    static bool answered(const std::function<bool()> &outcome) { return waitUntil(outcome, 10000); }
 
     QString loadingText() const
     {
@@ -86,9 +91,11 @@ TEST_F(NewEbookTest, SkipUpdateProbesThenGoesOnWithoutTheUpdateCheck)
     server.answer(200, "ok");
     probeServer(server);
     startWith({QStringLiteral("skipUpdate")});
-    runFor(9900);  // the secure probe cannot reach a plain server
+    runClock(9900);  // the secure probe cannot reach a plain server
     EXPECT_EQ(loadingText(), QStringLiteral("Trying to connect to server (1)..."));
-    runFor(1100);
+    EXPECT_EQ(completions, 0);
+    runClock(100);  // its last poll: the plain probe starts
+    ASSERT_TRUE(answered([&] { return completions > 0; }));
     EXPECT_TRUE(consoleContains(QStringLiteral("HTTP Security: http://")));
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(consoleContains(QStringLiteral("Update Checker Version")));
@@ -104,11 +111,11 @@ TEST_F(NewEbookTest, PlainSchemeThatAnswersRunsTheUpdateCheckOverIt)
     feed.answer(404);
     iwb::updater::UpdateChecker::DEFAULT_URL = QStringLiteral("127.0.0.1:%1/iwb/updates/updates.xml").arg(feed.url().port());
     startWith({});
-    runFor(11000);
-    EXPECT_TRUE(consoleContains(QStringLiteral("Update Checker Version : 1.1")));
+    runClock(10000);
+    ASSERT_TRUE(answered([&] { return consoleContains(QStringLiteral("Update Checker Version : 1.1")); }));
     EXPECT_EQ(iwb::updater::UpdateChecker::HTTP_TYPE_ACTIVE, QStringLiteral("http://"));
-    EXPECT_TRUE(waitUntil([&] { return completions > 0; }, 3000));
-    runFor(1000);
+    ASSERT_TRUE(answered([&] { return completions > 0; }));
+    runClock(1000);
     EXPECT_EQ(completions, 1);
 }
 
@@ -116,10 +123,13 @@ TEST_F(NewEbookTest, UnreachableServerSaysSoAndGoesOnOnce)
 {
     InternetAccess::setProbeAddress(LocalHttpServer::refusingUrl().authority(), QStringLiteral("online.txt"));
     startWith({});
-    runFor(9900);
+    runClock(9900);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(loadingText(), QStringLiteral("Trying to connect to server (1)..."));
-    runFor(10200);
+    runClock(9900);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(loadingText(), QStringLiteral("Trying to connect to server (2)..."));
+    runClock(300);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(consoleContains(QStringLiteral("HTTP Security: http://")));
     EXPECT_FALSE(consoleContains(QStringLiteral("Update Checker Version")));
@@ -133,7 +143,9 @@ TEST_F(NewEbookTest, TabletNeverRunsTheUpdateStep)
     server.answer(200, "ok");
     probeServer(server);
     startWith({});
-    runFor(11000);
+    runClock(10000);
+    ASSERT_TRUE(answered([&] { return completions > 0; }));
+    runClock(1000);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(consoleContains(QStringLiteral("Update Checker Version")));
 }
@@ -142,9 +154,15 @@ TEST_F(NewEbookTest, ASecondStartUpEventChangesNothing)
 {
     startWith({QStringLiteral("offline")});
     ASSERT_EQ(completions, 1);
-    platform::runtime::Runtime::instance().onInvoke(nullptr, [](const QStringList &) {});
+    const std::string linesBefore = consoleLines().join(QLatin1Char('\n')).toStdString();
+    // A second launch, with words that would otherwise take start-up down another road.
+    runtime().simulateInvoke({QStringLiteral("skipUpdate")});
     pumpEvents();
+    runClock(500);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(newEbook->loadingScreen(), nullptr);
+    EXPECT_FALSE(newEbook->skipUpdate());
+    EXPECT_EQ(consoleLines().join(QLatin1Char('\n')).toStdString(), linesBefore);
 }
 
 } // namespace

@@ -83,7 +83,15 @@ void FakeRuntime::onInvoke(QObject *owner, std::function<void(QStringList)> call
 {
     if (!callback)
         return;
+    _invokeListeners.append({owner, owner != nullptr, callback});
     _deferred.post(owner, [this, callback = std::move(callback)] { callback(_arguments); });
+}
+
+void FakeRuntime::simulateInvoke(const QStringList &words)
+{
+    for (const InvokeListener &listener : std::as_const(_invokeListeners))
+        if (!listener.owned || listener.owner)
+            _deferred.post(listener.owner, [callback = listener.callback, words] { callback(words); });
 }
 
 void FakeRuntime::exit(int code)

@@ -43,6 +43,9 @@ public:
     void setPermissionAnswer(PermissionAnswer answer);
     // A change the user makes outside the program, such as restoring it from the task bar.
     void simulateWindowState(WindowState state);
+    // A further start-up event, as a second launch of the running program brings: it goes to
+    // every start-up listener whose owner still lives.
+    void simulateInvoke(const QStringList &words);
 
     // --- recorded
     QList<int> exitCodes() const { return _exitCodes; }
@@ -101,6 +104,13 @@ private:
     void changeWindowState(WindowState state);
 
     DeferredCalls _deferred;
+    struct InvokeListener
+    {
+        QPointer<QObject> owner;
+        bool owned = false;
+        std::function<void(QStringList)> callback;
+    };
+    QList<InvokeListener> _invokeListeners;
     WindowStateListeners _windowListeners;
     QTemporaryDir _root;
     QStringList _arguments;

@@ -66,6 +66,63 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, AudioSoundFixtureLength, ::testing::ValuesIn(
                                  .toStdString();
                          });
 
+// Constant-bit-rate files with no length tag (untagged/make-fixtures.sh): the length can only come
+// from walking every frame, so each layer III bit rate of MPEG-1 and MPEG-2 gets its own file.
+// Frame counts are what ffprobe -count_frames reports for each file.
+struct UntaggedCase
+{
+    const char *file;
+    int frames;
+    int sampleRate;
+    int samplesPerFrame;  // 1152 for MPEG-1, 576 for MPEG-2 and 2.5
+};
+
+void PrintTo(const UntaggedCase &c, std::ostream *out)
+{
+    *out << c.file;
+}
+
+constexpr UntaggedCase kUntagged[] = {
+    {"mpeg1-32k-32000.mp3", 8, 32000, 1152},   {"mpeg1-40k-48000.mp3", 12, 48000, 1152},
+    {"mpeg1-48k-44100.mp3", 11, 44100, 1152},  {"mpeg1-56k-32000.mp3", 8, 32000, 1152},
+    {"mpeg1-64k-48000.mp3", 12, 48000, 1152},  {"mpeg1-80k-44100.mp3", 11, 44100, 1152},
+    {"mpeg1-96k-32000.mp3", 8, 32000, 1152},   {"mpeg1-112k-48000.mp3", 12, 48000, 1152},
+    {"mpeg1-128k-44100.mp3", 11, 44100, 1152}, {"mpeg1-160k-44100.mp3", 11, 44100, 1152},
+    {"mpeg1-192k-48000.mp3", 12, 48000, 1152}, {"mpeg1-224k-32000.mp3", 8, 32000, 1152},
+    {"mpeg1-256k-44100.mp3", 11, 44100, 1152}, {"mpeg1-320k-48000.mp3", 12, 48000, 1152},
+    {"mpeg2-8k-16000.mp3", 9, 16000, 576},     {"mpeg2-16k-22050.mp3", 12, 22050, 576},
+    {"mpeg2-24k-24000.mp3", 13, 24000, 576},   {"mpeg2-32k-16000.mp3", 9, 16000, 576},
+    {"mpeg2-40k-22050.mp3", 12, 22050, 576},   {"mpeg2-48k-24000.mp3", 13, 24000, 576},
+    {"mpeg2-56k-16000.mp3", 9, 16000, 576},    {"mpeg2-64k-22050.mp3", 12, 22050, 576},
+    {"mpeg2-80k-24000.mp3", 13, 24000, 576},   {"mpeg2-96k-16000.mp3", 9, 16000, 576},
+    {"mpeg2-112k-22050.mp3", 12, 22050, 576},  {"mpeg2-128k-24000.mp3", 13, 24000, 576},
+    {"mpeg2-144k-22050.mp3", 12, 22050, 576},  {"mpeg2-160k-24000.mp3", 13, 24000, 576},
+    {"mpeg25-8k-8000.mp3", 6, 8000, 576},      {"mpeg25-32k-11025.mp3", 7, 11025, 576},
+    {"mpeg25-64k-12000.mp3", 8, 12000, 576},
+};
+
+class AudioSoundUntaggedLength : public platform::audio::testing::AudioTestFixture,
+                                 public ::testing::WithParamInterface<UntaggedCase>
+{
+};
+
+TEST_P(AudioSoundUntaggedLength, CountsEveryFrame)
+{
+    const UntaggedCase &c = GetParam();
+    const Sound sound = Sound::fromBytes(readFixture(QStringLiteral("untagged/") + c.file), "untagged");
+    ASSERT_TRUE(sound.isValid()) << Console::captured().join('\n').toStdString();
+    EXPECT_EQ(sound.format(), Sound::Format::Mp3);
+    EXPECT_NEAR(sound.lengthMs(), c.frames * c.samplesPerFrame * 1000.0 / c.sampleRate, 0.01);
+    EXPECT_TRUE(Console::captured().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AudioSoundUntaggedLength, ::testing::ValuesIn(kUntagged),
+                         [](const auto &info) {
+                             QString name = QString::fromLatin1(info.param.file);
+                             name.chop(4);  // ".mp3"
+                             return name.replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+                         });
+
 class AudioSound : public platform::audio::testing::AudioTestFixture
 {
 };

@@ -1,4 +1,5 @@
 #include "platform/anim/FrameClock.h"
+#include "support/CaseName.h"
 #include "platform/console/Console.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/ScrollContainer.h"
@@ -92,7 +93,9 @@ TEST_P(ControlsScrollGapTest, VerticalLayoutStacksItemsGapApart)
     EXPECT_EQ(pane->itemAt(1)->y(), kRowHeight + gap);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, ControlsScrollGapTest, ::testing::Values(0.0, 20.0));
+INSTANTIATE_TEST_SUITE_P(Controls, ControlsScrollGapTest, ::testing::Values(0.0, 20.0), [](const auto &info) {
+    return test_support::caseName({"gap", test_support::casePiece(info.param)});
+});
 
 TEST_F(ControlsScrollTest, PaddingOffsetsTheContentAndAddsToItsHeight)
 {

@@ -65,7 +65,11 @@ TEST_P(VideoImageScaleTest, DrawsTheCurrentFrameIntoTheBox)
 
 INSTANTIATE_TEST_SUITE_P(VideoScaleModes, VideoImageScaleTest,
                          ::testing::Values(ScaleCase{VideoImage::ScaleMode::KeepAspect, QColor(Qt::transparent)},
-                                           ScaleCase{VideoImage::ScaleMode::Stretch, QColor(Qt::blue)}));
+                                           ScaleCase{VideoImage::ScaleMode::Stretch, QColor(Qt::blue)}),
+                         [](const auto &info) {
+                             return std::string(info.param.mode == VideoImage::ScaleMode::KeepAspect ? "KeepAspect"
+                                                                                                     : "Stretch");
+                         });
 
 TEST_F(VideoImageTest, KeptAspectFrameIsCentredInTheBox)
 {

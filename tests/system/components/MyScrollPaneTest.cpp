@@ -1,4 +1,5 @@
 #include "harness/AppTest.h"
+#include "support/CaseName.h"
 
 #include "components/MyScrollPane.h"
 
@@ -67,7 +68,9 @@ TEST_P(MyScrollPaneGapTest, VerticalLayoutStacksChildrenGapApart)
     EXPECT_DOUBLE_EQ(pane->contentHeight(), 150 + 2 * gap);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, MyScrollPaneGapTest, ::testing::Values(0.0, 20.0));
+INSTANTIATE_TEST_SUITE_P(Gaps, MyScrollPaneGapTest, ::testing::Values(0.0, 20.0), [](const auto &info) {
+    return test_support::caseName({"gap", test_support::casePiece(info.param)});
+});
 
 TEST_F(MyScrollPaneTest, ScrollValueBeforeLayoutReadsZeroAndAWriteIsKept)
 {

@@ -1,4 +1,5 @@
 #include "harness/AppTest.h"
+#include "support/CaseName.h"
 
 #include "controls/Loader.h"
 #include "platform/anim/FrameClock.h"
@@ -104,7 +105,10 @@ TEST_P(LoaderBands, RatioChoosesTheFrame)
 INSTANTIATE_TEST_SUITE_P(Loader, LoaderBands,
                          ::testing::Values(Band{0, 0}, Band{0.099, 0}, Band{0.1, 1}, Band{0.3, 3}, Band{0.7, 7},
                                            Band{0.899, 8}, Band{0.9, 9}, Band{0.979, 9}, Band{0.98, 10},
-                                           Band{0.999, 10}, Band{-0.5, 0}));
+                                           Band{0.999, 10}, Band{-0.5, 0}),
+                         [](const auto &info) {
+                             return test_support::caseName({"ratio", test_support::casePiece(info.param.ratio)});
+                         });
 
 TEST_F(LoaderTest, FramesFollowTheQueueUpAndBackAgain)
 {

@@ -1,4 +1,5 @@
 #include "system/controls/TopBarFixture.h"
+#include "support/CaseName.h"
 
 #include "controls/ExitScreen.h"
 #include "platform/audio/Audio.h"
@@ -132,7 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A video opened with the navigation bar's button closes; the page stays.
         ExitFlowCase{"unit", 6, true, false, {"closeNaviBarVideo"}, 6},
         ExitFlowCase{"unit", 6, false, false, {}, 6},
-        ExitFlowCase{"unit", 5, false, false, {}, 5}));
+        ExitFlowCase{"unit", 5, false, false, {}, 5}),
+    [](const auto &info) {
+        const ExitFlowCase &c = info.param;
+        return test_support::caseName({c.unitType, "state", std::to_string(c.state), c.videoPressed ? "barVideo" : "",
+                                       c.videoPage ? "videoPage" : ""});
+    });
 
 TEST_F(TopBarExitTest, FailingStepsAreReportedAndTheOthersStillRun)
 {

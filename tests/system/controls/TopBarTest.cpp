@@ -1,4 +1,5 @@
 #include "system/controls/TopBarFixture.h"
+#include "support/CaseName.h"
 
 #include "components/ExitToolTip.h"
 #include "controls/MinimizeButton.h"
@@ -241,7 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{8, "grammarVideo", 1, 10, "Videos", "", "", "Unit 8", "Look, a monkey!", ""},
         PositionCase{9, "grammarVideo", 1, 11, "Videos", "", "", "", "", "Celebration Number error!"},
         // An unknown type keeps the label's text and shows the lists.
-        PositionCase{4, "hello", 2, 0, "Lesson", "2", "MY CLASSROOM", "", "", "TopBar Default"}));
+        PositionCase{4, "hello", 2, 0, "Lesson", "2", "MY CLASSROOM", "", "", "TopBar Default"}),
+    [](const auto &info) {
+        const PositionCase &c = info.param;
+        return test_support::caseName({"state", std::to_string(c.state), c.unitType, std::to_string(c.unitNo), "obj",
+                                       std::to_string(c.objNo)});
+    });
 
 class TopBarRefreshTest : public TopBarFixture
 {
@@ -346,7 +352,13 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{{true, true, false, "", "", ""}, false, false, false},
         RecordCase{{false, false, true, "Lesson", "A title", "7"}, true, true, true},
         RecordCase{{true, false, false, "", "A title", ""}, false, false, true},
-        RecordCase{{false, true, false, "Lesson", "", "7"}, true, true, false}));
+        RecordCase{{false, true, false, "Lesson", "", "7"}, true, true, false}),
+    [](const auto &info) {
+        const RecordCase &c = info.param;
+        return test_support::caseName({"shows", c.labelShown ? "label" : "", c.numberShown ? "number" : "",
+                                       c.titleShown ? "title" : "",
+                                       c.labelShown || c.numberShown || c.titleShown ? "" : "nothing"});
+    });
 
 // ---- The link button
 

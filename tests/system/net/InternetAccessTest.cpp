@@ -262,16 +262,22 @@ protected:
         InternetAccess::setProbeAddress(QStringLiteral("127.0.0.1:%1").arg(server.port()),
                                         QStringLiteral("probe.txt"));
         return std::make_unique<InternetAccess>(_reports.onAvailable(), _reports.onUnavailable(),
-                                                InternetAccess::ProgressCallback{}, kDelay, kPolls);
+                                                InternetAccess::ProgressCallback{}, kDelay, kPolls, true);
     }
 
-    // Lets each probe's answer arrive before the clock moves on to the next poll.
+    // The first answer has come back: with tracing on, the probe writes its first status.
+    bool firstAnswerArrived()
+    {
+        return waitUntil([this] { return consoleContains(QStringLiteral("NetStatusChanged")); }, 10000);
+    }
+
+    // Runs the polls on the clock. Only a reached server ends a probe early, so once the answer
+    // that matters has come back no real time is needed.
     void runPolls()
     {
         for (int poll = 0; poll <= kPolls + 1 && _reports.callbacks() == 0; ++poll) {
-            waitUntil([this] { return _reports.callbacks() > 0; }, 100);
-            if (_reports.callbacks() == 0)
-                advance(kDelay);
+            advance(kDelay);
+            pumpEvents();
         }
     }
 
@@ -293,6 +299,8 @@ TEST_F(InternetAccessOverHttp, AnAnsweringServerIsAvailable)
 TEST_F(InternetAccessOverHttp, ARefusingServerIsUnavailableAfterThePolls)
 {
     auto access = probeAt(LocalHttpServer::refusingUrl());
+    ASSERT_TRUE(firstAnswerArrived());
+    EXPECT_EQ(_reports.callbacks(), 0) << "a failure does not end the probe before its last poll";
     runPolls();
     EXPECT_EQ(_reports.unavailable, 1);
     EXPECT_EQ(_reports.available, 0);
@@ -318,7 +326,9 @@ TEST_F(InternetAccessOverHttp, AnErrorStatusIsNotReachedUnlessAccepted)
     InternetAccess::HTTP_TYPE_ACTIVE = InternetAccess::HTTP_NORMAL;
     InternetAccess::setProbeAddress(QStringLiteral("127.0.0.1:%1").arg(_server.port()), QStringLiteral("probe.txt"));
     auto byDefault = std::make_unique<InternetAccess>(_reports.onAvailable(), _reports.onUnavailable(),
-                                                      InternetAccess::ProgressCallback{}, kDelay, kPolls);
+                                                      InternetAccess::ProgressCallback{}, kDelay, kPolls, true);
+    ASSERT_TRUE(firstAnswerArrived());
+    EXPECT_EQ(_reports.callbacks(), 0);
     runPolls();
     EXPECT_EQ(_reports.unavailable, 1);
 

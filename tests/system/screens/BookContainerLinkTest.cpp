@@ -1,4 +1,5 @@
 #include "screens/BookContainer.h"
+#include "support/CaseName.h"
 
 #include "BookContainerFixture.h"
 #include "components/WordSearch/WordSearchWindow.h"
@@ -109,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"section_51", "WIN", false, true, "--WORD GAME CLICKED--", false, false, 2, 0, nullptr},
         LinkCase{"section_51", "MAC", true, false, "--WORD GAME CLICKED--", false, false, 2, 0, nullptr},
         LinkCase{"section_7", "LNX", false, true, "Book, section 7 Clicked", false, false, 3, 7, nullptr},
-        LinkCase{"section_99", "LNX", false, true, "Book, section 99 Clicked", false, false, 2, 99, nullptr}));
+        LinkCase{"section_99", "LNX", false, true, "Book, section 99 Clicked", false, false, 2, 99, nullptr}),
+    [](const auto &info) {
+        const LinkCase &c = info.param;
+        return test_support::caseName({c.link, c.platformCode, c.programExists ? "program" : "",
+                                       c.canLaunch ? "" : "cannotLaunch"});
+    });
 
 using BookContainerWordSearchTest = screens::testing::BookContainerFixture;
 

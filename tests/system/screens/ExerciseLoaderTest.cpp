@@ -1,4 +1,5 @@
 #include "harness/AppTest.h"
+#include "support/CaseName.h"
 
 #include "Main.h"
 #include "UnitTypes/InterimPage.h"
@@ -68,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Names, ExerciseLoaderNameTest,
                                            NameCase{"song", 1, "UnitTypes.Song.Song1"},
                                            NameCase{"song", 4, "UnitTypes.Song.Song1"},
                                            NameCase{"grammarVideo", 3, "UnitTypes.GrammarVideo.GrammarVideo1"},
-                                           NameCase{"game", 8, "UnitTypes.Game.Game8"}));
+                                           NameCase{"game", 8, "UnitTypes.Game.Game8"}),
+                         [](const auto &info) {
+                             return test_support::caseName({info.param.unitType, std::to_string(info.param.unitNo)});
+                         });
 
 TEST_F(ExerciseLoaderTest, AGameWritesItsConsoleLine)
 {

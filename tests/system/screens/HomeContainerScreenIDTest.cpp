@@ -1,4 +1,5 @@
 #include "screens/HomeContainer.h"
+#include "support/CaseName.h"
 
 #include "harness/AppTest.h"
 
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(States, HomeContainerScreenIDTest,
                                            ScreenIDCase{8, "0|1|4|unit|3|2|4|GR"},
                                            ScreenIDCase{9, "0|1|4|unit|3|2|4|WL"},
                                            ScreenIDCase{10, "0|1|4|unit|3|2|4|WS"}, ScreenIDCase{11, "0|1|WS"},
-                                           ScreenIDCase{12, nullptr}, ScreenIDCase{-1, nullptr}));
+                                           ScreenIDCase{12, nullptr}, ScreenIDCase{-1, nullptr}),
+                         [](const auto &info) { return test_support::caseName({"state", std::to_string(info.param.state)}); });
 
 TEST(HomeContainerScreenIDExamplesTest, SongsAndSingAndMakeUnits)
 {

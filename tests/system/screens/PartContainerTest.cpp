@@ -1,4 +1,5 @@
 #include "harness/AppTest.h"
+#include "support/CaseName.h"
 
 #include "Application.h"
 #include "Main.h"
@@ -142,7 +143,11 @@ TEST_P(PartContainerLayoutTest, ShowsThePageWithOneButtonPerTablePlace)
 INSTANTIATE_TEST_SUITE_P(Rows, PartContainerLayoutTest,
                          ::testing::Values(LayoutCase{"unit", 1, 1, 6, 442}, LayoutCase{"unit", 6, 1, 7, 442},
                                            LayoutCase{"revision", 1, 1, 3, 442}, LayoutCase{"work", 2, 3, 1, 512},
-                                           LayoutCase{"poster", 3, 1, 1, 512}, LayoutCase{"singMake", 5, 1, 2, 512}));
+                                           LayoutCase{"poster", 3, 1, 1, 512}, LayoutCase{"singMake", 5, 1, 2, 512}),
+                         [](const auto &info) {
+                             return test_support::caseName({info.param.unitType, std::to_string(info.param.unitNo),
+                                                            "part", std::to_string(info.param.partNo)});
+                         });
 
 TEST_F(PartContainerTest, ButtonsFadeInOneByOneAndTakeTapsOnceTheirFadeHasBegun)
 {
@@ -250,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(Types, PartContainerOpenAtOnceTest,
                                            OpenAtOnceCase{"game", 4, 0, 1, 1, "UnitTypes.Game.Game4"},
                                            OpenAtOnceCase{"grammarVideo", 1, 7, 7, 10,
                                                           "UnitTypes.GrammarVideo.GrammarVideo1"},
-                                           OpenAtOnceCase{"song", 1, 3, 3, 1, "UnitTypes.Song.Song1"}));
+                                           OpenAtOnceCase{"song", 1, 3, 3, 1, "UnitTypes.Song.Song1"}),
+                         [](const auto &info) { return std::string(info.param.unitType); });
 
 TEST_F(PartContainerTest, ATypeWithoutARowHasNoButtons)
 {

@@ -1,14 +1,13 @@
 #include "system/screens/SectionFixture.h"
 
 #include "platform/display/Image.h"
+#include "system/screens/BookOneSections.h"
 
 #include <QPointer>
 
 namespace {
 
 using screens::SectionContainer;
-using screens::Parameters::Sections::SectionRow;
-using screens::Parameters::Sections::SectionTable;
 
 class SectionContainerTest : public SectionFixture
 {
@@ -18,53 +17,47 @@ class SectionContainerRowTest : public SectionFixture, public ::testing::WithPar
 {
 };
 
-// Every row of the table: sections 18 to 22 show their buttons and wait in state 3; all other
-// sections open their only unit at once, over their background, without a button.
-TEST_P(SectionContainerRowTest, ShowsButtonsOrOpensItsOnlyUnitAsItsRowSays)
+// Every section of the book: sections 18 to 22 show their buttons where the book puts them and
+// wait in state 3; all other sections open their only unit at once, over their background.
+TEST_P(SectionContainerRowTest, ShowsButtonsOrOpensItsOnlyUnitAsTheBookSays)
 {
-    const SectionRow row = *SectionTable::row(GetParam());
-    writeSection(row.number);
-    const QStringList link = row.unitButtons.constFirst().link.split(u'_');
-    writeUnit(link.at(0), link.at(1).toInt());
+    const book_one::Section &expected = book_one::section(GetParam());
+    writeSection(expected.number);
+    const char *firstLink = expected.buttons.constFirst().link;
+    writeUnit(book_one::unitTypeOf(firstLink), book_one::unitNumberOf(firstLink));
 
-    SectionContainer *section = openSection(row.number);
+    SectionContainer *section = openSection(expected.number);
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(_book->sectionContainer, section);
-    EXPECT_EQ(section->name(), QStringLiteral("screens.Parameters.Sections.Section%1").arg(row.number));
-    EXPECT_EQ(_home->sectionNo, row.number);
+    EXPECT_EQ(section->name(), QStringLiteral("screens.Parameters.Sections.Section%1").arg(expected.number));
+    EXPECT_EQ(_home->sectionNo, expected.number);
     ASSERT_NE(section->background(), nullptr);
     EXPECT_EQ(section->childIndex(section->background()), 0);
 
-    if (row.onLoad == SectionRow::OnLoad::ShowsButtons) {
+    if (expected.showsButtons) {
         EXPECT_EQ(section->unitContainer, nullptr);
         EXPECT_EQ(_home->state, 3);
-        ASSERT_EQ(section->sectionUnits().size(), row.unitButtons.size());
-        for (qsizetype i = 0; i < row.unitButtons.size(); ++i) {
+        ASSERT_EQ(section->sectionUnits().size(), expected.buttons.size());
+        for (qsizetype i = 0; i < expected.buttons.size(); ++i) {
+            const book_one::SectionButton &want = expected.buttons.at(i);
             const platform::display::Image *button = section->sectionUnits().at(i).image;
             ASSERT_NE(button, nullptr);
-            EXPECT_EQ(button->name(), SectionRow::buttonName(row.unitButtons.at(i).link));
-            EXPECT_EQ(button->pos(), row.unitButtons.at(i).centre);
+            EXPECT_EQ(button->name(), QStringLiteral("section_") + QString::fromLatin1(want.link));
+            EXPECT_EQ(button->pos(), want.centre) << want.link;
             EXPECT_LT(section->childIndex(button), section->childIndex(section->bgShape));
         }
     } else {
         ASSERT_NE(section->unitContainer, nullptr);
         EXPECT_EQ(_home->state, 4);
-        EXPECT_EQ(_home->unitType, link.at(0));
-        EXPECT_EQ(_home->unitNo, link.at(1).toInt());
+        EXPECT_EQ(_home->unitType, book_one::unitTypeOf(firstLink));
+        EXPECT_EQ(_home->unitNo, book_one::unitNumberOf(firstLink));
         EXPECT_TRUE(section->sectionUnits().first().image.isNull());
         EXPECT_EQ(section->unitContainer->parentSprite(), section);
     }
 }
 
-QList<int> allSections()
-{
-    QList<int> numbers;
-    for (const SectionRow &row : SectionTable::rows())
-        numbers.append(row.number);
-    return numbers;
-}
-
-INSTANTIATE_TEST_SUITE_P(EverySection, SectionContainerRowTest, ::testing::ValuesIn(allSections()));
+INSTANTIATE_TEST_SUITE_P(EverySection, SectionContainerRowTest, ::testing::ValuesIn(book_one::sectionNumbers()),
+                         [](const auto &info) { return "Section" + std::to_string(info.param); });
 
 TEST_F(SectionContainerTest, LoaderRejectsANumberWithoutAClass)
 {
@@ -93,7 +86,7 @@ TEST_P(SectionContainerObjectUnitTest, TapOpensUnitOneWithTheChosenObject)
     writeUnit(QString::fromLatin1(c.unitType), 1);
     SectionContainer *section = openSection(c.section);
     advance(2000);
-    const QPointF centre = section->sectionUnits().at(c.button - 1).centre;
+    const QPointF centre = book_one::section(c.section).buttons.at(c.button - 1).centre;
     tap(centre.x(), centre.y() + 70);
 
     ASSERT_NE(section->unitContainer, nullptr);
@@ -105,7 +98,10 @@ TEST_P(SectionContainerObjectUnitTest, TapOpensUnitOneWithTheChosenObject)
 }
 
 INSTANTIATE_TEST_SUITE_P(SongsAndGrammarVideos, SectionContainerObjectUnitTest,
-                         ::testing::Values(ObjectUnitCase{20, 5, "song"}, ObjectUnitCase{22, 10, "grammarVideo"}));
+                         ::testing::Values(ObjectUnitCase{20, 5, "song"}, ObjectUnitCase{22, 10, "grammarVideo"}),
+                         [](const auto &info) {
+                             return std::string(info.param.unitType) + std::to_string(info.param.button);
+                         });
 
 TEST_F(SectionContainerTest, BarAndButtonsWaitForTheLastFadeTick)
 {
@@ -164,7 +160,7 @@ TEST_F(SectionContainerTest, OpeningAnotherUnitUnloadsTheOldOne)
     writeUnit(QStringLiteral("singMake"), 2);
     SectionContainer *section = openSection(18);
     advance(1000);
-    const QPointF first = section->sectionUnits().at(0).centre;
+    const QPointF first = book_one::section(18).buttons.at(0).centre;
     tap(first.x(), first.y() + 70);
     QPointer<screens::UnitContainer> old = section->unitContainer;
     ASSERT_NE(old, nullptr);
@@ -222,7 +218,7 @@ TEST_F(SectionContainerTest, MissingButtonPictureLeavesTheOthersWorking)
     EXPECT_FALSE(consoleContains(QStringLiteral("section_singMake_4")));
     advance(1000);
     EXPECT_TRUE(_bar->listening());
-    const QPointF fourth = section->sectionUnits().at(3).centre;
+    const QPointF fourth = book_one::section(18).buttons.at(3).centre;
     tap(fourth.x(), fourth.y() + 70);
     ASSERT_NE(section->unitContainer, nullptr);
     EXPECT_EQ(_home->unitNo, 4);

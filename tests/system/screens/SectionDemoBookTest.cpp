@@ -55,6 +55,7 @@ QList<int> allSections()
     return numbers;
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySection, SectionDemoBookTest, ::testing::ValuesIn(allSections()));
+INSTANTIATE_TEST_SUITE_P(EverySection, SectionDemoBookTest, ::testing::ValuesIn(allSections()),
+                         [](const auto &info) { return "Section" + std::to_string(info.param); });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "system/screens/SectionFixture.h"
+#include "support/CaseName.h"
 
 #include "platform/assets/AssetQueue.h"
 #include "platform/display/Image.h"
@@ -36,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"grammarVideo", 10, "assets/books/book1/grammarVideo/1/parts"},
                       FolderCase{"game", 2, "assets/books/book1/game/2/parts"},
                       FolderCase{"unit", 3, "assets/books/book1/unit/3/parts"},
-                      FolderCase{"singMake", 2, "assets/books/book1/singMake/2/parts"}));
+                      FolderCase{"singMake", 2, "assets/books/book1/singMake/2/parts"}),
+                         [](const auto &info) {
+                             return test_support::caseName({info.param.unitType, std::to_string(info.param.unitNo)});
+                         });
 
 struct RowCase
 {
@@ -76,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"hello", 1, {{275, 275}, {750, 275}}, {0.45, 0.45}},
                       RowCase{"revision", 6, oneCorner, {0.57}}, RowCase{"dictionary", 37, oneCorner, {0.57}},
                       RowCase{"poster", 4, oneCorner, {0.57}}, RowCase{"singMake", 99, oneCorner, {0.57}},
-                      RowCase{"song", 1, {{0, 0}}, {0.8}}, RowCase{"content", 7, {{0, 0}}, {1}}));
+                      RowCase{"song", 1, {{0, 0}}, {0.8}}, RowCase{"content", 7, {{0, 0}}, {1}}),
+                         [](const auto &info) {
+                             return test_support::caseName({info.param.unitType, std::to_string(info.param.unitNo)});
+                         });
 
 TEST_F(UnitContainerParamsTest, MissingRowsSayWhichPartIsMissing)
 {
@@ -204,7 +211,10 @@ TEST_P(UnitContainerSinglePartTest, OpensItsPartAtOnceOnTheUnitPicture)
 
 INSTANTIATE_TEST_SUITE_P(SinglePartUnits, UnitContainerSinglePartTest,
                          ::testing::Values(SinglePartCase{"revision", 1}, SinglePartCase{"poster", 4},
-                                           SinglePartCase{"singMake", 2}));
+                                           SinglePartCase{"singMake", 2}),
+                         [](const auto &info) {
+                             return test_support::caseName({info.param.unitType, std::to_string(info.param.unitNo)});
+                         });
 
 TEST_F(UnitContainerTest, HoverEnlargesAButtonAndTheResetPutsItBack)
 {

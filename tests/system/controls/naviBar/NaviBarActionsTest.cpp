@@ -1,4 +1,5 @@
 #include "NaviBarFixture.h"
+#include "support/CaseName.h"
 
 #include "Application.h"
 
@@ -125,7 +126,8 @@ TEST_P(NaviBarHomeTest, UnwindsToTheBookMenuFromEveryLevel)
     EXPECT_EQ(home().currentScreenID, QLatin1String("0|1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, NaviBarHomeTest, ::testing::Values(3, 4, 5, 6, 7, 8, 9));
+INSTANTIATE_TEST_SUITE_P(States, NaviBarHomeTest, ::testing::Values(3, 4, 5, 6, 7, 8, 9),
+                         [](const auto &info) { return test_support::caseName({"state", std::to_string(info.param)}); });
 
 TEST_F(NaviBarActionsTest, HomeWithTheTextPanelOpenUnloadsThePageOnce)
 {
