@@ -34,12 +34,12 @@ Main::Main()
     setName(QStringLiteral("Main"));
     Fonts::registerFonts();
     Console::line(QStringLiteral("Display list : Qt ") + QString::fromLatin1(qVersion()));
-    if (Application::resolution().scale() > 1)
-        addEventListener(platform::display::EventType::AddedToStage, this,
-                         [this](platform::display::Event &) { scaleToStage(); });
+    addEventListener(platform::display::EventType::AddedToStage, this,
+                     [this](platform::display::Event &) { followStage(); });
     _newEbook = new NewEbook(this, [this] { startEbook(); }, BookUUID, BookISBN, DialogFont, this);
 }
 
+// The stage's resize listener is guarded by this object and lapses with it.
 Main::~Main() = default;
 
 NewEbook *Main::startUp() const
@@ -47,11 +47,30 @@ NewEbook *Main::startUp() const
     return _newEbook.data();
 }
 
+void Main::followStage()
+{
+    platform::display::Stage *current = stage();
+    if (!current)
+        return;
+    if (_followedStage != current) {
+        if (_followedStage)
+            _followedStage->removeEventListener(platform::display::Stage::Resized, this);
+        _followedStage = current;
+        current->addEventListener(
+            platform::display::Stage::Resized, this, [this](platform::display::Event &) { scaleToStage(); }, this);
+    }
+    scaleToStage();
+}
+
 void Main::scaleToStage()
 {
-    const auto &resolution = Application::resolution();
-    setScaleX(static_cast<double>(resolution.stageWidth()) / Application::WIDTH);
-    setScaleY(static_cast<double>(resolution.stageHeight()) / Application::HEIGHT);
+    // Everything is laid out on the logical 1024 by 768 area; a zoomed stage (2048 by 1536)
+    // shows it twice as large. The stage changes size when the window crosses the zoom
+    // threshold, so the scale is taken from the stage now, not from the start-up record.
+    if (!_followedStage)
+        return;
+    setScaleX(static_cast<double>(_followedStage->stageWidth()) / Application::WIDTH);
+    setScaleY(static_cast<double>(_followedStage->stageHeight()) / Application::HEIGHT);
 }
 
 void Main::startEbook()

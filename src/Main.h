@@ -9,7 +9,8 @@
 class NewEbook;
 namespace platform::display {
 class Quad;
-}
+class Stage;
+} // namespace platform::display
 namespace screens {
 class HomeContainer;
 }
@@ -58,8 +59,10 @@ private:
     void onVideoComplete();
     void onVideoClick();
     void unloadVideoPlayer();
+    void followStage();
     void scaleToStage();
 
     QPointer<NewEbook> _newEbook;
+    QPointer<platform::display::Stage> _followedStage;
     bool _started = false;
 };
