@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "Application.h"
+#include "BookFilesMissing.h"
 #include "Fonts.h"
 #include "NewEbook.h"
 #include "ToolbarAssets.h"
@@ -19,6 +20,7 @@
 #include "toolbar/core/ToolbarMain.h"
 #include "toolbar/params/ToolbarParams.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QMetaObject>
 
@@ -78,6 +80,14 @@ void Main::startEbook()
     if (_started)
         return;
     _started = true;
+    // Without the book's files no screen could show anything: say where they were looked for,
+    // and leave a way out.
+    const QString bookFolder = Utilities::Tools::appFilePath(BookFolder);
+    if (!platform::runtime::Runtime::instance().folderExists(bookFolder)) {
+        Console::line(QStringLiteral("Main, the book's files were not found in ") + QDir::toNativeSeparators(bookFolder));
+        addChild(new BookFilesMissing(bookFolder));
+        return;
+    }
     buildLayers();
     // The description is read on a later turn, as a file load would arrive.
     QMetaObject::invokeMethod(
