@@ -84,7 +84,8 @@ void Main::startEbook()
     // and leave a way out.
     const QString bookFolder = Utilities::Tools::appFilePath(BookFolder);
     if (!platform::runtime::Runtime::instance().folderExists(bookFolder)) {
-        Console::line(QStringLiteral("Main, the book's files were not found in ") + QDir::toNativeSeparators(bookFolder));
+        Console::line(QStringLiteral("Main, the book's files were not found in ")
+                      + QDir::toNativeSeparators(bookFolder));
         addChild(new BookFilesMissing(bookFolder));
         return;
     }

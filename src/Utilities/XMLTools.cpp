@@ -79,7 +79,8 @@ XMLReading XMLTools::parseWithin(const QByteArray &bytes, const XMLBounds &bound
         return reading;
     };
     if (bytes.size() > bounds.maxBytes)
-        return refuse(XMLReading::TooLarge, QStringLiteral("holds %1 bytes, more than the %2 read").arg(bytes.size()).arg(bounds.maxBytes));
+        return refuse(XMLReading::TooLarge,
+                      QStringLiteral("holds %1 bytes, more than the %2 read").arg(bytes.size()).arg(bounds.maxBytes));
 
     // A first pass counts the depth as it streams, before a tree of unknown depth exists.
     QXmlStreamReader reader(bytes);
@@ -88,7 +89,8 @@ XMLReading XMLTools::parseWithin(const QByteArray &bytes, const XMLBounds &bound
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             if (++depth > bounds.maxDepth)
-                return refuse(XMLReading::TooDeep, QStringLiteral("nests elements more than %1 levels deep").arg(bounds.maxDepth));
+                return refuse(XMLReading::TooDeep,
+                              QStringLiteral("nests elements more than %1 levels deep").arg(bounds.maxDepth));
             break;
         case QXmlStreamReader::EndElement:
             --depth;

@@ -11,6 +11,7 @@
 #include "screens/BookContainer.h"
 #include "screens/HomeContainer.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -63,13 +64,15 @@ TEST_F(ProgramWindowTest, EveryResizeRecomputesTheViewportFromTheNewSize)
     }
 }
 
-TEST_F(ProgramWindowTest, EscapeNeverReachesTheView)
+TEST_F(ProgramWindowTest, EscapeNeverReachesTheViewButClosingTheWindowDoes)
 {
     QObject &filter = window;  // the filter the view was given
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     EXPECT_TRUE(filter.eventFilter(window.view(), &escape));
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     EXPECT_FALSE(filter.eventFilter(window.view(), &letter));
+    QCloseEvent close;
+    EXPECT_FALSE(filter.eventFilter(window.view(), &close));
 }
 
 TEST_F(ProgramWindowTest, OpensOnceWithMainOnItsStageAndAsksForFullScreen)
