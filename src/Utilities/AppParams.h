@@ -14,7 +14,7 @@ namespace Utilities {
 
 // The configuration file params.xml: stage colour, statistics display, help flag and the video
 // player settings by platform. Read once, in the encoding the file declares; a file that is
-// missing, unreadable, not well-formed or past `Bounds` leaves the built-in defaults. Either way
+// missing, unreadable, not well-formed or past `MaxBytes` or `MaxDepth` leaves the defaults. Either way
 // the completion callback comes exactly once.
 class AppParams : public QObject
 {
