@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "Application.h"
+#include "BookFilesMissing.h"
 #include "Fonts.h"
 #include "NewEbook.h"
 #include "ToolbarAssets.h"
@@ -19,6 +20,7 @@
 #include "toolbar/core/ToolbarMain.h"
 #include "toolbar/params/ToolbarParams.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QMetaObject>
 
@@ -34,12 +36,12 @@ Main::Main()
     setName(QStringLiteral("Main"));
     Fonts::registerFonts();
     Console::line(QStringLiteral("Display list : Qt ") + QString::fromLatin1(qVersion()));
-    if (Application::resolution().scale() > 1)
-        addEventListener(platform::display::EventType::AddedToStage, this,
-                         [this](platform::display::Event &) { scaleToStage(); });
+    addEventListener(platform::display::EventType::AddedToStage, this,
+                     [this](platform::display::Event &) { followStage(); });
     _newEbook = new NewEbook(this, [this] { startEbook(); }, BookUUID, BookISBN, DialogFont, this);
 }
 
+// The stage's resize listener is guarded by this object and lapses with it.
 Main::~Main() = default;
 
 NewEbook *Main::startUp() const
@@ -47,11 +49,30 @@ NewEbook *Main::startUp() const
     return _newEbook.data();
 }
 
+void Main::followStage()
+{
+    platform::display::Stage *current = stage();
+    if (!current)
+        return;
+    if (_followedStage != current) {
+        if (_followedStage)
+            _followedStage->removeEventListener(platform::display::Stage::Resized, this);
+        _followedStage = current;
+        current->addEventListener(
+            platform::display::Stage::Resized, this, [this](platform::display::Event &) { scaleToStage(); }, this);
+    }
+    scaleToStage();
+}
+
 void Main::scaleToStage()
 {
-    const auto &resolution = Application::resolution();
-    setScaleX(static_cast<double>(resolution.stageWidth()) / Application::WIDTH);
-    setScaleY(static_cast<double>(resolution.stageHeight()) / Application::HEIGHT);
+    // Everything is laid out on the logical 1024 by 768 area; a zoomed stage (2048 by 1536)
+    // shows it twice as large. The stage changes size when the window crosses the zoom
+    // threshold, so the scale is taken from the stage now, not from the start-up record.
+    if (!_followedStage)
+        return;
+    setScaleX(static_cast<double>(_followedStage->stageWidth()) / Application::WIDTH);
+    setScaleY(static_cast<double>(_followedStage->stageHeight()) / Application::HEIGHT);
 }
 
 void Main::startEbook()
@@ -59,6 +80,15 @@ void Main::startEbook()
     if (_started)
         return;
     _started = true;
+    // Without the book's files no screen could show anything: say where they were looked for,
+    // and leave a way out.
+    const QString bookFolder = Utilities::Tools::appFilePath(BookFolder);
+    if (!platform::runtime::Runtime::instance().folderExists(bookFolder)) {
+        Console::line(QStringLiteral("Main, the book's files were not found in ")
+                      + QDir::toNativeSeparators(bookFolder));
+        addChild(new BookFilesMissing(bookFolder));
+        return;
+    }
     buildLayers();
     // The description is read on a later turn, as a file load would arrive.
     QMetaObject::invokeMethod(

@@ -9,7 +9,8 @@
 class NewEbook;
 namespace platform::display {
 class Quad;
-}
+class Stage;
+} // namespace platform::display
 namespace screens {
 class HomeContainer;
 }
@@ -31,6 +32,8 @@ public:
     static inline const QString BookISBN = QStringLiteral("978-4000-17-285-6");
     static inline const QString DialogFont = QStringLiteral("Myriad Pro");
     static inline const QString IntroDescription = QStringLiteral("assets/books/intro.xml");
+    // The folder that holds every file of the book, inside the program folder.
+    static inline const QString BookFolder = QStringLiteral("assets");
 
     NewEbook *startUp() const;
 
@@ -58,8 +61,10 @@ private:
     void onVideoComplete();
     void onVideoClick();
     void unloadVideoPlayer();
+    void followStage();
     void scaleToStage();
 
     QPointer<NewEbook> _newEbook;
+    QPointer<platform::display::Stage> _followedStage;
     bool _started = false;
 };

@@ -18,9 +18,18 @@ QRect toWidgetRect(const QRectF &rectangle)
 {
     return {qRound(rectangle.x()), qRound(rectangle.y()), qRound(rectangle.width()), qRound(rectangle.height())};
 }
+
+QSize screenOfWindow(const QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(Application::WIDTH, Application::HEIGHT);
+}
 } // namespace
 
-ProgramWindow::ProgramWindow() = default;
+ProgramWindow::ProgramWindow(ScreenSizeSource screenSize)
+    : _screenSize(screenSize ? std::move(screenSize) : ScreenSizeSource(screenOfWindow))
+{
+}
 
 ProgramWindow::~ProgramWindow()
 {
@@ -34,28 +43,31 @@ void ProgramWindow::open()
     if (_stage)
         return;
     auto &runtime = platform::runtime::Runtime::instance();
-    Application::initApplicationDirectory();
-    runtime.setKeepAwake(true);
 
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->geometry().size() : QSize(Application::WIDTH, Application::HEIGHT);
-    Application::setScreenSize(screenSize.width(), screenSize.height());
-    const auto &resolution = Application::resolution();
-
-    _stage = std::make_unique<platform::display::Stage>(resolution.stageWidth(), resolution.stageHeight());
+    // The window, its colour and full screen come first; the stage takes its real size below.
+    _stage = std::make_unique<platform::display::Stage>(Application::WIDTH, Application::HEIGHT);
     _stage->setColor(QColor::fromRgb(Application::params().stageColor()));
     platform::display::Stage::setCurrent(_stage.get());
     _view = std::make_unique<platform::display::StageView>(*_stage);
     _view->setWindowTitle(runtime.descriptor().name);
-    _view->setViewportRectangle(toWidgetRect(resolution.viewportRectangle()));
     _view->installEventFilter(this);
     runtime.setWindow(_view.get());
+    Application::initApplicationDirectory();
+    runtime.setKeepAwake(true);
+    runtime.enterFullScreen();
 
+    // The viewport is computed from the full screen, not from the window before it.
+    const QSize screenSize = _screenSize(*_view);
+    Application::setScreenSize(screenSize.width(), screenSize.height());
+    const auto &resolution = Application::resolution();
+
+    // Only now does the display list start, on a stage of the computed size.
+    _stage->setStageSize(resolution.stageWidth(), resolution.stageHeight());
+    _view->setViewportRectangle(toWidgetRect(resolution.viewportRectangle()));
     _stage->addChild(new Main());
     // The statistics stay above everything the program adds later.
     if (Application::params().showStats())
         _stage->addChild(new platform::display::StatsDisplay());
-    runtime.enterFullScreen();
 }
 
 void ProgramWindow::applyViewport(int width, int height)

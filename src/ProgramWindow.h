@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 
+#include <functional>
 #include <memory>
 
 class Main;
+class QWidget;
 namespace platform::display {
 class Stage;
 class StageView;
@@ -17,7 +20,11 @@ class ProgramWindow : public QObject
 {
     Q_OBJECT
 public:
-    ProgramWindow();
+    // Measures the full screen once the window has asked for it.
+    using ScreenSizeSource = std::function<QSize(const QWidget &window)>;
+
+    // By default the full screen is the geometry of the screen that shows the window.
+    explicit ProgramWindow(ScreenSizeSource screenSize = {});
     ~ProgramWindow() override;
 
     void open();
@@ -30,6 +37,7 @@ protected:
 private:
     void applyViewport(int width, int height);
 
+    ScreenSizeSource _screenSize;
     std::unique_ptr<platform::display::Stage> _stage;
     std::unique_ptr<platform::display::StageView> _view;
 };

@@ -62,23 +62,37 @@ AppParams::AppParams(const QString &location, std::function<void()> onComplete, 
 void AppParams::load(const QString &path, const std::function<void()> &onComplete)
 {
     const std::optional<QByteArray> bytes = platform::runtime::Runtime::instance().readFile(path);
-    QDomDocument document;
-    bool readable = bytes.has_value();
-    if (readable && !bytes->isEmpty())
-        Console::line(QStringLiteral("AppParams, loading xml : ") + Tools::numberToString(100.0));
-    // A file that is not well-formed counts as unreadable, so start-up goes on with the defaults.
-    if (readable)
-        readable = static_cast<bool>(document.setContent(QString::fromUtf8(*bytes)));
-
-    if (readable) {
-        Console::line(QStringLiteral("XML Loaded"));
-        Console::line(XMLTools::toXMLString(document));
-        takeValues(document);
+    if (bytes) {
+        if (!bytes->isEmpty())
+            Console::line(QStringLiteral("AppParams, loading xml : ") + Tools::numberToString(100.0));
+        readFrom(*bytes, path);
     } else {
         Console::line(QStringLiteral("AppParams, IOError"));
     }
     if (onComplete)
         onComplete();
+}
+
+bool AppParams::readFrom(const QByteArray &bytes, const QString &path)
+{
+    QDomDocument document;
+    QString problem;
+    // The bytes go to the reader as they are, so that a byte-order mark or the declared
+    // encoding decides how they read. A file that is not well-formed counts as unreadable,
+    // so start-up goes on with the defaults.
+    const XMLReading reading = XMLTools::parseWithin(bytes, XMLBounds{MaxBytes, MaxDepth}, document, &problem);
+    if (reading == XMLReading::NotWellFormed) {
+        Console::line(QStringLiteral("AppParams, IOError"));
+        return false;
+    }
+    if (reading != XMLReading::Read) {
+        Console::line(QStringLiteral("AppParams, IOError : %1 %2").arg(path, problem));
+        return false;
+    }
+    Console::line(QStringLiteral("XML Loaded"));
+    Console::line(XMLTools::toXMLString(document));
+    takeValues(document);
+    return true;
 }
 
 void AppParams::takeValues(const QDomDocument &document)

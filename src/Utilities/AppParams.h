@@ -13,8 +13,9 @@ class QDomDocument;
 namespace Utilities {
 
 // The configuration file params.xml: stage colour, statistics display, help flag and the video
-// player settings by platform. Read once; a file that is missing, unreadable or not well-formed
-// leaves the built-in defaults. Either way the completion callback comes exactly once.
+// player settings by platform. Read once, in the encoding the file declares; a file that is
+// missing, unreadable, not well-formed or past `MaxBytes` or `MaxDepth` leaves the defaults. Either way
+// the completion callback comes exactly once.
 class AppParams : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,17 @@ public:
     // `dumpCapabilities`, a debugging build first lists the system's capabilities.
     AppParams(const QString &location, std::function<void()> onComplete, bool dumpCapabilities = true,
               QObject *parent = nullptr);
+
+    // A configuration holds a handful of elements three levels deep (the shipped file is under
+    // 1 KB): these bounds leave room for far larger ones and refuse what no configuration is.
+    static constexpr qsizetype MaxBytes = 64 * 1024;
+    static constexpr int MaxDepth = 32;
+
+    // Reads the bytes of a configuration file, writing the console lines of a load that found
+    // the file: on success "XML Loaded", the document and the values taken; otherwise one line
+    // "AppParams, IOError", with the reason when the file is past the bounds, and the defaults
+    // stay. True when the values were taken.
+    bool readFrom(const QByteArray &bytes, const QString &path = QStringLiteral("params.xml"));
 
     quint32 stageColor() const { return _stageColor; }
     bool showStats() const { return _showStats; }

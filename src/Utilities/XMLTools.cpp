@@ -2,9 +2,11 @@
 
 #include "platform/console/Console.h"
 
+#include <QDomDocument>
 #include <QDomNamedNodeMap>
 #include <QRegularExpression>
-#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <cmath>
 
@@ -33,7 +35,88 @@ int toInt32(double value)
     return static_cast<int>(asUnsigned);
 }
 
+// Nodes that hold others: the document and its fragments write no tags of their own.
+bool isContainer(const QDomNode &node)
+{
+    return node.isElement() || node.isDocument() || node.isDocumentFragment();
+}
+
+// Writes a node on its way down: an element's start tag (or the whole of an empty one), a leaf.
+void writeOpening(QXmlStreamWriter &writer, const QDomNode &node)
+{
+    if (node.isElement()) {
+        const QDomElement element = node.toElement();
+        if (element.hasChildNodes())
+            writer.writeStartElement(element.tagName());
+        else
+            writer.writeEmptyElement(element.tagName());
+        const QDomNamedNodeMap attributes = element.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr attribute = attributes.item(i).toAttr();
+            writer.writeAttribute(attribute.name(), attribute.value());
+        }
+    } else if (node.isCDATASection()) {
+        writer.writeCDATA(node.nodeValue());
+    } else if (node.isText()) {
+        writer.writeCharacters(node.nodeValue());
+    } else if (node.isComment()) {
+        writer.writeComment(node.nodeValue());
+    } else if (node.isProcessingInstruction()) {
+        const QDomProcessingInstruction instruction = node.toProcessingInstruction();
+        writer.writeProcessingInstruction(instruction.target(), instruction.data());
+    }
+}
+
 } // namespace
+
+XMLReading XMLTools::parseWithin(const QByteArray &bytes, const XMLBounds &bounds, QDomDocument &document,
+                                 QString *problem)
+{
+    document = QDomDocument();
+    const auto refuse = [problem](XMLReading reading, const QString &why) {
+        if (problem)
+            *problem = why;
+        return reading;
+    };
+    if (bytes.size() > bounds.maxBytes)
+        return refuse(XMLReading::TooLarge,
+                      QStringLiteral("holds %1 bytes, more than the %2 read").arg(bytes.size()).arg(bounds.maxBytes));
+
+    // A first pass counts the depth as it streams, before a tree of unknown depth exists.
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > bounds.maxDepth)
+                return refuse(XMLReading::TooDeep,
+                              QStringLiteral("nests elements more than %1 levels deep").arg(bounds.maxDepth));
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return refuse(XMLReading::NotWellFormed, QStringLiteral("is not well-formed XML (line %1, column %2: %3)")
+                          .arg(reader.lineNumber())
+                          .arg(reader.columnNumber())
+                          .arg(reader.errorString()));
+
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(bytes, &message, &line, &column)) {
+        document = QDomDocument();
+        return refuse(XMLReading::NotWellFormed, QStringLiteral("is not well-formed XML (line %1, column %2: %3)")
+                                                     .arg(line)
+                                                     .arg(column)
+                                                     .arg(message));
+    }
+    return XMLReading::Read;
+}
 
 std::optional<double> XMLTools::readNumber(const QString &text)
 {
@@ -168,9 +251,41 @@ QList<QDomElement> XMLTools::childElements(const QDomElement &parent, const QStr
 
 QString XMLTools::toXMLString(const QDomNode &node)
 {
+    // Deeper levels go on one line: indenting every level of a very deep tree would make the
+    // text grow with the square of its depth.
+    constexpr int kIndentedLevels = 32;
+
     QString markup;
-    QTextStream stream(&markup);
-    node.save(stream, 2);
+    if (node.isNull())
+        return markup;
+    QXmlStreamWriter writer(&markup);
+    writer.setAutoFormattingIndent(2);
+
+    // Down through first children, along siblings, and up through parents: the tree's own links
+    // replace a call stack.
+    QDomNode current = node;
+    int depth = 0;
+    while (true) {
+        writer.setAutoFormatting(depth < kIndentedLevels);
+        writeOpening(writer, current);
+        if (isContainer(current) && current.hasChildNodes()) {
+            current = current.firstChild();
+            ++depth;
+            continue;
+        }
+        while (current != node && current.nextSibling().isNull()) {
+            current = current.parentNode();
+            --depth;
+            if (current.isElement()) {
+                writer.setAutoFormatting(depth < kIndentedLevels);
+                writer.writeEndElement();
+            }
+        }
+        if (current == node)
+            break;
+        current = current.nextSibling();
+    }
+    writer.writeEndDocument();  // closes a last empty element's tag
     return markup.trimmed();
 }
 

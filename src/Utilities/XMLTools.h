@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDomElement>
 #include <QList>
 #include <QString>
@@ -7,7 +8,20 @@
 
 #include <optional>
 
+class QDomDocument;
+
 namespace Utilities {
+
+// How much of an outside XML file is taken in. A file past either bound is refused before any
+// tree is built from it, so a huge or deeply nested file can neither exhaust memory nor the stack.
+struct XMLBounds
+{
+    qsizetype maxBytes = 0;
+    int maxDepth = 0;  // levels of elements, the root being level 1
+};
+
+// What reading an outside XML file gave.
+enum class XMLReading { Read, TooLarge, TooDeep, NotWellFormed };
 
 // Turns XML attribute texts into typed values: numbers (double), flags (bool), lists in square
 // brackets (QVariantList) and texts (QString), and elements into keyed records of such values.
@@ -36,9 +50,17 @@ public:
     // Writes each element's markup to the console.
     static void showList(const QList<QDomElement> &elements);
 
+    // Parses the bytes of a file, in the encoding it declares (a byte-order mark or the XML
+    // declaration; UTF-8 otherwise), into `document` when it is well-formed and within `bounds`.
+    // Otherwise `document` stays empty and `problem` says why: "holds N bytes, more than the M
+    // read", "nests elements more than N levels deep" or "is not well-formed XML (...)".
+    static XMLReading parseWithin(const QByteArray &bytes, const XMLBounds &bounds, QDomDocument &document,
+                            QString *problem = nullptr);
+
     // The child elements of `parent` named `tagName`, in document order.
     static QList<QDomElement> childElements(const QDomElement &parent, const QString &tagName);
-    // The markup of one element.
+    // The markup of a node and everything under it, indented by two blanks a level. Written
+    // without recursion, whatever the depth of the tree.
     static QString toXMLString(const QDomNode &node);
 };
 

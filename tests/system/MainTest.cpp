@@ -5,6 +5,8 @@
 #include "NewEbook.h"
 #include "Utilities/AppParams.h"
 #include "components/videoPlayer/VideoPlayerSelector.h"
+#include "BookFilesMissing.h"
+#include "controls/ExitScreen.h"
 #include "controls/OnTopSprite.h"
 #include "controls/TopBar.h"
 #include "platform/display/Quad.h"
@@ -124,6 +126,7 @@ TEST_F(MainTest, MissingIntroDescriptionOrVideoStillReachesHome)
 {
     QTemporaryDir folder;
     useProgramFolder(folder.path());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("assets")));
     startMain();  // no params.xml, no intro description, no top bar pictures
     advance(20);
     EXPECT_TRUE(consoleContains(QStringLiteral("intro description not found")));
@@ -143,6 +146,41 @@ TEST_F(MainTest, MissingIntroDescriptionOrVideoStillReachesHome)
     advance(50);
     EXPECT_TRUE(Main::homeContainer && Main::homeContainer->isVisible());
     EXPECT_FALSE(Main::touchBlocker->isVisible());
+}
+
+// Without the book's files the program says where it looked and still lets the class leave.
+TEST_F(MainTest, MissingBookFilesAreShownWithAWayOut)
+{
+    QTemporaryDir folder;
+    useProgramFolder(folder.path());
+    Main *main = startMain();
+    advance(20);
+
+    const QString looked = QDir::toNativeSeparators(folder.filePath(QStringLiteral("assets")));
+    EXPECT_EQ(consoleLines().filter(QStringLiteral("not found")),
+              QStringList({QStringLiteral("Main, the book's files were not found in ") + looked}));
+    BookFilesMissing *notice = nullptr;
+    for (auto *child : main->children())
+        if (auto *candidate = qobject_cast<BookFilesMissing *>(child))
+            notice = candidate;
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->message()->text().contains(looked)) << notice->message()->text().toStdString();
+    EXPECT_FALSE(Main::homeContainer) << "no screen of the book is built";
+
+    const QPointF exitCentre = notice->exitButton()->bounds(nullptr).center();
+    tap(exitCentre.x(), exitCentre.y());
+    controls::ExitScreen *question = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        advance(20);
+        for (auto *child : stage().children())
+            if (auto *screen = qobject_cast<controls::ExitScreen *>(child); screen && screen->isBuilt())
+                question = screen;
+        return question != nullptr;
+    }));
+    EXPECT_TRUE(runtime().exitCodes().isEmpty());
+    tap(controls::ExitScreen::YesCentre.x(), controls::ExitScreen::YesCentre.y());
+    EXPECT_EQ(runtime().exitCodes(), QList<int>({0}));
 }
 
 } // namespace

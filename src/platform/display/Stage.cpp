@@ -41,9 +41,12 @@ Stage::~Stage()
 
 void Stage::setStageSize(int stageWidth, int stageHeight)
 {
+    if (stageWidth == _stageWidth && stageHeight == _stageHeight)
+        return;
     _stageWidth = stageWidth;
     _stageHeight = stageHeight;
     _scene->setSceneRect(0, 0, stageWidth, stageHeight);
+    dispatchEventWith(Resized);
 }
 
 void Stage::setColor(const QColor &color)

@@ -19,6 +19,10 @@ class Stage : public Sprite
 {
     Q_OBJECT
 public:
+    // Sent to the stage whenever `setStageSize` changes its size, so that content laid out for
+    // one stage size can follow the next.
+    static inline const QString Resized = QStringLiteral("resize");
+
     Stage(int stageWidth, int stageHeight);
     ~Stage() override;
 

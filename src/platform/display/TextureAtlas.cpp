@@ -1,6 +1,10 @@
 #include "platform/display/TextureAtlas.h"
 
+#include "platform/console/Console.h"
+
 #include <QDomDocument>
+
+#include <cmath>
 
 namespace platform::display {
 
@@ -8,6 +12,26 @@ namespace {
 double number(const QDomElement &element, const char *attribute)
 {
     return element.attribute(QLatin1String(attribute)).toDouble();
+}
+
+// A region must lie wholly inside its picture: one that reaches past it would show, and take
+// the taps of, whatever the texture's edge clamps it to.
+bool liesInside(const QRectF &region, const QSizeF &picture)
+{
+    const double values[] = {region.x(), region.y(), region.width(), region.height()};
+    for (const double value : values)
+        if (!std::isfinite(value) || value < 0)
+            return false;
+    return region.x() + region.width() <= picture.width() && region.y() + region.height() <= picture.height();
+}
+
+QString describe(const QRectF &region)
+{
+    return QStringLiteral("x %1, y %2, %3 x %4")
+        .arg(region.x())
+        .arg(region.y())
+        .arg(region.width())
+        .arg(region.height());
 }
 } // namespace
 
@@ -25,10 +49,21 @@ std::optional<TextureAtlas> TextureAtlas::fromXml(const Texture &texture, const 
     TextureAtlas atlas(texture);
     // The description counts pixels of the picture; regions are in points of the texture.
     const double toPoints = 1.0 / texture.scale();
+    const QSizeF picture = texture.sourceRect().size();
     for (QDomElement sub = root.firstChildElement(QStringLiteral("SubTexture")); !sub.isNull();
          sub = sub.nextSiblingElement(QStringLiteral("SubTexture"))) {
-        const QRectF region(number(sub, "x") * toPoints, number(sub, "y") * toPoints, number(sub, "width") * toPoints,
-                            number(sub, "height") * toPoints);
+        const QRectF inPixels(number(sub, "x"), number(sub, "y"), number(sub, "width"), number(sub, "height"));
+        if (!liesInside(inPixels, picture)) {
+            console::Console::line(QStringLiteral("TextureAtlas, region %1 (%2) lies outside its picture %3 (%4 x %5): "
+                                                  "refused")
+                                       .arg(sub.attribute(QStringLiteral("name")), describe(inPixels),
+                                            root.attribute(QStringLiteral("imagePath")))
+                                       .arg(picture.width())
+                                       .arg(picture.height()));
+            continue;
+        }
+        const QRectF region(inPixels.x() * toPoints, inPixels.y() * toPoints, inPixels.width() * toPoints,
+                            inPixels.height() * toPoints);
         QRectF frame;
         if (sub.hasAttribute(QStringLiteral("frameWidth")) && sub.hasAttribute(QStringLiteral("frameHeight")))
             frame = QRectF(number(sub, "frameX") * toPoints, number(sub, "frameY") * toPoints,

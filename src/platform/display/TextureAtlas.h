@@ -20,7 +20,9 @@ public:
     explicit TextureAtlas(Texture texture) : _texture(std::move(texture)) {}
 
     // Reads `<TextureAtlas imagePath="..."><SubTexture name x y width height [frameX frameY
-    // frameWidth frameHeight] [rotated]/>…`. Returns nothing when the root element is not an atlas.
+    // frameWidth frameHeight] [rotated]/>…` (x, y, width and height in pixels of the picture).
+    // A region that does not lie wholly inside the picture is left out, with a console line.
+    // Returns nothing when the root element is not an atlas.
     static std::optional<TextureAtlas> fromXml(const Texture &texture, const QDomDocument &description);
     // The `imagePath` an atlas description names, or an empty text for any other XML.
     static QString imagePathOf(const QDomDocument &description);

@@ -201,6 +201,87 @@ TEST_F(AppParamsTest, MissingOrMalformedFileKeepsTheDefaultsAndCallsBackOnce)
     }
 }
 
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8);
+        const char low = static_cast<char>(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low);
+        bytes.append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+TEST_F(AppParamsTest, ReadsTheEncodingTheFileDeclares)
+{
+    const QString document = QStringLiteral(
+        "<data><stage color=\"0x123456\"/><videoPlayer><setting os=\"WIN\" player=\"caf\u00E9\"/></videoPlayer></data>");
+    const QString declaredUtf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + document;
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"UTF-16 little-endian with a byte-order mark", utf16(document, false)},
+        {"UTF-16 big-endian with a byte-order mark", utf16(declaredUtf16, true)},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + document.toUtf8()},
+        {"UTF-8 without a declaration", document.toUtf8()},
+        {"declared ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + document.toLatin1()},
+        {"declared windows-1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + document.toLatin1()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::console::Console::clearCaptured();
+        const auto params = load(c.bytes);
+        EXPECT_EQ(params->stageColor(), 0x123456u);
+        EXPECT_EQ(params->videoPlayerSettings().value(QStringLiteral("WIN")).player(), QStringLiteral("caf\u00E9"));
+        EXPECT_TRUE(consoleContains(QStringLiteral("XML Loaded")));
+    }
+}
+
+QByteArray nested(int levels)
+{
+    return QByteArray("<a>").repeated(levels) + QByteArray("</a>").repeated(levels);
+}
+
+// Files no configuration is: each is refused before a tree is built from it, with the defaults
+// and one line that says why.
+TEST_F(AppParamsTest, HugeOrDeeplyNestedFileCountsAsUnreadable)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"5,000 nested elements, 35 KB", nested(5000)},
+        {"100,000 nested elements, 700 KB", nested(100000)},
+        {"a valid setting deep inside 5,000 levels",
+         "<data>" + nested(2500).insert(2500 * 3, "<stage color=\"0\"/>") + "</data>"},
+        {"flat elements, 1 MB", "<data>" + QByteArray("<stage color=\"0\"/>").repeated(55000) + "</data>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::console::Console::clearCaptured();
+        const auto params = load(c.content);
+
+        expectDefaults(*params);
+        const QStringList lines = consoleLines();
+        ASSERT_EQ(lines.size(), 2) << lines.join('\n').left(400).toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("AppParams, loading xml : 100"));
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("AppParams, IOError : ") + runtime().programFolder()))
+            << lines[1].toStdString();
+    }
+}
+
+TEST_F(AppParamsTest, NestingAConfigurationMightUseStillReads)
+{
+    const auto params = load("<data><stage color=\"0x000042\"/><notes>" + nested(12) + "</notes></data>");
+    EXPECT_EQ(params->stageColor(), 0x42u);
+}
+
 TEST_F(AppParamsTest, LocationMayBeAFileUrlOrAnAbsolutePath)
 {
     writeProgramFile(QStringLiteral("other.xml"), R"(<data><stage color="42"/></data>)");

@@ -120,4 +120,68 @@ TEST_F(XMLToolsShowList, WritesEachElementsMarkup)
     EXPECT_EQ(consoleLines(), QStringList({R"(<a x="1"/>)", "<b>text</b>"}));
 }
 
+TEST_F(XMLToolsShowList, MarkupIsIndentedTwoBlanksALevel)
+{
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(QStringLiteral(
+        R"(<data><stage color="1"/><videoPlayer><!-- codes --><setting os="WIN"/></videoPlayer><b>x &amp; y</b></data>)")));
+    EXPECT_EQ(XMLTools::toXMLString(document), QStringLiteral("<data>\n"
+                                                              "  <stage color=\"1\"/>\n"
+                                                              "  <videoPlayer>\n"
+                                                              "    <!-- codes -->\n"
+                                                              "    <setting os=\"WIN\"/>\n"
+                                                              "  </videoPlayer>\n"
+                                                              "  <b>x &amp; y</b>\n"
+                                                              "</data>"));
+}
+
+TEST_F(XMLToolsShowList, AVeryDeepTreeIsWrittenWhole)
+{
+    constexpr int levels = 10000;  // deeper than a call stack could follow node by node
+    QDomDocument document;
+    QDomNode parent = document.appendChild(document.createElement(QStringLiteral("a")));
+    for (int i = 1; i < levels; ++i)
+        parent = parent.appendChild(document.createElement(QStringLiteral("a")));
+    parent.appendChild(document.createTextNode(QStringLiteral("deep")));
+
+    const QString markup = XMLTools::toXMLString(document);
+    EXPECT_TRUE(markup.startsWith(QStringLiteral("<a>\n  <a>\n    <a>"))) << markup.left(40).toStdString();
+    EXPECT_TRUE(markup.endsWith(QStringLiteral("</a>\n  </a>\n</a>"))) << markup.right(40).toStdString();
+    EXPECT_TRUE(markup.contains(QStringLiteral("<a><a>deep</a></a>")));
+    EXPECT_EQ(markup.count(QStringLiteral("<a>")), levels);
+    EXPECT_EQ(markup.count(QStringLiteral("</a>")), levels);
+}
+
+// Bounds of 100 bytes and 3 levels, so that each case shows which bound it meets.
+TEST(XMLToolsParseWithin, RefusesWhatIsPastEitherBoundOrNotWellFormed)
+{
+    using Utilities::XMLReading;
+    const Utilities::XMLBounds bounds{100, 3};
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        XMLReading reading;
+    };
+    const Case cases[] = {
+        {"three levels", "<a><b><c/></b></a>", XMLReading::Read},
+        {"four levels", "<a><b><c><d/></c></b></a>", XMLReading::TooDeep},
+        {"siblings do not add depth", "<a><b><c/><c/></b><b><c/></b></a>", XMLReading::Read},
+        {"exactly 100 bytes", "<a>" + QByteArray(93, 'x') + "</a>", XMLReading::Read},
+        {"101 bytes", "<a>" + QByteArray(94, 'x') + "</a>", XMLReading::TooLarge},
+        {"too large and not XML", QByteArray(101, '<'), XMLReading::TooLarge},
+        {"unclosed", "<a><b></a>", XMLReading::NotWellFormed},
+        {"empty", "", XMLReading::NotWellFormed},
+        {"unknown encoding", "<?xml version=\"1.0\" encoding=\"no-such\"?><a/>", XMLReading::NotWellFormed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDomDocument document;
+        QString problem;
+        EXPECT_EQ(XMLTools::parseWithin(c.bytes, bounds, document, &problem), c.reading);
+        EXPECT_EQ(document.documentElement().isNull(), c.reading != XMLReading::Read);
+        EXPECT_EQ(problem.isEmpty(), c.reading == XMLReading::Read) << problem.toStdString();
+    }
+}
+
 } // namespace
