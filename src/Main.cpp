@@ -18,6 +18,7 @@
 #include "screens/NavigationHooks.h"
 #include "toolbar/core/ToolbarMain.h"
 #include "toolbar/params/ToolbarParams.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QDomDocument>
 #include <QMetaObject>
@@ -174,3 +175,5 @@ void Main::resetStatics()
     videoSprite.clear();
     touchBlocker.clear();
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("Main"), &Main::resetStatics);

@@ -11,6 +11,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <exception>
 
@@ -128,5 +129,7 @@ void ExitScreen::unload()
         Console::line(name() + QStringLiteral(", unload error."));
     }
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("ExitScreen"), &ExitScreen::resetStatics);
 
 } // namespace controls
