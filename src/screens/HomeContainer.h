@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QString>
 
-
 namespace platform::display {
 class TouchEvent;
 }

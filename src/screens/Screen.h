@@ -64,8 +64,9 @@ protected:
     // `displayName` names the screen in its console lines, the failed unload's among them.
     explicit Screen(const QString &displayName);
 
-    // The build step: runs once, when the folder has loaded, unless the screen was unloaded.
-    virtual void addToStage() = 0;
+    // The build step: runs once, when the folder has loaded, unless the screen was unloaded. A
+    // screen that loads no folder builds in its constructor and needs none.
+    virtual void addToStage() {}
     // Frees the screen that lies above this one in the tree. Its failure is its own: it writes
     // its own line, and this screen's unload goes on without one.
     virtual void unloadChild() {}

@@ -13,7 +13,6 @@
 #include "screens/Parameters/Sections/SectionRow.h"
 #include "screens/UnitContainer.h"
 
-
 namespace screens {
 
 using platform::console::Console;
