@@ -30,7 +30,7 @@ namespace screens {
 // them: a screen loads its asset folder through its own queue behind a progress loader, builds
 // itself once when the folder has loaded (never after an unload), fades its buttons in one per
 // step, takes taps through one double-tap guard, and unloads once, step by step - the screen
-// below it first, then what it made, then its queue, loader and cover - ending, whatever a step
+// it holds first, then what it made, then its queue, loader and cover - ending, whatever a step
 // did, with its removal and deferred deletion. Each screen says only what is its own.
 class Screen : public platform::display::Sprite, public Utilities::Unloadable
 {
@@ -67,7 +67,7 @@ protected:
     // The build step: runs once, when the folder has loaded, unless the screen was unloaded. A
     // screen that loads no folder builds in its constructor and needs none.
     virtual void addToStage() {}
-    // Frees the screen that lies above this one in the tree. Its failure is its own: it writes
+    // Frees the screen this one holds, its child in the tree. Its failure is its own: it writes
     // its own line, and this screen's unload goes on without one.
     virtual void unloadChild() {}
     // Frees what the screen made itself (pictures, buttons, windows), as guarded steps. The queue,
