@@ -6,6 +6,7 @@
 #include "Utilities/Tools.h"
 #include "platform/console/Console.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QDir>
 
@@ -33,6 +34,8 @@ ApplicationStatics &statics()
     static ApplicationStatics values;
     return values;
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("Application"), &Application::resetStatics);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "Main.h"
 
 #include "platform/display/FontRegistry.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QFont>
 #include <array>
@@ -120,6 +121,8 @@ Registration &registration()
     static Registration state;
     return state;
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("Fonts"), &Fonts::resetStatics);
 
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "screens/NavigationHooks.h"
 #include "toolbar/core/ToolbarMain.h"
 #include "toolbar/params/ToolbarParams.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -204,3 +205,5 @@ void Main::resetStatics()
     videoSprite.clear();
     touchBlocker.clear();
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("Main"), &Main::resetStatics);

@@ -92,21 +92,23 @@ void UnitTypeBase::initUnitTypeBase(bool hasWordlist, bool hasBravo)
     Console::line(name() + QStringLiteral(", exercises: [") + listed.join(QStringLiteral(", ")) + QStringLiteral("]"));
 }
 
-void UnitTypeBase::unloadExercises()
+void UnitTypeBase::unloadExercises(Utilities::UnloadSteps &steps)
 {
     const QList<QPointer<DisplayObject>> exercises = _exercisesArray;
     _exercisesArray.clear();
     for (const QPointer<DisplayObject> &exercise : exercises) {
-        if (!exercise)
-            continue;
-        const QString exerciseName = exercise->name();
-        Console::line(QStringLiteral("Unloading ") + exerciseName);
-        if (auto *unloadable = dynamic_cast<Utilities::Unloadable *>(exercise.data())) {
-            unloadable->unload();
-        } else {
-            Console::line(QStringLiteral("Unloading ") + exerciseName + QStringLiteral(" error."));
-            Utilities::Dispose::dispose(exercise);
-        }
+        steps.run([&exercise] {
+            if (!exercise)
+                return;
+            const QString exerciseName = exercise->name();
+            Console::line(QStringLiteral("Unloading ") + exerciseName);
+            if (auto *unloadable = dynamic_cast<Utilities::Unloadable *>(exercise.data())) {
+                unloadable->unload();
+            } else {
+                Console::line(QStringLiteral("Unloading ") + exerciseName + QStringLiteral(" error."));
+                Utilities::Dispose::dispose(exercise);
+            }
+        });
     }
 }
 
@@ -115,15 +117,21 @@ void UnitTypeBase::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    Utilities::Dispose::dispose(_background);
-    unloadExercises();
-    if (auto *overlay = onTopSprite())
-        overlay->unload();
-    if (auto *reward = bravo())
-        reward->unload();
-    Utilities::Dispose::sprite(this);
+    Utilities::UnloadSteps steps(name() + QStringLiteral(", unload error."));
+    steps.run([this] { Utilities::Dispose::dispose(_background); });
+    unloadExercises(steps);
+    steps.run([this] {
+        if (auto *overlay = onTopSprite())
+            overlay->unload();
+    });
+    steps.run([this] {
+        if (auto *reward = bravo())
+            reward->unload();
+    });
+    // The chosen song or video is forgotten whatever the steps did.
     if (Main::homeContainer)
         Main::homeContainer->objOverride = 0;
+    steps.finish(this);
 }
 
 void UnitTypeBase::setNavibarObjectInfoTexts(const QString &info1, const QString &info2, const QString &unitDetails)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utilities/UnloadStep.h"
 #include "Utilities/Unloadable.h"
 
 #include "platform/display/Sprite.h"
@@ -58,7 +59,7 @@ public:
 
 private:
     static bool isExercise(const platform::display::DisplayObject *child);
-    void unloadExercises();
+    void unloadExercises(Utilities::UnloadSteps &steps);
 
     QPointer<platform::display::DisplayObject> _exercise;
     int _childrenEx = 0;

@@ -1,7 +1,7 @@
 #include "Utilities/Scale9Image.h"
 
 #include "Utilities/Dispose.h"
-#include "platform/console/Console.h"
+#include "Utilities/UnloadStep.h"
 #include "platform/display/Image.h"
 
 #include <initializer_list>
@@ -155,13 +155,10 @@ void Scale9Image::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        for (const QPointer<Image> &part : _parts)
-            Dispose::image(part.data(), true);
-        Dispose::sprite(this);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
+    UnloadSteps steps(name() + QStringLiteral(", unload error."));
+    for (const QPointer<Image> &part : _parts)
+        steps.run([&part] { Dispose::image(part.data(), true); });
+    steps.finish(this);
 }
 
 } // namespace Utilities

@@ -10,6 +10,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -356,5 +357,7 @@ void Tools::resetStatics()
 {
     statics() = ToolsStatics{};
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("Tools"), &Tools::resetStatics);
 
 } // namespace Utilities

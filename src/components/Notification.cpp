@@ -1,6 +1,7 @@
 #include "components/Notification.h"
 
 #include "Utilities/Dispose.h"
+#include "Utilities/UnloadStep.h"
 #include "components/NotificationAssets.h"
 
 #include "platform/assets/AssetQueue.h"
@@ -187,22 +188,21 @@ void Notification::unload()
         return;
     _unloaded = true;
     _showWhenBuilt = false;
-    try {
-        removeEventListeners();
-        FrameClock::instance().cancelOwner(this);
-        _timer = 0;
-        Dispose::image(_background);
-        Dispose::displayObj(_textField);
-        for (const TypeItem &item : _type)
-            Dispose::image(item.icon);
-        _type.clear();
+    Utilities::UnloadSteps steps(name() + QStringLiteral(", unload error."));
+    steps.run([this] { removeEventListeners(); });
+    steps.run([this] { FrameClock::instance().cancelOwner(this); });
+    _timer = 0;
+    steps.run([this] { Dispose::image(_background); });
+    steps.run([this] { Dispose::displayObj(_textField); });
+    for (const TypeItem &item : _type)
+        steps.run([&item] { Dispose::image(item.icon); });
+    _type.clear();
+    steps.run([this] {
         Dispose::assets(_assets);
         if (_assets)
             _assets->deleteLater();
-        Dispose::sprite(this);
-    } catch (...) {
-        Console::line(name() + QStringLiteral(", unload error."));
-    }
+    });
+    steps.finish(this);
 }
 
 } // namespace components

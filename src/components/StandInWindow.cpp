@@ -1,5 +1,6 @@
 #include "components/StandInWindow.h"
 
+#include "Utilities/UnloadStep.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -21,6 +22,15 @@ platform::display::Quad *StandInWindow::build(platform::display::Sprite &window,
     exit->setUseHandCursor(true);
     window.addChild(exit);
     return exit;
+}
+
+bool StandInWindow::unload(platform::display::Sprite &window, const QString &failureLine,
+                           const std::function<void()> &forget)
+{
+    Utilities::UnloadSteps steps(failureLine);
+    steps.run(forget);
+    steps.finish(&window);
+    return !steps.failed();
 }
 
 } // namespace components

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace platform::display {
 class Quad;
 class Sprite;
@@ -19,6 +21,11 @@ struct StandInWindow
 
     // Fills `window` and returns its exit square.
     static platform::display::Quad *build(platform::display::Sprite &window, const QString &title);
+    // Frees `window` step by step: `forget` clears its holder's field first; a failing step writes
+    // `failureLine` once, and the window leaves the display list and is deleted later whatever
+    // the steps did. True when every step succeeded.
+    static bool unload(platform::display::Sprite &window, const QString &failureLine,
+                       const std::function<void()> &forget);
 };
 
 } // namespace components

@@ -2,6 +2,7 @@
 
 #include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
+#include "Utilities/UnloadStep.h"
 #include "controls/ExitScreenAssets.h"
 #include "platform/anim/FrameClock.h"
 #include "platform/assets/AssetQueue.h"
@@ -11,6 +12,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <exception>
 
@@ -115,18 +117,17 @@ void ExitScreen::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        platform::anim::FrameClock::instance().cancelOwner(this);
-        _assets->cancel();
-        Utilities::Dispose::image(_background);
-        Utilities::Dispose::frameAnimation(_yes);
-        Utilities::Dispose::frameAnimation(_no);
-        Utilities::Dispose::sprite(this);
-        Utilities::Dispose::atlas(_atlas);
-        Utilities::Dispose::assets(_assets.get());
-    } catch (const std::exception &) {
-        Console::line(name() + QStringLiteral(", unload error."));
-    }
+    Utilities::UnloadSteps steps(name() + QStringLiteral(", unload error."));
+    steps.run([this] { platform::anim::FrameClock::instance().cancelOwner(this); });
+    steps.run([this] { _assets->cancel(); });
+    steps.run([this] { Utilities::Dispose::image(_background); });
+    steps.run([this] { Utilities::Dispose::frameAnimation(_yes); });
+    steps.run([this] { Utilities::Dispose::frameAnimation(_no); });
+    steps.run([this] { Utilities::Dispose::atlas(_atlas); });
+    steps.run([this] { Utilities::Dispose::assets(_assets.get()); });
+    steps.finish(this);
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("ExitScreen"), &ExitScreen::resetStatics);
 
 } // namespace controls

@@ -1,8 +1,8 @@
 #include "controls/Loader.h"
 
 #include "Utilities/Dispose.h"
+#include "Utilities/UnloadStep.h"
 #include "platform/anim/FrameClock.h"
-#include "platform/console/Console.h"
 
 #include <QImage>
 #include <QPainter>
@@ -111,18 +111,15 @@ void Loader::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        _onComplete = nullptr;
-        platform::anim::FrameClock::instance().cancelOwner(this);
-        Utilities::Dispose::frameAnimation(_loader);
-        Utilities::Dispose::atlas(_atlas);
-        Utilities::Dispose::displayObj(_bg);
-        _loader.clear();
-        _bg.clear();
-        Utilities::Dispose::sprite(this);
-    } catch (...) {
-        platform::console::Console::line(DisplayName + QStringLiteral(", unload error"));
-    }
+    _onComplete = nullptr;
+    Utilities::UnloadSteps steps(DisplayName + QStringLiteral(", unload error"));
+    steps.run([this] { platform::anim::FrameClock::instance().cancelOwner(this); });
+    steps.run([this] { Utilities::Dispose::frameAnimation(_loader); });
+    steps.run([this] { Utilities::Dispose::atlas(_atlas); });
+    steps.run([this] { Utilities::Dispose::displayObj(_bg); });
+    _loader.clear();
+    _bg.clear();
+    steps.finish(this);
 }
 
 } // namespace controls

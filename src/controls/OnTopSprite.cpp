@@ -2,11 +2,12 @@
 
 #include "Main.h"
 #include "Utilities/Dispose.h"
+#include "Utilities/UnloadStep.h"
 #include "components/GrammarReference.h"
 #include "components/Notification.h"
 #include "components/ShowText.h"
 
-#include "platform/console/Console.h"
+#include <utility>
 
 namespace controls {
 
@@ -81,12 +82,21 @@ void OnTopSprite::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        exUnload();
-        Utilities::Dispose::sprite(this);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
+    // The held items one by one, so that one that fails leaves the others to be freed.
+    Utilities::UnloadSteps steps(name() + QStringLiteral(", unload error."));
+    steps.run([this] {
+        if (const QPointer<Notification> held = std::exchange(_notification, nullptr))
+            held->unload();
+    });
+    steps.run([this] {
+        if (const QPointer<ShowText> held = std::exchange(_showText, nullptr))
+            held->unload();
+    });
+    steps.run([this] {
+        if (const QPointer<GrammarReference> held = std::exchange(_grammarRef, nullptr))
+            held->unload();
+    });
+    steps.finish(this);
 }
 
 } // namespace controls

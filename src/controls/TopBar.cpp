@@ -15,6 +15,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/HomeContainer.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QMap>
 
@@ -529,5 +530,7 @@ void TopBar::runExitSteps()
     if (hooks.handleNaviBar)
         guarded(QStringLiteral("TopBar, naviBar error."), [&] { hooks.handleNaviBar(); });
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("TopBar"), &TopBar::resetStatics);
 
 } // namespace controls

@@ -1,6 +1,7 @@
 #include "net/InternetAccess.h"
 
 #include "platform/console/Console.h"
+#include "platform/runtime/StaticResets.h"
 
 namespace net {
 
@@ -159,5 +160,7 @@ void InternetAccess::writeLog(const QString &text)
     if (_log)
         _log->setText(_log->text() + text);
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("InternetAccess"), &InternetAccess::resetStatics);
 
 } // namespace net

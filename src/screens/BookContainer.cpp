@@ -5,28 +5,24 @@
 #include "Utilities/Tools.h"
 #include "components/FlashCards/FlashCardsWindow.h"
 #include "components/WordSearch/WordSearchWindow.h"
-#include "controls/Loader.h"
 #include "controls/TopBar.h"
 #include "iwb/controls/navibar/NaviBarMigration.h"
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/HomeContainer.h"
 #include "screens/SectionContainer.h"
 #include "screens/SectionLoader.h"
-#include "Utilities/UnloadStep.h"
+#include "platform/runtime/StaticResets.h"
 
 namespace screens {
 
-using platform::anim::FrameClock;
 using platform::console::Console;
 namespace EventType = platform::display::EventType;
 using platform::display::Image;
 using platform::display::TouchEvent;
-using platform::display::TouchPhase;
 using Parameters::BookContainerParams;
 
 namespace {
@@ -54,32 +50,17 @@ BookContainer::BookContainer(int num, bool _onTopShapeVisible)
 }
 
 BookContainer::BookContainer(int num, bool _onTopShapeVisible, const Table &table)
-    : unitTitles(table.unitTitles), unitDetails(table.unitDetails), _unitGroup(groupFrom(table.unitButtons)),
-      _workGroup(groupFrom(table.workButtons)), _assets(std::make_unique<platform::assets::AssetQueue>())
+    : Screen(DisplayName), unitTitles(table.unitTitles), unitDetails(table.unitDetails),
+      _unitGroup(groupFrom(table.unitButtons)), _workGroup(groupFrom(table.workButtons))
 {
-    setName(DisplayName);
     controls::TopBar::bookUnitTitles = unitTitles;
     controls::TopBar::bookUnitDetails = unitDetails;
     if (Main::homeContainer)
         Main::homeContainer->state = 2;
-    setXY(0, 0);
 
-    _loader = new controls::Loader([this] { build(); });
-    addChild(_loader);
-    _loader->setVisible(false);
-
-    bgShape = new platform::display::Quad(PageWidth, PageHeight, QColor::fromRgb(0xFFFFFF));
-    bgShape->setVisible(_onTopShapeVisible);
-    addChildAt(bgShape, childIndex(_loader));
-
-    _assets->setScale(1);
-    _assets->setVerbose(false);
-    _assets->enqueueFolder(Utilities::Tools::appFilePath(BookContainerParams::assetFolder(num)));
-    QPointer<controls::Loader> loader = _loader;
-    _assets->load(this, [loader](double ratio) {
-        if (loader)
-            loader->setPercent(ratio);
-    });
+    addLoader(false);
+    addCover(_onTopShapeVisible);
+    loadFolder(BookContainerParams::assetFolder(num));
 }
 
 BookContainer::~BookContainer() = default;
@@ -103,29 +84,21 @@ Image *BookContainer::workButton(int index) const
     return index >= 0 && index < _workGroup.buttons.size() ? _workGroup.buttons[index].image.data() : nullptr;
 }
 
-int BookContainer::coverIndex() const
+void BookContainer::addToStage()
 {
-    const int index = bgShape ? childIndex(bgShape) : -1;
-    return index >= 0 ? index : numChildren();
-}
-
-void BookContainer::build()
-{
-    if (_unloaded)
-        return;
     if (Main::homeContainer)
         Main::homeContainer->setVisible(true);
     if (Main::topBar)
         Main::topBar->setVisible(true);
 
-    _atlas = _assets->atlas(BookContainerParams::AtlasName);
+    _atlas = assets().atlas(BookContainerParams::AtlasName);
     if (_atlas.isNull())
         Console::line(DisplayName + QStringLiteral(", missing atlas : ") + BookContainerParams::AtlasName);
-    const auto backgroundTexture = _assets->texture(BookContainerParams::BackgroundTexture);
+    const auto backgroundTexture = assets().texture(BookContainerParams::BackgroundTexture);
     if (!backgroundTexture.isNull()) {
         _background = new Image(backgroundTexture);
         _background->setXY(0, 0);
-        addChildAt(_background, coverIndex());
+        addBeneathCover(_background);
     }
     buildGroup(_unitGroup);
     fadeIn(_unitGroup, [this] {
@@ -147,33 +120,17 @@ void BookContainer::buildGroup(ButtonGroup &group)
         image->setXY(button.position.x(), button.position.y());
         image->setSmoothing(true);
         image->setAlpha(0);
-        addChildAt(image, coverIndex());
+        addBeneathCover(image);
         button.image = image;
     }
 }
 
-// One button every step, each fading in over the fade time; an empty group is done at once.
 void BookContainer::fadeIn(ButtonGroup &group, std::function<void()> onDone)
 {
-    const int count = static_cast<int>(group.buttons.size());
-    if (count == 0) {
-        onDone();
-        return;
-    }
-    _fadeTimer = FrameClock::instance().repeat(
-        this, FadeStepMs, count,
-        [this, &group](int tick) {
-            Image *image = group.buttons.value(tick - 1).image;
-            if (!image)
-                return;
-            FrameClock::instance().tween(image, FadeMs, {{"alpha", 1.0}});
-            if (group.inactive.contains(tick))
-                image->setColor(QColor::fromRgb(InactiveTint));
-        },
-        [this, onDone = std::move(onDone)] {
-            _fadeTimer = 0;
-            onDone();
-        });
+    QList<QPointer<platform::display::DisplayObject>> images;
+    for (const MenuButton &button : std::as_const(group.buttons))
+        images.append(button.image.data());
+    Screen::fadeIn(images, group.inactive, std::move(onDone));
 }
 
 void BookContainer::finishBuild()
@@ -181,8 +138,7 @@ void BookContainer::finishBuild()
     listenTo(_unitGroup);
     listenTo(_workGroup);
     _ready = true;
-    if (_loader)
-        _loader->unload();
+    unloadLoader();
     if (Main::homeContainer && Main::homeContainer->naviBar)
         Main::homeContainer->naviBar->handleNaviBar();
 }
@@ -210,9 +166,8 @@ void BookContainer::onButtonTouch(TouchEvent &event)
         auto *button = dynamic_cast<Image *>(event.currentTarget());
         if (!button)
             return;
-        const auto *touch = event.touch(button);
-        button->setScale(touch && touch->phase != TouchPhase::Ended ? HoverScale : 1.0);
-        if (!touch || touch->phase != TouchPhase::Ended || touch->tapCount >= 2)
+        followPointer(event, *button);
+        if (!acceptsTap(event, *button))
             return;
         Utilities::Tools::playButtonSound();
         openLink(button->name());
@@ -288,10 +243,10 @@ void BookContainer::loadSection(int num, bool _onTopShapeVisible)
     [[maybe_unused]] const SectionLoader loader(num, _onTopShapeVisible);
 }
 
-void BookContainer::unloadGroup(ButtonGroup &group)
+void BookContainer::unloadGroup(ButtonGroup &group, Utilities::UnloadSteps &steps)
 {
     for (MenuButton &button : group.buttons) {
-        Utilities::unloadStep(DisplayName, [&button] {
+        steps.run([&button] {
             if (button.image)
                 button.image->setUseHandCursor(false);
             Utilities::Dispose::image(button.image);
@@ -300,37 +255,30 @@ void BookContainer::unloadGroup(ButtonGroup &group)
     }
 }
 
-void BookContainer::unload()
+void BookContainer::unloadChild()
 {
-    if (_unloaded)
-        return;
-    _unloaded = true;
+    if (sectionContainer)
+        sectionContainer->unload();
+}
+
+void BookContainer::unloadOwnParts(Utilities::UnloadSteps &steps)
+{
     _ready = false;
-    FrameClock::instance().cancelOwner(this);
-    _fadeTimer = 0;
-    Utilities::unloadStep(DisplayName, [this] {
-        if (sectionContainer)
-            sectionContainer->unload();
-    });
-    Utilities::unloadStep(DisplayName, [this] {
-        if (_loader)
-            _loader->unload();
-    });
-    Utilities::unloadStep(DisplayName, [this] { Utilities::Dispose::atlas(_atlas); });
-    Utilities::unloadStep(DisplayName, [this] { Utilities::Dispose::image(_background); });
-    Utilities::unloadStep(DisplayName, [this] { Utilities::Dispose::displayObj(bgShape); });
-    unloadGroup(_unitGroup);
-    unloadGroup(_workGroup);
-    Utilities::unloadStep(DisplayName, [this] { Utilities::Dispose::assets(_assets.get()); });
-    Utilities::unloadStep(DisplayName, [this] {
+    steps.run([this] { unloadLoader(); });
+    steps.run([this] { Utilities::Dispose::atlas(_atlas); });
+    steps.run([this] { Utilities::Dispose::image(_background); });
+    unloadGroup(_unitGroup, steps);
+    unloadGroup(_workGroup, steps);
+    steps.run([this] {
         if (wordSearch)
             wordSearch->unload();
     });
-    Utilities::unloadStep(DisplayName, [this] {
+    steps.run([this] {
         if (flashCards)
             flashCards->unload();
     });
-    Utilities::unloadStep(DisplayName, [this] { Utilities::Dispose::sprite(this); });
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("BookContainer"), &BookContainer::resetStatics);
 
 } // namespace screens

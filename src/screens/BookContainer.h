@@ -1,12 +1,9 @@
 #pragma once
 
-#include "Utilities/Unloadable.h"
-#include "platform/anim/FrameClock.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
-#include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
 #include "screens/Parameters/BookContainerParams.h"
+#include "screens/Screen.h"
 
 #include <QHash>
 #include <QList>
@@ -16,16 +13,9 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
-namespace platform::assets {
-class AssetQueue;
-}
 namespace platform::display {
 class TouchEvent;
-}
-namespace controls {
-class Loader;
 }
 namespace components::FlashCards {
 class FlashCardsWindow;
@@ -41,19 +31,13 @@ class SectionContainer;
 // The book menu, second level of the screen tree: a button per unit of the pupil's book and a
 // group for the book's other sections and word tools. It fades the buttons in one by one, then
 // opens what a tap names: a section screen, the flash cards, the word search or the word game.
-class BookContainer : public platform::display::Sprite, public Utilities::Unloadable
+class BookContainer : public Screen
 {
     Q_OBJECT
 public:
     using Table = Parameters::BookContainerParams::Record;
 
     static inline const QString DisplayName = QStringLiteral("screens.BookContainer");
-    static constexpr double PageWidth = 1024;
-    static constexpr double PageHeight = 582;
-    static constexpr double FadeStepMs = 150;
-    static constexpr double FadeMs = 300;
-    static constexpr double HoverScale = 1.05;
-    static constexpr quint32 InactiveTint = 0x666666;
     static constexpr int FlashCardsLink = 50;
     static constexpr int WordSearchLink = 44;
     static constexpr int WordGameLink = 51;
@@ -71,11 +55,8 @@ public:
 
     // Opens section `num` through the section loader.
     void loadSection(int num, bool _onTopShapeVisible = false);
-    // Frees the menu and everything open over it. Safe to repeat.
-    void unload() override;
-    Disposal disposal() const override { return Disposal::ByOwnUnload; }
+    // `unload` frees the menu and everything open over it.
 
-    QPointer<platform::display::Quad> bgShape;
     QPointer<SectionContainer> sectionContainer;
     QPointer<components::FlashCards::FlashCardsWindow> flashCards;
     QPointer<components::WordSearch::WordSearchWindow> wordSearch;
@@ -102,7 +83,9 @@ private:
         QList<int> inactive;  // places counted from 1
     };
     static ButtonGroup groupFrom(const Parameters::BookContainerParams::ButtonGroup &table);
-    void build();
+    void addToStage() override;
+    void unloadChild() override;
+    void unloadOwnParts(Utilities::UnloadSteps &steps) override;
     void buildGroup(ButtonGroup &group);
     void fadeIn(ButtonGroup &group, std::function<void()> onDone);
     void finishBuild();
@@ -112,18 +95,13 @@ private:
     void openFlashCards();
     void openWordSearch();
     void startWordGame();
-    void unloadGroup(ButtonGroup &group);
-    int coverIndex() const;
+    void unloadGroup(ButtonGroup &group, Utilities::UnloadSteps &steps);
 
     ButtonGroup _unitGroup;
     ButtonGroup _workGroup;
-    QPointer<controls::Loader> _loader;
-    std::unique_ptr<platform::assets::AssetQueue> _assets;
     platform::display::TextureAtlas _atlas;
     QPointer<platform::display::Image> _background;
-    platform::anim::WorkId _fadeTimer = 0;
     bool _ready = false;
-    bool _unloaded = false;
 };
 
 } // namespace screens

@@ -9,6 +9,7 @@
 #include "iwb/controls/navibar/NaviBarMigration.h"
 
 #include "platform/console/Console.h"
+#include "platform/runtime/StaticResets.h"
 
 namespace screens {
 
@@ -64,5 +65,7 @@ void ExerciseLoader::resetStatics()
 {
     ClassReference = PageClass{};
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("ExerciseLoader"), &ExerciseLoader::resetStatics);
 
 } // namespace screens

@@ -3,7 +3,6 @@
 #include "Main.h"
 #include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
-#include "controls/Loader.h"
 #include "iwb/controls/navibar/NaviBarMigration.h"
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
@@ -18,7 +17,6 @@ using platform::console::Console;
 namespace EventType = platform::display::EventType;
 using platform::display::Image;
 using platform::display::TouchEvent;
-using platform::display::TouchPhase;
 using Parameters::HomeContainerParams;
 
 namespace {
@@ -26,17 +24,17 @@ const QString kCoverNamePrefix = QStringLiteral("book_");
 } // namespace
 
 HomeContainer::HomeContainer(const Table &table)
-    : autoLoadBook1(table.autoLoadBook1), _loaderVisible(table.loaderVisible), _timerDelay(table.timerDelay),
-      _assets(std::make_unique<platform::assets::AssetQueue>())
+    : Screen(DisplayName), autoLoadBook1(table.autoLoadBook1), _loaderVisible(table.loaderVisible),
+      _timerDelay(table.timerDelay)
 {
-    setName(DisplayName);
     booksNo = table.booksNo;
     for (int index = 0; index < table.booksNo; ++index)
         _covers.append({nullptr, table.booksXY.value(index)});
     setXY(0, Y);
     state = 1;
     if (booksNo > 1 || (booksNo == 1 && !autoLoadBook1)) {
-        loadHomeFolder();
+        addLoader(_loaderVisible);
+        loadFolder(HomeContainerParams::AssetFolder);
         return;
     }
     Console::line(QStringLiteral("Home, autoloading Book 1"));
@@ -44,21 +42,6 @@ HomeContainer::HomeContainer(const Table &table)
 }
 
 HomeContainer::~HomeContainer() = default;
-
-void HomeContainer::loadHomeFolder()
-{
-    _loader = new controls::Loader([this] { build(); });
-    _loader->setVisible(_loaderVisible);
-    addChild(_loader);
-    _assets->setScale(1);
-    _assets->setVerbose(false);
-    _assets->enqueueFolder(Utilities::Tools::appFilePath(HomeContainerParams::AssetFolder));
-    QPointer<controls::Loader> loader = _loader;
-    _assets->load(this, [loader](double ratio) {
-        if (loader)
-            loader->setPercent(ratio);
-    });
-}
 
 // The book needs the navigation-bar layer and must be reachable from the root, and neither exists
 // while start-up is still constructing this container.
@@ -73,22 +56,14 @@ void HomeContainer::openBookOneOnceTheLayersExist()
     });
 }
 
-int HomeContainer::loaderIndex() const
+void HomeContainer::addToStage()
 {
-    const int index = _loader ? childIndex(_loader) : -1;
-    return index >= 0 ? index : numChildren();
-}
-
-void HomeContainer::build()
-{
-    if (_unloaded)
-        return;
-    _atlas = _assets->atlas(HomeContainerParams::AtlasName);
-    const auto backgroundTexture = _assets->texture(HomeContainerParams::BackgroundTexture);
+    _atlas = assets().atlas(HomeContainerParams::AtlasName);
+    const auto backgroundTexture = assets().texture(HomeContainerParams::BackgroundTexture);
     if (!backgroundTexture.isNull()) {
         _background = new Image(backgroundTexture);
         _background->setXY(0, 0);
-        addChildAt(_background, loaderIndex());
+        addBeneathCover(_background);
     }
     for (int index = 0; index < _covers.size(); ++index) {
         const QString textureName = HomeContainerParams::coverTexture(index + 1);
@@ -102,11 +77,10 @@ void HomeContainer::build()
         image->alignPivotToCenter();
         image->setXY(_covers[index].position.x(), _covers[index].position.y());
         image->setSmoothing(true);
-        addChildAt(image, loaderIndex());
+        addBeneathCover(image);
         _covers[index].image = image;
     }
-    if (_loader)
-        _loader->unload();
+    unloadLoader();
 }
 
 Image *HomeContainer::cover(int index) const
@@ -116,7 +90,7 @@ Image *HomeContainer::cover(int index) const
 
 void HomeContainer::addBookListeners()
 {
-    if (_bookOpening || _unloaded)
+    if (_bookOpening || isUnloaded())
         return;
     for (const Cover &entry : _covers) {
         if (!entry.image)
@@ -143,9 +117,8 @@ void HomeContainer::onCoverTouch(TouchEvent &event)
         auto *cover = dynamic_cast<Image *>(event.currentTarget());
         if (!cover)
             return;
-        const auto *touch = event.touch(cover);
-        cover->setScale(touch && touch->phase != TouchPhase::Ended ? CoverHoverScale : 1.0);
-        if (!touch || touch->phase != TouchPhase::Ended || touch->tapCount >= 2)
+        followPointer(event, *cover);
+        if (!acceptsTap(event, *cover))
             return;
         Utilities::Tools::playButtonSound();
         const int index = cover->name().section(QLatin1Char('_'), 1).toInt();
@@ -158,7 +131,7 @@ void HomeContainer::onCoverTouch(TouchEvent &event)
 
 void HomeContainer::startTimer()
 {
-    if (!_timerArmed || _bookOpening || _unloaded || FrameClock::instance().isScheduled(_timer))
+    if (!_timerArmed || _bookOpening || isUnloaded() || FrameClock::instance().isScheduled(_timer))
         return;
     _timer = FrameClock::instance().repeat(this, _timerDelay, 1, [](int) {}, [this] { onTimerComplete(); });
 }
@@ -183,7 +156,7 @@ void HomeContainer::onTimerComplete()
 
 void HomeContainer::loadBook(int num)
 {
-    if (_unloaded)
+    if (isUnloaded())
         return;
     // A book is opening: the covers and the timer must not open another one over it.
     _bookOpening = true;
@@ -216,40 +189,25 @@ void HomeContainer::addNaviBar()
         Console::line(QStringLiteral("Home, no navigation bar layer"));
 }
 
-void HomeContainer::unload()
+void HomeContainer::unloadChild()
 {
-    if (_unloaded)
-        return;
-    _unloaded = true;
-    const auto guarded = [](const auto &step) {
-        try {
-            step();
-        } catch (...) {
-        }
-    };
-    FrameClock::instance().cancelOwner(this);
+    if (bookContainer)
+        bookContainer->unload();
+}
+
+void HomeContainer::unloadOwnParts(Utilities::UnloadSteps &steps)
+{
     _timer = 0;
     _layersWait = 0;
-    guarded([this] {
-        if (bookContainer)
-            bookContainer->unload();
-    });
-    guarded([this] { Utilities::Dispose::assets(_assets.get()); });
-    guarded([this] { Utilities::Dispose::image(_background); });
-    guarded([this] { Utilities::Dispose::atlas(_atlas); });
+    steps.run([this] { Utilities::Dispose::image(_background); });
+    steps.run([this] { Utilities::Dispose::atlas(_atlas); });
     for (Cover &entry : _covers) {
-        guarded([&entry] {
+        steps.run([&entry] {
             if (entry.image)
                 entry.image->setUseHandCursor(false);
             Utilities::Dispose::image(entry.image);
         });
     }
-    guarded([this] {
-        if (_loader)
-            _loader->unload();
-    });
-    guarded([this] { Utilities::Dispose::assets(_assets.get()); });
-    guarded([this] { Utilities::Dispose::sprite(this); });
 }
 
 QString HomeContainer::getScreenID(bool silent) const

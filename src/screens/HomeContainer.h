@@ -1,27 +1,18 @@
 #pragma once
 
-#include "Utilities/Unloadable.h"
 #include "platform/anim/FrameClock.h"
 #include "platform/display/Image.h"
-#include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
 #include "screens/Parameters/HomeContainerParams.h"
+#include "screens/Screen.h"
 
 #include <QList>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
 
-#include <memory>
-
-namespace platform::assets {
-class AssetQueue;
-}
 namespace platform::display {
 class TouchEvent;
-}
-namespace controls {
-class Loader;
 }
 namespace iwb::controls::navibar {
 class NaviBarMigration;
@@ -34,7 +25,7 @@ class BookContainer;
 // The root of the screen tree and the holder of the navigation position, which every subsystem
 // reads to find its folders, tables and texts. It draws the home screen - one cover per book -
 // from which a tap, or the one-shot timer, opens a book.
-class HomeContainer : public platform::display::Sprite, public Utilities::Unloadable
+class HomeContainer : public Screen
 {
     Q_OBJECT
 public:
@@ -42,7 +33,7 @@ public:
 
     static inline const QString DisplayName = QStringLiteral("screens.HomeContainer");
     static constexpr double Y = 70;
-    static constexpr double CoverHoverScale = 1.05;
+    static constexpr double CoverHoverScale = HoverScale;
 
     explicit HomeContainer(const Table &table = Parameters::HomeContainerParams::getParameters());
     ~HomeContainer() override;
@@ -82,8 +73,7 @@ public:
 
     // Opens book `num`: makes the navigation bar if there is none yet, replaces the book menu.
     void loadBook(int num);
-    // Frees the tree below and the home screen itself; the navigation bar stays. Safe to repeat.
-    void unload() override;
+    // `unload` frees the tree below and the home screen itself; the navigation bar stays.
 
     // The home screen as built, for those that look at it.
     platform::display::Image *background() const { return _background; }
@@ -98,27 +88,24 @@ private:
         QPointF position;
     };
 
-    void loadHomeFolder();
-    void build();
+    void addToStage() override;
+    void unloadChild() override;
+    void unloadOwnParts(Utilities::UnloadSteps &steps) override;
     void onCoverTouch(platform::display::TouchEvent &event);
     void onTimerComplete();
     void openBookOneOnceTheLayersExist();
     void silenceCovers();
     void addNaviBar();
-    int loaderIndex() const;
 
     bool _loaderVisible = false;
     int _timerDelay = 0;
     QList<Cover> _covers;
     QPointer<platform::display::Image> _background;
     platform::display::TextureAtlas _atlas;
-    QPointer<controls::Loader> _loader;
-    std::unique_ptr<platform::assets::AssetQueue> _assets;
     platform::anim::WorkId _timer = 0;
     bool _timerArmed = true;
     platform::anim::WorkId _layersWait = 0;
     bool _bookOpening = false;
-    bool _unloaded = false;
 };
 
 } // namespace screens

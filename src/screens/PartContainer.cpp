@@ -26,7 +26,6 @@ using platform::console::Console;
 using platform::display::DisplayObject;
 using platform::display::Image;
 using platform::display::TouchEvent;
-using platform::display::TouchPhase;
 
 const QString kContent = QStringLiteral("content");
 const QString kGame = QStringLiteral("game");
@@ -44,11 +43,8 @@ int objectNumberOf(const DisplayObject &button)
 } // namespace
 
 PartContainer::PartContainer(platform::display::Texture background, platform::display::Texture pagePicture)
-    : _background(std::move(background)), _pagePicture(std::move(pagePicture))
+    : Screen(DisplayName), _background(std::move(background)), _pagePicture(std::move(pagePicture))
 {
-    setXY(0, 0);
-    setName(DisplayName);
-
     HomeContainer *home = Main::homeContainer;
     auto *bar = naviBar();
     if (bar)
@@ -63,29 +59,17 @@ PartContainer::PartContainer(platform::display::Texture background, platform::di
 
     getPartParameters(home ? home->unitType : QString(), home ? home->unitNo : 0);
 
-    auto *loader = new controls::Loader([this] { addToStage(); });
-    addChild(loader);
-    loader->setVisible(loaderVisible);
-    _partLoader = loader;
-
-    auto *queue = new platform::assets::AssetQueue(this);
-    queue->setScale(1);
-    queue->setVerbose(false);
-    _partAssetManager = queue;
+    addLoader(loaderVisible);
     const int bookNo = home ? home->bookNo : 0;
-    queue->enqueueFolder(Utilities::Tools::appFilePath(QStringLiteral("assets/books/book%1/exButtons").arg(bookNo)));
-    queue->load(this, [loader = QPointer<controls::Loader>(loader)](double ratio) {
-        if (loader)
-            loader->setPercent(ratio);
-    });
+    loadFolder(QStringLiteral("assets/books/book%1/exButtons").arg(bookNo));
 }
 
 PartContainer::~PartContainer() = default;
 
 Image *PartContainer::partBG() const { return _partBG.data(); }
 Image *PartContainer::partImage() const { return _partImage.data(); }
-controls::Loader *PartContainer::partLoader() const { return _partLoader.data(); }
-platform::assets::AssetQueue *PartContainer::partAssetManager() const { return _partAssetManager.data(); }
+controls::Loader *PartContainer::partLoader() const { return loader(); }
+platform::assets::AssetQueue *PartContainer::partAssetManager() const { return &assets(); }
 
 PartContainer *PartContainer::current()
 {
@@ -137,32 +121,21 @@ QString PartContainer::kindOf(qsizetype index) const
     return kind.isEmpty() ? Params::DefaultKind : kind;
 }
 
-void PartContainer::placeBelowLoader(DisplayObject *child)
-{
-    const int loaderIndex = _partLoader ? childIndex(_partLoader) : -1;
-    if (loaderIndex >= 0)
-        addChildAt(child, loaderIndex);
-    else
-        addChild(child);
-}
-
 void PartContainer::addToStage()
 {
-    if (_unloaded)
-        return;
     HomeContainer *home = Main::homeContainer;
     const QString unitType = home ? home->unitType : QString();
 
     auto *background = new Image(_background);
     background->setXY(0, 0);
-    placeBelowLoader(background);
+    addBeneathCover(background);
     _partBG = background;
 
     auto *picture = new Image(_pagePicture);
     picture->setSmoothing(true);
     picture->alignPivotToCenter();
     picture->setXY(picturesBesideSideColumn(unitType) ? NarrowPictureX : CentredPictureX, PictureY);
-    placeBelowLoader(picture);
+    addBeneathCover(picture);
     _partImage = picture;
 
     // A game page shows the part screen again once its class is found.
@@ -176,8 +149,7 @@ void PartContainer::initExButtons()
 {
     for (qsizetype i = 0; i < exButtons.size(); ++i) {
         const QString kind = kindOf(i);
-        const platform::display::Texture texture =
-            _partAssetManager ? _partAssetManager->texture(kind) : platform::display::Texture();
+        const platform::display::Texture texture = assets().texture(kind);
         if (texture.isNull())
             Console::line(DisplayName + QStringLiteral(", missing button texture : ") + kind);
         auto *button = new controls::ExerciseButton(texture, kind, exButtonsParams.startScale, exButtonsParams.endScale,
@@ -225,37 +197,23 @@ void PartContainer::addExButtons()
         if (cover)
             cover->setVisible(false);
     }
-    const auto switchBarOn = [] {
-        if (auto *bar = naviBar())
-            bar->listenersActive(true);
-    };
-    if (exButtons.isEmpty()) {
-        switchBarOn();
-        return;
-    }
-    _timer = platform::anim::FrameClock::instance().repeat(
-        this, delayTimer, static_cast<int>(exButtons.size()), [this](int tick) { fadeIn(tick); },
-        [this, switchBarOn] {
-            _timer = 0;
-            switchBarOn();
-        });
-}
-
-void PartContainer::fadeIn(int tick)
-{
-    controls::ExerciseButton *button = exButtons.value(tick - 1).button;
-    if (!button)
-        return;
-    button->setTouchable(true);
-    platform::anim::FrameClock::instance().tween(button, delayTween * 1000, {{"alpha", 1.0}});
+    QList<QPointer<DisplayObject>> buttons;
+    for (const ExButton &entry : std::as_const(exButtons))
+        buttons.append(entry.button.data());
+    fadeIn(
+        buttons, {},
+        [] {
+            if (auto *bar = naviBar())
+                bar->listenersActive(true);
+        },
+        [](DisplayObject &button) { button.setTouchable(true); });
 }
 
 void PartContainer::exBtnClicked(TouchEvent &event)
 {
     try {
         auto *button = event.currentTarget();
-        const platform::display::Touch *touch = event.touch(button, TouchPhase::Ended);
-        if (!button || !touch || touch->tapCount >= 2 || _unloaded)
+        if (!button || !acceptsTap(event, *button))
             return;
         Utilities::Tools::playButtonSound();
         HomeContainer *home = Main::homeContainer;
@@ -289,7 +247,7 @@ void PartContainer::unloadPage()
 
 void PartContainer::loadExercise()
 {
-    if (_unloaded)
+    if (isUnloaded())
         return;
     unloadPage();
     const ExerciseLoader::PageClass pageClass = ExerciseLoader::getClass();
@@ -302,39 +260,28 @@ void PartContainer::loadExercise()
     addChild(page);
 }
 
-void PartContainer::freeOwnParts()
+void PartContainer::unloadChild()
 {
     if (UnitContainer *unit = currentUnitContainer())
         unit->resetPartButtonsScale();
     unloadPage();
-    // The images go; their textures belong to the unit screen's queue.
-    Utilities::Dispose::image(_partBG, false);
-    Utilities::Dispose::image(_partImage, false);
-    _background.release();
-    _pagePicture.release();
-    for (const ExButton &entry : std::as_const(exButtons)) {
-        if (entry.button)
-            entry.button->unload();
-    }
-    Utilities::Dispose::assets(_partAssetManager);
-    if (_partLoader)
-        _partLoader->unload();
 }
 
-void PartContainer::unload()
+void PartContainer::unloadOwnParts(Utilities::UnloadSteps &steps)
 {
-    if (_unloaded)
-        return;
-    _unloaded = true;
-    platform::anim::FrameClock::instance().cancelOwner(this);
-    _timer = 0;
-    try {
-        freeOwnParts();
-    } catch (...) {
-        Console::line(DisplayName + QStringLiteral(", unload error."));
+    // The images go; their textures belong to the unit screen's queue.
+    steps.run([this] {
+        Utilities::Dispose::image(_partBG, false);
+        Utilities::Dispose::image(_partImage, false);
+        _background.release();
+        _pagePicture.release();
+    });
+    for (const ExButton &entry : std::as_const(exButtons)) {
+        steps.run([&entry] {
+            if (entry.button)
+                entry.button->unload();
+        });
     }
-    // Whatever is still attached is freed as a child; its textures are handles, never the unit's.
-    Utilities::Dispose::sprite(this);
 }
 
 } // namespace screens

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Utilities/Unloadable.h"
 #include "screens/Parameters/PartContainerParams.h"
+#include "screens/Screen.h"
 
-#include "platform/anim/FrameClock.h"
-#include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
 
 #include <QList>
@@ -38,7 +36,7 @@ class UnitContainer;
 // object of the page; a tap opens that object's page object on top. Some unit types open their
 // page object at once, without buttons. The background and the page picture are textures of the
 // unit screen's queue, borrowed: this screen frees its images of them, never the textures.
-class PartContainer : public platform::display::Sprite, public Utilities::Unloadable
+class PartContainer : public Screen
 {
     Q_OBJECT
 public:
@@ -63,9 +61,8 @@ public:
 
     // Replaces the page object with a new one for `objNo` of the navigation position.
     void loadExercise();
-    // Frees the page object, the images, the buttons, the queue and the screen. Changes nothing of
-    // the navigation position. Safe to call twice.
-    void unload() override;
+    // `unload` frees the page object, the images, the buttons, the queue and the screen. It changes
+    // nothing of the navigation position.
     // Reads the table row of the unit into the fields.
     void getPartParameters(const QString &unitType, int unitNo);
 
@@ -82,7 +79,6 @@ public:
     platform::display::Image *partImage() const;
     controls::Loader *partLoader() const;
     platform::assets::AssetQueue *partAssetManager() const;
-    bool isUnloaded() const { return _unloaded; }
 
     // The part screen and the navigation bar reached through the chain from `homeContainer`.
     static PartContainer *current();
@@ -92,24 +88,19 @@ private:
     static UnitContainer *currentUnitContainer();
     // The kind of button `index` (from 0); a place without a kind has the plain look.
     QString kindOf(qsizetype index) const;
-    void addToStage();
-    void placeBelowLoader(platform::display::DisplayObject *child);
+    void addToStage() override;
+    void unloadChild() override;
+    void unloadOwnParts(Utilities::UnloadSteps &steps) override;
     void initExButtons();
     void openAtOnce(int objectNumber);
     void addExButtons();
-    void fadeIn(int tick);
     void exBtnClicked(platform::display::TouchEvent &event);
     void unloadPage();
-    void freeOwnParts();
 
     platform::display::Texture _background;
     platform::display::Texture _pagePicture;
     QPointer<platform::display::Image> _partBG;
     QPointer<platform::display::Image> _partImage;
-    QPointer<controls::Loader> _partLoader;
-    QPointer<platform::assets::AssetQueue> _partAssetManager;
-    platform::anim::WorkId _timer = 0;
-    bool _unloaded = false;
 };
 
 } // namespace screens

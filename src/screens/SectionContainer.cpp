@@ -2,9 +2,7 @@
 
 #include "Main.h"
 #include "Utilities/Dispose.h"
-#include "Utilities/UnloadStep.h"
 #include "Utilities/Tools.h"
-#include "controls/Loader.h"
 #include "controls/TopBar.h"
 #include "iwb/controls/navibar/NaviBarMigration.h"
 #include "platform/assets/AssetQueue.h"
@@ -15,14 +13,11 @@
 #include "screens/Parameters/Sections/SectionRow.h"
 #include "screens/UnitContainer.h"
 
-#include <QColor>
-
 namespace screens {
 
 using platform::console::Console;
 using platform::display::Image;
 using platform::display::TouchEvent;
-using platform::display::TouchPhase;
 
 namespace {
 
@@ -45,15 +40,14 @@ QString SectionContainer::folderFor(int bookNo, int sectionNo)
 }
 
 SectionContainer::SectionContainer(int _num, bool _onTopShapeVisible)
-    : currentSection(_num)
-    , _assets(std::make_unique<platform::assets::AssetQueue>())
+    : Screen(Parameters::Sections::SectionRow::classNameFor(_num))
+    , currentSection(_num)
 {
     HomeContainer *home = Main::homeContainer;
     if (home) {
         home->sectionNo = _num;
         home->state = 3;
     }
-    setName(Parameters::Sections::SectionRow::classNameFor(_num));
 
     // A section opened under its cover (the book switch) leaves the top bar to its own record.
     if (!_onTopShapeVisible && Main::topBar)
@@ -62,22 +56,9 @@ SectionContainer::SectionContainer(int _num, bool _onTopShapeVisible)
         home->naviBar->handleNaviBar();
     switchNaviBarListeners(false);
 
-    setXY(0, 0);
-    _loader = new controls::Loader([this] { addToStage(); });
-    addChild(_loader);
-    _loader->setVisible(false);
-    bgShape = new platform::display::Quad(PageWidth, PageHeight, QColor(0xFFFFFF));
-    addChildAt(bgShape, childIndex(_loader));
-    bgShape->setVisible(_onTopShapeVisible);
-
-    _assets->setScale(1);
-    _assets->setVerbose(false);
-    _assets->enqueueFolder(Utilities::Tools::appFilePath(folderFor(home ? home->bookNo : 0, _num)));
-    const QPointer<controls::Loader> loader = _loader;
-    _assets->load(this, [loader](double ratio) {
-        if (loader)
-            loader->setPercent(ratio);
-    });
+    addLoader(false);
+    addCover(_onTopShapeVisible);
+    loadFolder(folderFor(home ? home->bookNo : 0, _num));
 }
 
 SectionContainer::~SectionContainer() = default;
@@ -95,11 +76,6 @@ void SectionContainer::setUnitButtonsLink(const QStringList &links)
         _sectionUnits[i].link = links.at(i);
 }
 
-int SectionContainer::coverIndex() const
-{
-    return bgShape ? childIndex(bgShape) : numChildren();
-}
-
 void SectionContainer::addToStage()
 {
     addBackground();
@@ -107,19 +83,18 @@ void SectionContainer::addToStage()
 
 void SectionContainer::addBackground()
 {
-    if (_unloaded)
+    if (isUnloaded())
         return;
-    _built = true;
-    _atlas = _assets->atlas(QStringLiteral("section_atlas"));
+    _atlas = assets().atlas(QStringLiteral("section_atlas"));
     if (_atlas.isNull())
         Console::line(name() + QStringLiteral(", missing atlas : section_atlas"));
-    const platform::display::Texture texture = _assets->texture(QStringLiteral("section_BG"));
+    const platform::display::Texture texture = assets().texture(QStringLiteral("section_BG"));
     if (texture.isNull()) {
         Console::line(name() + QStringLiteral(", missing picture : section_BG"));
     } else {
         _background = new Image(texture);
         _background->setXY(0, 0);
-        addChildAt(_background, coverIndex());
+        addBeneathCover(_background);
     }
     if (BookContainer *book = bookContainer(); book && book->bgShape)
         book->bgShape->setVisible(false);
@@ -127,13 +102,14 @@ void SectionContainer::addBackground()
 
 void SectionContainer::initUnitButtons()
 {
-    if (_unloaded)
+    if (isUnloaded())
         return;
+    QList<QPointer<platform::display::DisplayObject>> buttons;
     for (SectionUnit &unit : _sectionUnits) {
         const QString buttonName = Parameters::Sections::SectionRow::buttonName(unit.link);
         platform::display::Texture texture = _atlas.texture(buttonName);
         if (texture.isNull())
-            texture = _assets->texture(buttonName);
+            texture = assets().texture(buttonName);
         if (texture.isNull())
             Console::line(name() + QStringLiteral(", missing picture : ") + buttonName);
         unit.image = new Image(texture);
@@ -142,28 +118,11 @@ void SectionContainer::initUnitButtons()
         unit.image->setXY(unit.centre.x(), unit.centre.y());
         unit.image->setAlpha(0);
         unit.image->setSmoothing(true);
-        addChildAt(unit.image, coverIndex());
+        addBeneathCover(unit.image);
+        buttons.append(unit.image.data());
     }
-    if (_sectionUnits.isEmpty()) {
-        // Nothing to fade: the screen is ready at once.
-        finishFadeIn();
-        return;
-    }
-    auto &clock = platform::anim::FrameClock::instance();
-    clock.repeat(this, FadeStepMs, static_cast<int>(_sectionUnits.size()), [this](int tick) { fadeInButton(tick); },
-                 [this] { finishFadeIn(); });
-}
-
-void SectionContainer::fadeInButton(int tick)
-{
-    if (tick < 1 || tick > _sectionUnits.size())
-        return;
-    Image *button = _sectionUnits.at(tick - 1).image;
-    if (!button)
-        return;
-    platform::anim::FrameClock::instance().tween(button, FadeMs, {{"alpha", 1.0}});
-    if (inactiveUnitButtons.contains(tick))
-        button->setColor(QColor::fromRgb(InactiveTint));
+    // With nothing to fade the screen is ready at once.
+    fadeIn(buttons, inactiveUnitButtons, [this] { finishFadeIn(); });
 }
 
 void SectionContainer::finishFadeIn()
@@ -179,8 +138,7 @@ void SectionContainer::finishFadeIn()
             button->removeEventListener(platform::display::EventType::Touch, this, &SectionContainer::onButtonTouch);
         button->setUseHandCursor(active);
     }
-    if (_loader)
-        _loader->unload();
+    unloadLoader();
     switchNaviBarListeners(true);
 }
 
@@ -190,9 +148,8 @@ void SectionContainer::onButtonTouch(TouchEvent &event)
         auto *button = qobject_cast<Image *>(event.currentTarget());
         if (!button)
             return;
-        button->setScale(event.interactsWith(button) ? HoverScale : 1.0);
-        const platform::display::Touch *ended = event.touch(button, TouchPhase::Ended);
-        if (ended && ended->tapCount < 2)
+        followPointer(event, *button);
+        if (acceptsTap(event, *button))
             openTappedUnit(*button);
     } catch (...) {
         // A tap that cannot be followed leaves the screen as it is.
@@ -213,7 +170,7 @@ void SectionContainer::openTappedUnit(const Image &button)
 
 void SectionContainer::loadUnit(const QString &_type, int _num)
 {
-    if (_unloaded)
+    if (isUnloaded())
         return;
     HomeContainer *home = Main::homeContainer;
     const bool oneUnitOfObjects = _type == QStringLiteral("song") || _type == QStringLiteral("grammarVideo");
@@ -242,30 +199,18 @@ void SectionContainer::loadUnit(const QString &_type, int _num)
     holder->addChild(unit);
 }
 
-void SectionContainer::unload()
+void SectionContainer::unloadChild()
 {
-    if (_unloaded)
-        return;
-    _unloaded = true;
-    platform::anim::FrameClock::instance().cancelOwner(this);
-    Utilities::unloadStep(name(), [this] {
-        if (unitContainer)
-            unitContainer->unload();
-    });
-    Utilities::unloadStep(name(), [this] { Utilities::Dispose::displayObj(bgShape); });
-    Utilities::unloadStep(name(), [this] { Utilities::Dispose::image(_background); });
-    Utilities::unloadStep(name(), [this] { Utilities::Dispose::atlas(_atlas); });
-    Utilities::unloadStep(name(), [this] {
-        for (SectionUnit &unit : _sectionUnits)
-            Utilities::Dispose::image(unit.image);
-    });
-    Utilities::unloadStep(name(), [this] { _assets->cancel(); });
-    Utilities::unloadStep(name(), [this] { Utilities::Dispose::assets(_assets.get()); });
-    Utilities::unloadStep(name(), [this] {
-        if (_loader)
-            _loader->unload();
-    });
-    Utilities::unloadStep(name(), [this] { Utilities::Dispose::sprite(this); });
+    if (unitContainer)
+        unitContainer->unload();
+}
+
+void SectionContainer::unloadOwnParts(Utilities::UnloadSteps &steps)
+{
+    steps.run([this] { Utilities::Dispose::image(_background); });
+    steps.run([this] { Utilities::Dispose::atlas(_atlas); });
+    for (SectionUnit &unit : _sectionUnits)
+        steps.run([&unit] { Utilities::Dispose::image(unit.image); });
 }
 
 } // namespace screens

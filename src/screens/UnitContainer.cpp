@@ -2,9 +2,7 @@
 
 #include "Main.h"
 #include "Utilities/Dispose.h"
-#include "Utilities/UnloadStep.h"
 #include "Utilities/Tools.h"
-#include "controls/Loader.h"
 #include "controls/TopBar.h"
 #include "iwb/controls/navibar/NaviBarMigration.h"
 #include "platform/assets/AssetQueue.h"
@@ -14,19 +12,13 @@
 #include "screens/Parameters/UnitContainerParams.h"
 #include "screens/PartContainer.h"
 
-#include <QColor>
-
 namespace screens {
 
 using platform::console::Console;
 using platform::display::Image;
 using platform::display::TouchEvent;
-using platform::display::TouchPhase;
 
 namespace {
-
-constexpr int FadeStepMs = 150;
-constexpr int FadeMs = 300;
 
 void switchNaviBarListeners(bool active)
 {
@@ -48,10 +40,8 @@ QString UnitContainer::folderFor(int bookNo, const QString &unitType, int unitNo
     return QStringLiteral("assets/books/book%1/%2/%3/parts").arg(bookNo).arg(unitType).arg(folderNo);
 }
 
-UnitContainer::UnitContainer(const QString &unitType, int unitNo)
-    : _unitAssetManager(std::make_unique<platform::assets::AssetQueue>())
+UnitContainer::UnitContainer(const QString &unitType, int unitNo) : Screen(DisplayName)
 {
-    setName(DisplayName);
     getPartParameters(unitType, unitNo);
 
     HomeContainer *home = Main::homeContainer;
@@ -62,23 +52,12 @@ UnitContainer::UnitContainer(const QString &unitType, int unitNo)
     }
     switchNaviBarListeners(false);
 
-    setXY(0, 0);
-    _unitLoader = new controls::Loader([this] { addToStage(); });
-    addChild(_unitLoader);
-    _unitLoader->setVisible(loaderVisible);
-    bgShape = new platform::display::Quad(PageWidth, PageHeight, QColor(0xFFFFFF));
-    addChildAt(bgShape, childIndex(_unitLoader));
+    addLoader(loaderVisible);
+    addCover(true);
 
     const QString type = home ? home->unitType : unitType;
     const int folderUnit = home ? home->unitNo : unitNo;
-    _unitAssetManager->setScale(1);
-    _unitAssetManager->setVerbose(false);
-    _unitAssetManager->enqueueFolder(Utilities::Tools::appFilePath(folderFor(home ? home->bookNo : 0, type, folderUnit)));
-    const QPointer<controls::Loader> loader = _unitLoader;
-    _unitAssetManager->load(this, [loader](double ratio) {
-        if (loader)
-            loader->setPercent(ratio);
-    });
+    loadFolder(folderFor(home ? home->bookNo : 0, type, folderUnit));
 }
 
 UnitContainer::~UnitContainer() = default;
@@ -88,7 +67,7 @@ void UnitContainer::getPartParameters(const QString &unitType, int unitNo)
     const Parameters::UnitContainerParams::Record record =
         Parameters::UnitContainerParams::getParameters(unitType, unitNo);
     // The fade timing is the screen's own, whatever the row says.
-    delayTimer = FadeStepMs;
+    delayTimer = static_cast<int>(FadeStepMs);
     delayTween = FadeMs / 1000.0;
     loaderVisible = record.loaderVisible;
     _unitParts.clear();
@@ -99,19 +78,11 @@ void UnitContainer::getPartParameters(const QString &unitType, int unitNo)
     inactiveParts = record.inactiveParts.value_or(QList<int>{});
 }
 
-int UnitContainer::coverIndex() const
-{
-    return bgShape ? childIndex(bgShape) : numChildren();
-}
-
 void UnitContainer::addToStage()
 {
-    if (_unloaded)
-        return;
-    _built = true;
     if (Main::topBar)
         Main::topBar->handleTopBar();
-    const platform::display::Texture picture = _unitAssetManager->texture(UnitPicture);
+    const platform::display::Texture picture = assets().texture(UnitPicture);
     if (picture.isNull()) {
         Console::line(name() + QStringLiteral(", missing picture : ") + UnitPicture);
     } else {
@@ -132,9 +103,10 @@ void UnitContainer::initPartButtons()
         openOnlyPart();
         return;
     }
+    QList<QPointer<platform::display::DisplayObject>> buttons;
     for (int partNo = 1; partNo <= _unitParts.size(); ++partNo) {
         UnitPart &part = _unitParts[partNo - 1];
-        const platform::display::Texture texture = _unitAssetManager->texture(partPicture(partNo));
+        const platform::display::Texture texture = assets().texture(partPicture(partNo));
         if (texture.isNull())
             Console::line(name() + QStringLiteral(", missing picture : ") + partPicture(partNo));
         part.image = new Image(texture);
@@ -144,11 +116,11 @@ void UnitContainer::initPartButtons()
         part.image->setXY(part.centre.x(), part.centre.y());
         part.image->setAlpha(0);
         part.image->setSmoothing(true);
-        addChildAt(part.image, coverIndex());
+        addBeneathCover(part.image);
+        buttons.append(part.image.data());
     }
-    platform::anim::FrameClock::instance().repeat(this, delayTimer, static_cast<int>(_unitParts.size()),
-                                                  [this](int tick) { fadeInButton(tick); },
-                                                  [this] { finishFadeIn(); });
+    // The inactive parts fade in like the others, untinted.
+    fadeIn(buttons, {}, [this] { finishFadeIn(); });
 }
 
 void UnitContainer::openOnlyPart()
@@ -158,14 +130,6 @@ void UnitContainer::openOnlyPart()
         home->partsNo = 1;
     }
     openPartScreen(UnitPicture, 1);
-}
-
-void UnitContainer::fadeInButton(int tick)
-{
-    if (tick < 1 || tick > _unitParts.size())
-        return;
-    if (Image *button = _unitParts.at(tick - 1).image)
-        platform::anim::FrameClock::instance().tween(button, FadeMs, {{"alpha", 1.0}});
 }
 
 void UnitContainer::finishFadeIn()
@@ -199,10 +163,8 @@ void UnitContainer::btnClicked(TouchEvent &event)
         callerID = findCaller(button);
         if (callerID < 0)
             return;
-        const double scale = _unitParts.at(callerID).scale;
-        button->setScale(event.interactsWith(button) ? scale * HoverScale : scale);
-        const platform::display::Touch *ended = event.touch(button, TouchPhase::Ended);
-        if (!ended || ended->tapCount >= 2)
+        followPointer(event, *button, _unitParts.at(callerID).scale);
+        if (!acceptsTap(event, *button))
             return;
         const int partNo = callerID + 1;
         Console::line(QStringLiteral("UnitContainer, part %1 clicked").arg(partNo));
@@ -215,7 +177,7 @@ void UnitContainer::btnClicked(TouchEvent &event)
 
 void UnitContainer::loadPart(int partNo)
 {
-    if (_unloaded)
+    if (isUnloaded())
         return;
     if (partContainer) {
         try {
@@ -233,7 +195,7 @@ void UnitContainer::loadPart(int partNo)
 
 void UnitContainer::openPartScreen(const QString &background, int partNo)
 {
-    auto *part = new PartContainer(_unitAssetManager->texture(background), _unitAssetManager->texture(partPicture(partNo)));
+    auto *part = new PartContainer(assets().texture(background), assets().texture(partPicture(partNo)));
     partContainer = part;
     addChild(part);
 }
@@ -245,29 +207,17 @@ void UnitContainer::resetPartButtonsScale()
             part.image->setScale(part.scale);
 }
 
-void UnitContainer::unload()
+void UnitContainer::unloadChild()
 {
-    if (_unloaded)
-        return;
-    _unloaded = true;
-    platform::anim::FrameClock::instance().cancelOwner(this);
-    Utilities::unloadStep(name(), [this] {
-        if (partContainer)
-            partContainer->unload();
-    });
-    Utilities::unloadStep(name(), [this] { Utilities::Dispose::displayObj(bgShape); });
-    Utilities::unloadStep(name(), [this] { Utilities::Dispose::image(_unitBG); });
-    Utilities::unloadStep(name(), [this] {
-        for (UnitPart &part : _unitParts)
-            Utilities::Dispose::image(part.image);
-    });
-    Utilities::unloadStep(name(), [this] { _unitAssetManager->cancel(); });
-    Utilities::unloadStep(name(), [this] { Utilities::Dispose::assets(_unitAssetManager.get()); });
-    Utilities::unloadStep(name(), [this] {
-        if (_unitLoader)
-            _unitLoader->unload();
-    });
-    Utilities::unloadStep(name(), [this] { Utilities::Dispose::sprite(this); });
+    if (partContainer)
+        partContainer->unload();
+}
+
+void UnitContainer::unloadOwnParts(Utilities::UnloadSteps &steps)
+{
+    steps.run([this] { Utilities::Dispose::image(_unitBG); });
+    for (UnitPart &part : _unitParts)
+        steps.run([&part] { Utilities::Dispose::image(part.image); });
 }
 
 } // namespace screens

@@ -1,19 +1,5 @@
 #include "harness/AppTest.h"
 
-#include "Application.h"
-#include "Main.h"
-#include "Fonts.h"
-#include "components/WordSearch/WordSearchData.h"
-#include "components/videoPlayer/VideoPlayerSelector.h"
-#include "iwb/updater/UpdateChecker.h"
-#include "toolbar/core/ToolbarMain.h"
-#include "toolbar/savesystem/core/SaveSystem.h"
-#include "controls/ExitScreen.h"
-#include "controls/TopBar.h"
-#include "net/InternetAccess.h"
-#include "screens/BookContainer.h"
-#include "screens/ExerciseLoader.h"
-
 #include "platform/anim/FrameClock.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/FakeAudioBackend.h"
@@ -22,6 +8,7 @@
 #include "platform/display/TouchDispatcher.h"
 #include "platform/runtime/FakeRuntime.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,25 +20,9 @@ using platform::console::Console;
 
 void resetGlobalState()
 {
-    platform::anim::FrameClock::instance().reset();
-    platform::audio::Audio::reset();
+    platform::runtime::StaticResets::resetAll();
+    // Tests never reach the desktop: each starts with a fake runtime of its own.
     platform::runtime::Runtime::setInstance(std::make_unique<platform::runtime::FakeRuntime>());
-    platform::display::FontRegistry::reset();
-    platform::display::Stage::setCurrent(nullptr);
-    Main::resetStatics();
-    Application::resetStatics();
-    Fonts::resetStatics();
-    components::videoPlayer::VideoPlayerSelector::resetStatics();
-    components::WordSearch::WordSearchData::resetStatics();
-    toolbar::core::ToolbarMain::resetInstance();
-    toolbar::savesystem::core::SaveSystem::resetInstance();
-    iwb::updater::UpdateChecker::resetStatics();
-    controls::TopBar::resetStatics();
-    controls::ExitScreen::resetStatics();
-    net::InternetAccess::resetStatics();
-    screens::BookContainer::resetStatics();
-    screens::ExerciseLoader::resetStatics();
-    Console::reset();
 }
 
 void AppTest::SetUp()

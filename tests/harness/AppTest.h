@@ -18,7 +18,8 @@ class FakeAudioBackend;
 
 namespace harness {
 
-// Returns every static and singleton of the program to its start value.
+// Returns every static and singleton of the program to its start value (each class registers its
+// reset with platform::runtime::StaticResets) and puts a fresh fake runtime in place.
 void resetGlobalState();
 
 // A fresh application state for each test: the offscreen platform, the frame clock in manual

@@ -1,7 +1,6 @@
 #include "components/FlashCards/FlashCardsWindow.h"
 
 #include "Main.h"
-#include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
 #include "components/StandInWindow.h"
 #include "platform/console/Console.h"
@@ -39,15 +38,13 @@ void FlashCardsWindow::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
+    const bool unloaded = StandInWindow::unload(*this, QStringLiteral("FlashCards, unload error."), [this] {
         if (Main::homeContainer && Main::homeContainer->bookContainer
             && Main::homeContainer->bookContainer->flashCards == this)
             Main::homeContainer->bookContainer->flashCards.clear();
-        Utilities::Dispose::sprite(this);
+    });
+    if (unloaded)
         Console::line(QStringLiteral("FlashCards, unloaded."));
-    } catch (...) {
-        Console::line(QStringLiteral("FlashCards, unload error."));
-    }
 }
 
 } // namespace components::FlashCards

@@ -4,6 +4,7 @@
 
 #include "platform/console/Console.h"
 #include "platform/display/TextField.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -152,5 +153,7 @@ void WordSearchData::resetStatics()
             row->removeFromParent();
     store() = Store{};
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("WordSearchData"), &WordSearchData::resetStatics);
 
 } // namespace components::WordSearch

@@ -1,7 +1,6 @@
 #include "components/WordSearch/WordSearchWindow.h"
 
 #include "Main.h"
-#include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
 #include "components/StandInWindow.h"
 #include "platform/console/Console.h"
@@ -42,14 +41,11 @@ void WordSearchWindow::unload(bool flag)
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
+    StandInWindow::unload(*this, DisplayName + QStringLiteral(", unload error"), [this] {
         if (Main::homeContainer && Main::homeContainer->bookContainer
             && Main::homeContainer->bookContainer->wordSearch == this)
             Main::homeContainer->bookContainer->wordSearch.clear();
-        Utilities::Dispose::sprite(this);
-    } catch (...) {
-        Console::line(DisplayName + QStringLiteral(", unload error"));
-    }
+    });
 }
 
 } // namespace components::WordSearch

@@ -14,6 +14,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/video/QtVideoBackend.h"
 #include "platform/video/VideoImage.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QDomElement>
 #include <QRegularExpression>
@@ -255,5 +256,7 @@ void VideoPlayerSelector::resetStatics()
 {
     backendFactory() = {};
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("VideoPlayerSelector"), &VideoPlayerSelector::resetStatics);
 
 } // namespace components::videoPlayer

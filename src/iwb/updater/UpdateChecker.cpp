@@ -6,6 +6,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpResponse.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QDir>
 #include <QHostAddress>
@@ -178,5 +179,7 @@ void UpdateChecker::resetStatics()
     _updater.clear();
     _applicationDirectory.clear();
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("UpdateChecker"), &UpdateChecker::resetStatics);
 
 } // namespace iwb::updater

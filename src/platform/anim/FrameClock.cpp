@@ -1,6 +1,7 @@
 #include "platform/anim/FrameClock.h"
 
 #include "platform/console/Console.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QTimer>
 
@@ -374,5 +375,7 @@ void FrameClock::advance(double ms)
         collectGarbage();
     } while (_now < target);
 }
+
+const runtime::StaticReset registeredReset(QStringLiteral("FrameClock"), [] { FrameClock::instance().reset(); }, runtime::StaticResets::Layer::Platform);
 
 } // namespace platform::anim

@@ -1,6 +1,7 @@
 #include "platform/audio/Audio.h"
 
 #include "platform/audio/FakeAudioBackend.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QCoreApplication>
 
@@ -66,5 +67,7 @@ void Audio::reset()
 {
     install(std::make_unique<FakeAudioBackend>());
 }
+
+const runtime::StaticReset registeredReset(QStringLiteral("Audio"), &Audio::reset, runtime::StaticResets::Layer::Platform);
 
 } // namespace platform::audio

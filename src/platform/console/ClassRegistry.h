@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/StaticResets.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -10,7 +12,8 @@
 namespace platform::console {
 
 // Creates objects by their qualified class name ("screens.Parameters.Sections.Section3"),
-// the way screens and pages are chosen from tables. Filled by one registration line per class.
+// the way screens and pages are chosen from tables. Filled by one registration line per class, or
+// by its users on first use; the test-only reset empties it, and its users fill it again.
 template <typename Base>
 class ClassRegistry
 {
@@ -20,6 +23,12 @@ public:
     static ClassRegistry &instance()
     {
         static ClassRegistry registry;
+        static const bool resetRegistered = [] {
+            runtime::StaticResets::add(QStringLiteral("ClassRegistry"), [] { registry._factories.clear(); },
+                                       runtime::StaticResets::Layer::Platform);
+            return true;
+        }();
+        Q_UNUSED(resetRegistered);
         return registry;
     }
 

@@ -1,4 +1,5 @@
 #include "platform/console/Console.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <cstdio>
 
@@ -67,5 +68,7 @@ void Console::reset()
 {
     state() = CaptureState{};
 }
+
+const runtime::StaticReset registeredReset(QStringLiteral("Console"), &Console::reset, runtime::StaticResets::Layer::Platform);
 
 } // namespace platform::console

@@ -1,6 +1,7 @@
 #include "platform/display/FontRegistry.h"
 
 #include "platform/console/Console.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -114,5 +115,7 @@ void FontRegistry::reset()
         QFontDatabase::removeApplicationFont(id);
     s = RegistryState();
 }
+
+const runtime::StaticReset registeredReset(QStringLiteral("FontRegistry"), &FontRegistry::reset, runtime::StaticResets::Layer::Platform);
 
 } // namespace platform::display

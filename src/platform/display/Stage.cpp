@@ -1,6 +1,7 @@
 #include "platform/display/Stage.h"
 
 #include "platform/display/TouchDispatcher.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -113,5 +114,7 @@ QImage renderToImage(const DisplayObject &object, double scale)
     paintTree(painter, const_cast<DisplayObject *>(&object), base);
     return image;
 }
+
+const runtime::StaticReset registeredReset(QStringLiteral("Stage"), [] { Stage::setCurrent(nullptr); }, runtime::StaticResets::Layer::Platform);
 
 } // namespace platform::display

@@ -79,6 +79,9 @@ void TouchDispatcher::ended(const QPointF &position, int touchId)
     touch.globalPosition = position;
     touch.phase = TouchPhase::Ended;
     touch.timestampMs = anim::FrameClock::instance().now();
+    // The pointer rests where the touch ended: what lies there hears when it moves on.
+    _lastHover = position;
+    _hoverTarget = hitTarget(position);
     deliver(touch.target.data(), touch);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "platform/runtime/DesktopRuntime.h"
+#include "platform/runtime/StaticResets.h"
 
 namespace platform::runtime {
 
@@ -31,5 +32,7 @@ void Runtime::resetInstance()
 {
     current().reset();
 }
+
+const StaticReset registeredReset(QStringLiteral("Runtime"), &Runtime::resetInstance, StaticResets::Layer::Platform);
 
 } // namespace platform::runtime

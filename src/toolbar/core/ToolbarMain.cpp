@@ -6,6 +6,7 @@
 #include "platform/display/FontRegistry.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <memory>
 
@@ -148,5 +149,7 @@ void ToolbarMain::resetInstance()
 {
     singleton().reset();
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("ToolbarMain"), &ToolbarMain::resetInstance);
 
 } // namespace toolbar::core

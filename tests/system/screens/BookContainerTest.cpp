@@ -1,8 +1,10 @@
 #include "screens/BookContainer.h"
 
 #include "BookContainerFixture.h"
+#include "Utilities/TapGuard.h"
 #include "components/FlashCards/FlashCardsWindow.h"
 #include "controls/TopBar.h"
+#include "platform/anim/FrameClock.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "screens/SectionContainer.h"
@@ -113,6 +115,7 @@ TEST_F(BookContainerTest, OneFlashCardWindowAtATime)
     tap(exit.x(), exit.y());
     EXPECT_FALSE(book->flashCards);
     EXPECT_TRUE(consoleContains(QStringLiteral("FlashCards, unloaded.")));
+    advance(Utilities::TapGuard::IntervalMs);  // past the double-tap guard
     tapPage(kFlashCards);
     EXPECT_TRUE(book->flashCards);
     EXPECT_EQ(consoleCount(QStringLiteral("Flashcards screen entered.")), 2);
@@ -124,6 +127,8 @@ TEST_F(BookContainerTest, ASecondSectionReplacesOneStillLoading)
     tapPage(kUnitOne);
     const QPointer<screens::SectionContainer> first = book->sectionContainer;
     ASSERT_TRUE(first);
+    // Past the double-tap guard, with the first section's folder still on its way.
+    platform::anim::FrameClock::instance().advance(Utilities::TapGuard::IntervalMs);
     tapPage(kUnitTwo);
     pumpEvents();
     EXPECT_FALSE(first);

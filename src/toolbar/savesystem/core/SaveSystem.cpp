@@ -6,6 +6,7 @@
 #include "platform/anim/FrameClock.h"
 #include "platform/console/Console.h"
 #include "platform/display/Sprite.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <memory>
 
@@ -61,5 +62,7 @@ void SaveSystem::resetInstance()
 {
     singleton().reset();
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("SaveSystem"), &SaveSystem::resetInstance);
 
 } // namespace toolbar::savesystem::core
