@@ -340,17 +340,20 @@ void AudioPlayerGUI::reset()
 
 void AudioPlayerGUI::disableButtons()
 {
-    if (_deactivatedBtns)
-        return;  // the looks saved by the first call are the ones to restore
-    _deactivatedBtns = true;
-    if (!_built)
+    if (!_built) {
+        _deactivatedBtns = true;
         return;
-    const auto buttons = mediaButtons();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (AudioPlayerButton *button = buttons[i])
-            _savedLooks[i] = {button->enabled(), button->upWord(), button->disabledWord()};
     }
-    _looksSaved = true;
+    // A second call greys out again but keeps the looks saved by the first, the ones to restore.
+    if (!_deactivatedBtns) {
+        const auto buttons = mediaButtons();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (AudioPlayerButton *button = buttons[i])
+                _savedLooks[i] = {button->enabled(), button->upWord(), button->disabledWord()};
+        }
+        _looksSaved = true;
+    }
+    _deactivatedBtns = true;
     for (AudioPlayerButton *button : {_play.data(), _pause.data(), _stop.data()})
         applyLook(button, {false, &AudioPlayerButton::Disabled});
     showPanelIfPressed(false);

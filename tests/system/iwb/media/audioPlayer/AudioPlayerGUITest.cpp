@@ -187,8 +187,10 @@ TEST_F(AudioPlayerGUITest, DisablingGreysEverythingAndEnablingRestoresTheLooksAn
     EXPECT_EQ(gui().seekBar()->color(), QColor(0x77, 0x77, 0x77));
     EXPECT_TRUE(gui().deactivatedBtns());
 
-    // A second greying keeps the looks saved by the first.
+    // A second greying keeps the looks saved by the first, and greys out what came back since.
+    gui().setState(State::STOPPED);
     gui().disableButtons();
+    EXPECT_FALSE(gui().play()->enabled());
     for (int round = 0; round < 2; ++round) {
         gui().enableButtons();
         EXPECT_EQ(shownWord(gui().play()), QStringLiteral("active"));
@@ -291,6 +293,17 @@ TEST_F(AudioPlayerGUITest, MinimisingHidesAnOpenPanelAndRestoringShowsItAgain)
         EXPECT_EQ(gui().tapeScript()->isVisible(), open);
         EXPECT_EQ(gui().tapescriptBtn()->upWord(), QLatin1String(open ? "pressed" : "active"));
     }
+}
+
+TEST_F(AudioPlayerGUITest, TheRestoreButtonGrowsWhileThePointerIsOverIt)
+{
+    tapOn(gui().minimizeButton());
+    runMinimise();
+    const QPointF over = gui().restore()->bounds(nullptr).center();
+    hover(over.x(), over.y());
+    EXPECT_DOUBLE_EQ(gui().restore()->scale(), 1.05);
+    hover(500, 300);
+    EXPECT_DOUBLE_EQ(gui().restore()->scale(), 1.0);
 }
 
 TEST_F(AudioPlayerGUITest, EnablingAudioWhileMinimisedShowsTheBarInPlace)
