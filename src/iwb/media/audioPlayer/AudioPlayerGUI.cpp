@@ -327,6 +327,7 @@ void AudioPlayerGUI::reset()
         DisplayObject::setXY(_initialPosition->x(), _initialPosition->y());
     _displayState = AudioPlayerState::NORMAL;
     _panelShownWhenMinimized = false;
+    _pendingScript.release();
     if (_tapeScript)
         Utilities::Dispose::image(_tapeScript);
     _tapeScript = nullptr;
