@@ -8,6 +8,7 @@ void shellAssets(DemoBookWriter &writer);
 void benchAssets(DemoBookWriter &writer);
 void topBarAssets(DemoBookWriter &writer);
 void naviBarAssets(DemoBookWriter &writer);
+void audioPlayerAssets(DemoBookWriter &writer);
 void homeAssets(DemoBookWriter &writer);
 void partAssets(DemoBookWriter &writer);
 void sectionAssets(DemoBookWriter &writer);
@@ -19,6 +20,7 @@ const QList<AssetContributor> &assetContributors()
         {"bench", &benchAssets},
         {"topBar", &topBarAssets},
         {"naviBar", &naviBarAssets},
+        {"audioPlayer", &audioPlayerAssets},
         {"home", &homeAssets},
         {"part", &partAssets},
         {"section", &sectionAssets},

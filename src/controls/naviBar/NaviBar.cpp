@@ -174,6 +174,10 @@ void NaviBar::buildAudioPlayer()
     player->setXY(835, -71);
     player->initTapescriptXY(naviBar_BG->width() - 5, -73);
     player->setVisible(false);
+    player->setBeforePlay([this] {
+        if (auto *home = homeContainer(); home && home->state >= 6)
+            resetExAudioButtons();
+    });
     _audioPlayer = player;
 }
 

@@ -27,6 +27,7 @@
 
 namespace demobook {
 void naviBarAssets(DemoBookWriter &writer);
+void audioPlayerAssets(DemoBookWriter &writer);
 }
 
 // Screen levels that only record what the bar asks of them; a level can be made missing.
@@ -145,7 +146,7 @@ private:
     QStringList &_calls;
 };
 
-// A doubled navigation bar on the stage, built from the demo book's navigation-bar pictures,
+// A doubled navigation bar on the stage, built from the demo book's navigation-bar and audio-bar pictures,
 // over fake screen levels, with the home container in place.
 class NaviBarFixture : public ApplicationFixture
 {
@@ -158,6 +159,7 @@ protected:
         ApplicationFixture::SetUp();
         demobook::DemoBookWriter writer(runtime().programFolder());
         demobook::naviBarAssets(writer);
+        demobook::audioPlayerAssets(writer);
         _home = new screens::HomeContainer();
         stage().addChild(_home);
         Main::homeContainer = _home;
