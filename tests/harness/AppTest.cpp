@@ -22,6 +22,7 @@
 #include "platform/display/TouchDispatcher.h"
 #include "platform/runtime/FakeRuntime.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/work/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,6 +34,7 @@ using platform::console::Console;
 
 void resetGlobalState()
 {
+    platform::work::BackgroundWork::instance().reset();
     platform::anim::FrameClock::instance().reset();
     platform::audio::Audio::reset();
     platform::runtime::Runtime::setInstance(std::make_unique<platform::runtime::FakeRuntime>());
