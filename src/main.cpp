@@ -4,6 +4,7 @@
 #include "platform/anim/FrameClock.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/QtAudioBackend.h"
+#include "platform/runtime/Memory.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/video/QtVideoBackend.h"
 
@@ -13,6 +14,7 @@
 
 int main(int argc, char **argv)
 {
+    platform::runtime::Memory::keepLargeBlocksApart();
     platform::video::QtVideoBackend::prepareEnvironment();
     QApplication app(argc, argv);
 

@@ -3,7 +3,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRect>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <rlottie.h>
 #include <zlib.h>
@@ -12,6 +11,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace components {
 
@@ -89,10 +89,9 @@ void BravoConverter::convert(const QByteArray &zippedAnimation)
 {
     cancel();
     _cancelled = std::make_shared<std::atomic_bool>(false);
-    _watcher = std::make_unique<QFutureWatcher<Rendering>>();
-    connect(_watcher.get(), &QFutureWatcherBase::finished, this, &BravoConverter::deliver);
-    _watcher->setFuture(QtConcurrent::run(
-        [zippedAnimation, cancelled = _cancelled] { return render(zippedAnimation, *cancelled); }));
+    _job = platform::work::BackgroundWork::instance().run<Rendering>(
+        this, [zippedAnimation, cancelled = _cancelled] { return render(zippedAnimation, *cancelled); },
+        [this](const Rendering &rendering) { deliver(rendering); });
 }
 
 void BravoConverter::cancel()
@@ -100,24 +99,18 @@ void BravoConverter::cancel()
     if (_cancelled)
         *_cancelled = true;
     _cancelled.reset();
-    if (_watcher) {
-        _watcher->disconnect(this);
-        _watcher.reset();
-    }
+    platform::work::BackgroundWork::instance().cancel(std::exchange(_job, 0));
 }
 
 bool BravoConverter::isConverting() const
 {
-    return _watcher != nullptr;
+    return _job != 0;
 }
 
-void BravoConverter::deliver()
+void BravoConverter::deliver(const Rendering &rendering)
 {
-    // The watcher sent the signal we are in: let it go later.
-    QFutureWatcher<Rendering> *watcher = _watcher.release();
-    watcher->deleteLater();
+    _job = 0;
     _cancelled.reset();
-    const Rendering rendering = watcher->result();
     if (!rendering.error.isEmpty()) {
         emit failed(rendering.error);
         return;

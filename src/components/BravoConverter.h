@@ -2,8 +2,9 @@
 
 #include "components/BravoTimeline.h"
 
+#include "platform/work/BackgroundWork.h"
+
 #include <QByteArray>
-#include <QFutureWatcher>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -17,9 +18,9 @@
 namespace components {
 
 // Turns the zipped reward animation (a gzip-compressed vector animation document) into a
-// timeline. The work runs off the main thread: unzipping, checking that the document is the
-// animation "bravo" with the timeline "rootTimeline", and rendering that timeline's frames. The
-// outcome arrives on the main loop, once, as `converted` or `failed`; after `cancel` (or the
+// timeline. The work runs off the main thread, as the platform's background work: unzipping,
+// checking that the document is the animation "bravo" with the timeline "rootTimeline", and
+// rendering that timeline's frames. The outcome arrives on the main loop, once, as `converted` or `failed`; after `cancel` (or the
 // converter's end) nothing arrives and the rendering stops at its next frame.
 class BravoConverter : public QObject
 {
@@ -56,10 +57,10 @@ signals:
     void failed(const QString &message);
 
 private:
-    void deliver();
+    void deliver(const Rendering &rendering);
     static BravoTimeline timelineFrom(const Rendering &rendering);
 
-    std::unique_ptr<QFutureWatcher<Rendering>> _watcher;
+    platform::work::BackgroundWork::JobId _job = 0;
     std::shared_ptr<std::atomic_bool> _cancelled;
 };
 

@@ -53,14 +53,13 @@ void InternetAccess::resetStatics()
 
 InternetAccess::InternetAccess(Callback available, Callback unavailable, ProgressCallback progress,
                                double pollDelayMs, int pollCount, bool tracing,
-                               platform::display::TextField *log, const std::optional<QNetworkRequest> &request,
+                               platform::display::TextField *log, const std::optional<QUrl> &address,
                                QList<int> acceptedStatuses, QObject *parent)
     : InternetAccess(Setup{std::move(available), std::move(unavailable), std::move(progress), pollDelayMs,
                            pollCount, tracing, log, std::move(acceptedStatuses)},
                      parent)
 {
-    start(std::make_unique<ReachabilityMonitor>(request.value_or(QNetworkRequest(probeUrl())),
-                                                monitorOptions()));
+    start(std::make_unique<ReachabilityMonitor>(address.value_or(probeUrl()), monitorOptions()));
 }
 
 InternetAccess::InternetAccess(std::unique_ptr<ReachabilityProbe> probe, Callback available, Callback unavailable,

@@ -4,7 +4,6 @@
 #include "platform/net/ReachabilityMonitor.h"
 
 #include <QList>
-#include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -48,12 +47,12 @@ public:
     // Test-only: the scheme and the probe address back to their start values.
     static void resetStatics();
 
-    // Probes `request` when given, else probeUrl(). An empty list of accepted statuses accepts
-    // any 2xx answer.
+    // Probes `address` (with its scheme) when given, else probeUrl(). An empty list of accepted
+    // statuses accepts any 2xx answer.
     explicit InternetAccess(Callback available, Callback unavailable = {}, ProgressCallback progress = {},
                             double pollDelayMs = DefaultPollDelayMs, int pollCount = DefaultPollCount,
                             bool tracing = false, platform::display::TextField *log = nullptr,
-                            const std::optional<QNetworkRequest> &request = std::nullopt,
+                            const std::optional<QUrl> &address = std::nullopt,
                             QList<int> acceptedStatuses = {}, QObject *parent = nullptr);
     // Probes through the given probe, so that a run can be played from a script.
     InternetAccess(std::unique_ptr<platform::net::ReachabilityProbe> probe, Callback available,

@@ -9,6 +9,7 @@
 #include "platform/runtime/FakeRuntime.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/StaticResets.h"
+#include "platform/work/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,8 @@ using platform::console::Console;
 
 void resetGlobalState()
 {
+    // Work still running on a worker would deliver into objects the resets free: end it first.
+    platform::work::BackgroundWork::instance().reset();
     platform::runtime::StaticResets::resetAll();
     // Tests never reach the desktop: each starts with a fake runtime of its own.
     platform::runtime::Runtime::setInstance(std::make_unique<platform::runtime::FakeRuntime>());

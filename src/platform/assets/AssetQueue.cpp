@@ -2,14 +2,13 @@
 
 #include "platform/assets/AssetDecoder.h"
 #include "platform/console/Console.h"
+#include "platform/runtime/Memory.h"
+#include "platform/work/BackgroundWork.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QHash>
 #include <QSet>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <utility>
@@ -31,6 +30,16 @@ AssetQueue::AssetQueue(QObject *parent)
 AssetQueue::~AssetQueue()
 {
     endLoad();
+    releaseMemoryOfAssets();
+}
+
+void AssetQueue::releaseMemoryOfAssets()
+{
+    // Pictures shown elsewhere stay; what this queue alone held goes back to the system once
+    // the screen that used it is gone as well.
+    if (!_catalog.isEmpty())
+        runtime::Memory::releaseFreePagesLater();
+    _catalog.clear();
 }
 
 void AssetQueue::enqueueFolder(const QString &path)
@@ -125,19 +134,16 @@ void AssetQueue::startDecoding(const QList<AssetSource> &sources)
 
     _results.assign(static_cast<size_t>(sources.size()), DecodedAsset());
     _decodedCount = 0;
-    // Owned by the application object and deleted later when the load ends.
-    _watchers = new QObject(QCoreApplication::instance());
     const quint64 generation = _generation;
+    work::BackgroundWork &background = work::BackgroundWork::instance();
     for (qsizetype index = 0; index < sources.size(); ++index) {
-        auto *watcher = new QFutureWatcher<DecodedAsset>(_watchers);
-        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, index] {
-            onDecoded(generation, index, watcher->result());
-        });
-        watcher->setFuture(QtConcurrent::run(&AssetDecoder::decode, sources.at(index), queuedPictures));
+        _jobs.append(background.run<DecodedAsset>(
+            this, [source = sources.at(index), queuedPictures] { return AssetDecoder::decode(source, queuedPictures); },
+            [this, generation, index](DecodedAsset asset) { onDecoded(generation, index, std::move(asset)); }));
     }
 }
 
-void AssetQueue::onDecoded(quint64 generation, qsizetype index, const DecodedAsset &asset)
+void AssetQueue::onDecoded(quint64 generation, qsizetype index, DecodedAsset asset)
 {
     if (generation != _generation || !_loading)
         return;
@@ -147,7 +153,7 @@ void AssetQueue::onDecoded(quint64 generation, qsizetype index, const DecodedAss
     }
     if (asset.kind == DecodedAsset::Kind::Failed)
         say(asset.failure);
-    _results[static_cast<size_t>(index)] = asset;
+    _results[static_cast<size_t>(index)] = std::move(asset);
     ++_decodedCount;
     if (_decodedCount < static_cast<qsizetype>(_results.size()))
         report(static_cast<double>(_decodedCount) / static_cast<double>(_results.size()));
@@ -256,7 +262,7 @@ void AssetQueue::purge()
 {
     cancel();
     _pending.clear();
-    _catalog.clear();
+    releaseMemoryOfAssets();
 }
 
 void AssetQueue::endLoad()
@@ -266,9 +272,9 @@ void AssetQueue::endLoad()
     _owner = nullptr;
     _hasOwner = false;
     disconnect(_ownerWatch);
-    if (_watchers)
-        _watchers->deleteLater();
-    _watchers = nullptr;
+    // Work not yet started never runs; results of work under way are dropped.
+    for (const work::BackgroundWork::JobId job : std::exchange(_jobs, {}))
+        work::BackgroundWork::instance().cancel(job);
     _results.clear();
     _decodedCount = 0;
 }

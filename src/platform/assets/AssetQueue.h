@@ -4,6 +4,7 @@
 #include "platform/assets/AssetSet.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/DecodedAsset.h"
+#include "platform/work/BackgroundWork.h"
 
 #include <QList>
 #include <QObject>
@@ -27,10 +28,12 @@ namespace platform::assets {
 //   anything else  raw bytes
 // A later file with the same name replaces an earlier one of the same kind.
 //
-// Pictures and documents are decoded on worker threads. Progress comes on later turns of the
-// event loop, never inside `load`, rising, and always ends with exactly one report of 1 - also
-// when nothing was queued or a file was bad (each bad file writes one console line and is left
-// out). Nothing is reported after `cancel`, after the owner is destroyed or after the queue is.
+// Pictures and documents are decoded on the few threads of the background work. Progress comes
+// on later turns of the event loop, never inside `load`, rising, and always ends with exactly one
+// report of 1 - also when nothing was queued or a file was bad (each bad file writes one console
+// line and is left out). Nothing is reported after `cancel`, after the owner is destroyed or
+// after the queue is. A queue that held assets asks, when it is purged or destroyed, for the
+// heap's free pages to go back to the system once the objects deleted with it are gone.
 class AssetQueue : public QObject
 {
     Q_OBJECT
@@ -84,13 +87,14 @@ public:
 private:
     void addSource(const AssetSource &source);
     void startDecoding(const QList<AssetSource> &sources);
-    void onDecoded(quint64 generation, qsizetype index, const DecodedAsset &asset);
+    void onDecoded(quint64 generation, qsizetype index, DecodedAsset asset);
     void finish(quint64 generation);
     bool ownerIsGone() const { return _hasOwner && !_owner; }
     void report(double ratio) const;
     void assemble();
     void logAdded(const char *kind, const QString &name) const;
     void endLoad();
+    void releaseMemoryOfAssets();
 
     AssetCatalog _catalog;
     QList<AssetSource> _pending;
@@ -104,9 +108,8 @@ private:
     bool _hasOwner = false;
     QMetaObject::Connection _ownerWatch;
     ProgressHandler _onProgress;
-    // Parent of this load's future watchers. Not a child of the queue, and deleted later, so a
-    // handler may delete the queue while a watcher is still signalling.
-    QPointer<QObject> _watchers;
+    // The decoding jobs of this load, cancelled when it ends.
+    QList<work::BackgroundWork::JobId> _jobs;
     std::vector<DecodedAsset> _results;
     qsizetype _decodedCount = 0;
 };

@@ -2,8 +2,8 @@
 
 namespace platform::net {
 
-HttpReachabilityProbe::HttpReachabilityProbe(QNetworkRequest request, double timeoutMs)
-    : _request(std::move(request))
+HttpReachabilityProbe::HttpReachabilityProbe(QUrl address, double timeoutMs)
+    : _address(std::move(address))
     , _timeoutMs(timeoutMs)
 {
 }
@@ -11,7 +11,7 @@ HttpReachabilityProbe::HttpReachabilityProbe(QNetworkRequest request, double tim
 void HttpReachabilityProbe::send(std::function<void(const HttpResponse &)> answer)
 {
     cancel();
-    _current = _client.get(_request, nullptr, std::move(answer), _timeoutMs);
+    _current = _client.get(_address, nullptr, std::move(answer), _timeoutMs);
 }
 
 void HttpReachabilityProbe::cancel()

@@ -18,9 +18,8 @@ ReachabilityMonitor::ReachabilityMonitor(std::unique_ptr<ReachabilityProbe> prob
     _options.pollPeriodMs = std::max(_options.pollPeriodMs, 1.0);
 }
 
-ReachabilityMonitor::ReachabilityMonitor(const QNetworkRequest &request, ReachabilityOptions options,
-                                         QObject *parent)
-    : ReachabilityMonitor(std::make_unique<HttpReachabilityProbe>(request), std::move(options), parent)
+ReachabilityMonitor::ReachabilityMonitor(const QUrl &address, ReachabilityOptions options, QObject *parent)
+    : ReachabilityMonitor(std::make_unique<HttpReachabilityProbe>(address), std::move(options), parent)
 {
 }
 

@@ -4,8 +4,8 @@
 #include "platform/net/ReachabilityProbe.h"
 #include "platform/net/ReachabilityTypes.h"
 
-#include <QNetworkRequest>
 #include <QObject>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -23,9 +23,9 @@ class ReachabilityMonitor : public QObject
 public:
     ReachabilityMonitor(std::unique_ptr<ReachabilityProbe> probe, ReachabilityOptions options = {},
                         QObject *parent = nullptr);
-    // Probes the request's address over HTTP, each probe given up after
+    // Probes the address over HTTP, each probe given up after
     // HttpReachabilityProbe::kDefaultTimeoutMs.
-    explicit ReachabilityMonitor(const QNetworkRequest &request, ReachabilityOptions options = {},
+    explicit ReachabilityMonitor(const QUrl &address, ReachabilityOptions options = {},
                                  QObject *parent = nullptr);
     ~ReachabilityMonitor() override;
 

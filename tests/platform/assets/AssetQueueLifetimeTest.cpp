@@ -138,5 +138,35 @@ TEST_F(AssetsLifetime, PurgeDuringALoadStopsItAndDropsWhatWasQueued)
     EXPECT_TRUE(queue.catalog().isEmpty());
 }
 
+// A queue that held assets gives the heap's free pages back once it is gone or purged; one that
+// held nothing leaves the heap alone.
+TEST_F(AssetsLifetime, FreeingLoadedAssetsReleasesMemoryOnALaterTurn)
+{
+    drainWorkersAndEvents();
+    const int before = runtime::Memory::releaseCount();
+    {
+        AssetQueue empty;
+        empty.purge();
+    }
+    drainWorkersAndEvents();
+    EXPECT_EQ(runtime::Memory::releaseCount(), before);
+
+    for (const bool purged : {false, true}) {
+        auto queue = std::make_unique<AssetQueue>();
+        queue->enqueueFolder(level());
+        ProgressLog log;
+        loadAndWait(*queue, log);
+        drainWorkersAndEvents();
+        const int loaded = runtime::Memory::releaseCount();
+        if (purged)
+            queue->purge();
+        else
+            queue.reset();
+        EXPECT_EQ(runtime::Memory::releaseCount(), loaded) << "purged " << purged;
+        drainWorkersAndEvents();
+        EXPECT_EQ(runtime::Memory::releaseCount(), loaded + 1) << "purged " << purged;
+    }
+}
+
 } // namespace
 } // namespace platform::assets::testing

@@ -3,6 +3,8 @@
 #include "platform/anim/FrameClock.h"
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
+#include "platform/runtime/Memory.h"
+#include "platform/work/BackgroundWork.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -15,7 +17,6 @@
 #include <QRect>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QThreadPool>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
 // Lets every worker finish and every result that could still arrive arrive.
 inline void drainWorkersAndEvents()
 {
-    QThreadPool::globalInstance()->waitForDone();
+    work::BackgroundWork::instance().waitForIdle();
     waitUntil([] { return false; }, 50);
 }
 

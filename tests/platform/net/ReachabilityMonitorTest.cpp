@@ -245,7 +245,7 @@ protected:
 
     std::unique_ptr<ReachabilityMonitor> monitorOn(const QUrl &url)
     {
-        auto monitor = std::make_unique<ReachabilityMonitor>(QNetworkRequest(url), fivePolls());
+        auto monitor = std::make_unique<ReachabilityMonitor>(url, fivePolls());
         _record.listenTo(*monitor);
         return monitor;
     }

@@ -9,10 +9,10 @@
 #include "platform/console/Console.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/work/BackgroundWork.h"
 
 #include <QPointer>
 #include <QSet>
-#include <QThreadPool>
 
 namespace {
 
@@ -21,6 +21,7 @@ using components::BravoNavigation;
 using platform::console::Console;
 using platform::display::Quad;
 using platform::display::Sprite;
+using platform::work::BackgroundWork;
 
 constexpr double PraiseMs = 1500;
 constexpr double PageY = 70;
@@ -44,12 +45,16 @@ struct FakeNavigationBar
     }
 };
 
+// The conversion runs only when a test says so (`convert`), so that each test puts its end where
+// it wants it among the reward's other events.
 class BravoBaseTest : public harness::AppTest
 {
 protected:
     void SetUp() override
     {
         AppTest::SetUp();
+        BackgroundWork::instance().reset();
+        BackgroundWork::instance().setMode(BackgroundWork::Mode::Manual);
         _page = new Sprite;
         stage().addChild(_page);
         _page->setY(PageY);
@@ -57,12 +62,32 @@ protected:
             audio().setLengthMs(QStringLiteral("bravo%1").arg(number), PraiseMs);
     }
 
-    // A reward on the page, its animation converted (or failed).
-    BravoBase *makeBravo(const QByteArray &zipped = bravotest::readFile(bravotest::assetPath("bravo.json.gz")))
+    void TearDown() override
+    {
+        BackgroundWork::instance().reset();
+        AppTest::TearDown();
+    }
+
+    static QByteArray animation() { return bravotest::readFile(bravotest::assetPath("bravo.json.gz")); }
+
+    // A reward on the page, its animation not converted yet.
+    BravoBase *makeUnconvertedBravo(const QByteArray &zipped = animation())
     {
         auto *bravo = new BravoBase(_bar.hooks(), zipped);
         _page->addChild(bravo);
-        EXPECT_TRUE(waitUntil([bravo] { return !bravo->isConverting(); }, 20000));
+        return bravo;
+    }
+
+    // The conversion's end: its work and its outcome, now.
+    static void convert() { BackgroundWork::instance().runAll(); }
+
+    // A reward on the page, its animation converted (or failed).
+    BravoBase *makeBravo(const QByteArray &zipped = animation())
+    {
+        BravoBase *bravo = makeUnconvertedBravo(zipped);
+        EXPECT_TRUE(bravo->isConverting());
+        convert();
+        EXPECT_FALSE(bravo->isConverting());
         return bravo;
     }
 
@@ -276,39 +301,76 @@ TEST_F(BravoBaseTest, UnloadWhileShownSilencesThePraise)
 
 TEST_F(BravoBaseTest, UnloadBeforeTheConversionEndsAddsNoClip)
 {
-    auto *bravo = new BravoBase(_bar.hooks(), bravotest::readFile(bravotest::assetPath("bravo.json.gz")));
-    _page->addChild(bravo);
-    const QPointer<BravoBase> guard(bravo);
+    const QPointer<BravoBase> bravo = makeUnconvertedBravo();
     bravo->unload();
-    QThreadPool::globalInstance()->waitForDone();
+    convert();
     pumpEvents();
-    EXPECT_FALSE(guard);
+    EXPECT_FALSE(bravo);
+    EXPECT_EQ(_page->numChildren(), 0);
+    EXPECT_EQ(animationErrors(), 0);
+    EXPECT_EQ(BackgroundWork::instance().pendingCount(), 0);
+}
+
+// The conversion may end before the request, during the wait or while the reward shows: in every
+// order the reward shows the clip from its first frame, playing, above the sheet.
+enum class ConversionEnds { BeforeTheRequest, DuringTheWait, WhileShown };
+
+class BravoConversionOrder : public BravoBaseTest, public ::testing::WithParamInterface<ConversionEnds>
+{
+};
+
+TEST_P(BravoConversionOrder, TheClipPlaysFromItsFirstFrameAboveTheSheet)
+{
+    BravoBase *bravo = makeUnconvertedBravo();
+    if (GetParam() == ConversionEnds::BeforeTheRequest)
+        convert();
+    bravo->showBravo();
+    advance(1000);
+    EXPECT_EQ(bravo->isConverting(), GetParam() != ConversionEnds::BeforeTheRequest);
+    if (GetParam() == ConversionEnds::DuringTheWait)
+        convert();
+    advance(1000);
+    ASSERT_EQ(bravo->state(), BravoBase::State::Shown);
+    EXPECT_TRUE(bravo->isVisible());
+    EXPECT_EQ(praisesPlayed(), 1);
+    if (GetParam() == ConversionEnds::WhileShown) {
+        EXPECT_FALSE(bravo->clip());
+        EXPECT_EQ(bravo->numChildren(), 1);  // the sheet alone, until the clip is ready
+        advance(500);
+        convert();
+    }
+
+    ASSERT_TRUE(bravo->clip());
+    EXPECT_EQ(bravo->childAt(1), bravo->clip());
+    EXPECT_TRUE(bravo->clip()->isPlaying());
+    EXPECT_EQ(bravo->clip()->currentFrame(), 0);
+    advance(500);
+    EXPECT_GT(bravo->clip()->currentFrame(), 0);
     EXPECT_EQ(animationErrors(), 0);
 }
 
-TEST_F(BravoBaseTest, AClipReadyWhileShownJoinsFromItsFirstFrame)
-{
-    auto *bravo = new BravoBase(_bar.hooks(), bravotest::readFile(bravotest::assetPath("bravo.json.gz")));
-    _page->addChild(bravo);
-    bravo->showBravo(0);
-    advance(1);
-    if (bravo->clip())
-        GTEST_SKIP() << "the conversion ended before the reward showed";
-    EXPECT_TRUE(bravo->isVisible());
-    ASSERT_TRUE(waitUntil([bravo] { return bravo->clip() != nullptr; }, 20000));
-    EXPECT_TRUE(bravo->clip()->isPlaying());
-    EXPECT_EQ(bravo->clip()->currentFrame(), 0);
-    EXPECT_EQ(bravo->childAt(1), bravo->clip());
-}
+INSTANTIATE_TEST_SUITE_P(Orders, BravoConversionOrder,
+                         ::testing::Values(ConversionEnds::BeforeTheRequest, ConversionEnds::DuringTheWait,
+                                           ConversionEnds::WhileShown),
+                         [](const ::testing::TestParamInfo<ConversionEnds> &info) {
+                             switch (info.param) {
+                             case ConversionEnds::BeforeTheRequest:
+                                 return std::string("BeforeTheRequest");
+                             case ConversionEnds::DuringTheWait:
+                                 return std::string("DuringTheWait");
+                             case ConversionEnds::WhileShown:
+                                 return std::string("WhileShown");
+                             }
+                             return std::string("Unknown");
+                         });
 
 // A broken animation costs only the animation: one console line, then the sheet and the praise.
 TEST_F(BravoBaseTest, WithoutAnAnimationTheSheetAndThePraiseStillShow)
 {
-    const QByteArray zipped = bravotest::readFile(bravotest::assetPath("bravo.json.gz"));
+    const QByteArray zipped = animation();
     for (const QByteArray &broken : {QByteArray(), zipped.left(zipped.size() / 3), bravotest::gzip("{}")}) {
         Console::clearCaptured();
         BravoBase *bravo = makeBravo(broken);
-        pumpEvents();
         EXPECT_EQ(animationErrors(), 1);
         EXPECT_FALSE(bravo->clip());
         EXPECT_EQ(bravo->numChildren(), 1);

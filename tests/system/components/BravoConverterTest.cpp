@@ -2,9 +2,9 @@
 
 #include "components/BravoConverter.h"
 #include "harness/AppTest.h"
+#include "platform/work/BackgroundWork.h"
 
 #include <QJsonArray>
-#include <QThreadPool>
 
 #include <optional>
 
@@ -118,7 +118,7 @@ TEST_F(BravoConverterTest, DeliversOneTimelineOfUntrimmedFramesOnTheMainLoop)
     converter.convert(zipped);  // replaces the first: one delivery
     EXPECT_TRUE(converter.isConverting());
     ASSERT_TRUE(waitUntil([&] { return !converter.isConverting(); }, 20000));
-    QThreadPool::globalInstance()->waitForDone();
+    platform::work::BackgroundWork::instance().waitForIdle();
     pumpEvents();
 
     EXPECT_EQ(deliveries, 1);
@@ -148,7 +148,7 @@ TEST_F(BravoConverterTest, NothingArrivesAfterCancelOrDestruction)
     cancelled.cancel();
     EXPECT_FALSE(cancelled.isConverting());
 
-    QThreadPool::globalInstance()->waitForDone();
+    platform::work::BackgroundWork::instance().waitForIdle();
     pumpEvents();
     EXPECT_EQ(deliveries, 0);
 }

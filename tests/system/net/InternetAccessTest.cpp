@@ -333,10 +333,10 @@ TEST_F(InternetAccessOverHttp, AnErrorStatusIsNotReachedUnlessAccepted)
     EXPECT_EQ(_reports.unavailable, 1);
 
     _reports = {};
-    QNetworkRequest ownRequest(_server.url(QStringLiteral("/own.txt")));
+    const QUrl ownAddress = _server.url(QStringLiteral("/own.txt"));
     auto accepting = std::make_unique<InternetAccess>(_reports.onAvailable(), _reports.onUnavailable(),
                                                       InternetAccess::ProgressCallback{}, kDelay, kPolls, false,
-                                                      nullptr, ownRequest, QList<int>{404});
+                                                      nullptr, ownAddress, QList<int>{404});
     ASSERT_TRUE(waitUntil([this] { return _reports.callbacks() > 0; }));
     EXPECT_EQ(_reports.available, 1);
     EXPECT_EQ(_server.requestedPaths().last(), QStringLiteral("/own.txt"));
