@@ -4,7 +4,11 @@
 #include "Main.h"
 #include "Utilities/OS.h"
 #include "Utilities/Tools.h"
-#include "Utilities/XMLTools.h"
+#include "components/videoPlayer/VideoPlayerType.h"
+#include "controls/naviBar/NaviBar.h"
+#include "iwb/controls/navibar/NaviBarMigration.h"
+#include "iwb/media/audioPlayer/IAudioPlayer.h"
+#include "screens/HomeContainer.h"
 
 #include "platform/anim/FrameClock.h"
 #include "platform/console/Console.h"
@@ -17,7 +21,6 @@
 #include "platform/runtime/StaticResets.h"
 
 #include <QDomElement>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -42,25 +45,6 @@ std::unique_ptr<VideoBackend> makeBackend()
     if (const auto &factory = backendFactory())
         return factory();
     return std::make_unique<platform::video::QtVideoBackend>();
-}
-
-bool flag(const QDomElement &element, const QString &attribute)
-{
-    return Utilities::XMLTools::isTrue(Utilities::XMLTools::convertAttribute(element.attribute(attribute)));
-}
-
-// The longest number at the start of the text; not a number when there is none.
-double leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)"));
-    const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : std::numeric_limits<double>::quiet_NaN();
-}
-
-QString afterLastClimb(const QString &path)
-{
-    const qsizetype climb = path.lastIndexOf(QLatin1String("../"));
-    return climb < 0 ? path : path.mid(climb + 3);
 }
 
 } // namespace
@@ -89,38 +73,38 @@ VideoBackend *VideoPlayerSelector::instance() const
     return _backend.get();
 }
 
-VideoPlayerSelector::Description VideoPlayerSelector::readDescription(const QDomDocument &description)
+QRectF VideoPlayerSelector::videoArea() const
 {
-    Description result;
-    const QDomElement root = description.documentElement();
-    const QDomElement video = root.firstChildElement(QStringLiteral("video"));
-    QString x;
-    QString y;
-    QString width;
-    QString height;
-    if (root.tagName() == QLatin1String("videos")) {
-        result.videoURL = afterLastClimb(video.text().trimmed());
-        x = video.attribute(QStringLiteral("videoX"));
-        y = video.attribute(QStringLiteral("videoY"));
-        width = video.attribute(QStringLiteral("videoWidth"));
-        height = video.attribute(QStringLiteral("videoHeight"));
-    } else if (root.tagName() == QLatin1String("data")) {
-        result.videoURL = video.attribute(QStringLiteral("url")).trimmed();
-        x = video.attribute(QStringLiteral("x"));
-        y = video.attribute(QStringLiteral("y"));
-        width = video.attribute(QStringLiteral("width"));
-        height = video.attribute(QStringLiteral("height"));
-    } else {
-        return result;
-    }
-    result.isIntro = flag(video, QStringLiteral("isIntro"));
-    result.autoPlay = flag(video, QStringLiteral("autoPlay"));
-    const QRectF area(leadingNumber(x), leadingNumber(y), leadingNumber(width), leadingNumber(height));
+    const QRectF area = _params->viewportRectangle();
     const bool given = std::isfinite(area.x()) && std::isfinite(area.y()) && std::isfinite(area.width())
                        && std::isfinite(area.height());
     // A description without a video area plays over the whole stage.
-    result.viewport = given ? area : QRectF(0, 0, Application::WIDTH, Application::HEIGHT);
-    return result;
+    return given ? area : QRectF(0, 0, Application::WIDTH, Application::HEIGHT);
+}
+
+// An intro leaves the navigation bar alone; so does a player that never took it over. A
+// description of neither form (whose initial values say intro) came from a page.
+bool VideoPlayerSelector::restoresNaviBar() const
+{
+    if (!_params)
+        return !_onVideoComplete;
+    const QString root = _params->xml().documentElement().tagName();
+    const bool read = root == QLatin1String("data") || root == QLatin1String("videos");
+    return !(read && _params->isIntro());
+}
+
+void VideoPlayerSelector::restoreNaviBar()
+{
+    if (!Main::homeContainer)
+        return;
+    controls::naviBar::NaviBar *bar = Main::homeContainer->naviBar.data();
+    if (!bar)
+        return;
+    bar->listenersActive(true, false, true, false);
+    if (auto *audio = bar->audioPlayer(); audio && audio->deactivatedBtns())
+        audio->enableButtons();
+    if (bar->naviBar_video)
+        bar->naviBar_video->setState(controls::naviBar::NaviBarButton::Enabled);
 }
 
 bool VideoPlayerSelector::start(const QDomDocument &description, const VideoPlayerSettings &settings)
@@ -128,21 +112,23 @@ bool VideoPlayerSelector::start(const QDomDocument &description, const VideoPlay
     const QString platformCode = platform::runtime::Runtime::instance().platformCode();
     const auto found = settings.contains(platformCode) ? settings.constFind(platformCode)
                                                        : settings.constFind(Utilities::OS::UNKNOWN);
+    _params.emplace(description);
     if (found == settings.constEnd()) {
         giveUp(QStringLiteral("no video player setting for ") + platformCode + QStringLiteral("."));
         return false;
     }
-    const Description video = readDescription(description);
-    const QString playerCode = (video.isIntro ? found->intro() : found->player()).toUpper();
-    if (playerCode.isEmpty()) {
-        giveUp(QStringLiteral("no video player named for ") + found.key() + QStringLiteral("."));
+    _params->overrideDisableStageVideoSetting(found->disableStageVideo());
+    const QString playerCode = (_params->isIntro() ? found->intro() : found->player()).toUpper();
+    if (!VideoPlayerType::isKnown(playerCode)) {
+        giveUp(QStringLiteral("no video player for the code \"") + playerCode + QStringLiteral("\" of ") + found.key()
+               + QStringLiteral("."));
         return false;
     }
-    if (video.videoURL.isEmpty()) {
+    if (_params->videoURL().isEmpty()) {
         giveUp(QStringLiteral("the video description names no video."));
         return false;
     }
-    const QString path = Utilities::Tools::appFilePath(video.videoURL);
+    const QString path = Utilities::Tools::appFilePath(_params->videoURL());
     if (!platform::runtime::Runtime::instance().fileExists(path)) {
         giveUp(QStringLiteral("video not found: ") + path);
         return false;
@@ -160,9 +146,12 @@ bool VideoPlayerSelector::start(const QDomDocument &description, const VideoPlay
     connect(_backend.get(), &VideoBackend::ended, this, &VideoPlayerSelector::onEnded);
     connect(_backend.get(), &VideoBackend::errorOccurred, this, &VideoPlayerSelector::onError);
 
-    Main::touchBlockerRectangle(video.viewport);
-    auto *view = new platform::video::VideoImage(_backend.get(), video.viewport.width(), video.viewport.height());
-    view->setXY(video.viewport.x(), video.viewport.y());
+    _type = playerCode;
+    const QRectF area = videoArea();
+    if (VideoPlayerType::blocksTheViewport(playerCode))
+        Main::touchBlockerRectangle(area);
+    auto *view = new platform::video::VideoImage(_backend.get(), area.width(), area.height());
+    view->setXY(area.x(), area.y());
     view->setTouchable(false);
     Main::videoSprite->addChild(view);
     _view = view;
@@ -211,8 +200,12 @@ void VideoPlayerSelector::giveUp(const QString &reason)
     Console::line(kName + QStringLiteral(", ") + reason);
     if (Main::touchBlocker)
         Main::touchBlocker->setVisible(false);
-    // Later, so that the caller has taken the selector as its video player first.
-    platform::anim::FrameClock::instance().delayedCall(this, 0, [this] { complete(); });
+    // Later, so that the caller has taken the selector as its video player first. A caller
+    // without a completion (the navigation bar) gets its bar back through the unload.
+    platform::anim::FrameClock::instance().delayedCall(this, 0, [this] {
+        complete();
+        unload();
+    });
 }
 
 void VideoPlayerSelector::complete()
@@ -240,6 +233,8 @@ void VideoPlayerSelector::unload()
         // Maybe inside the engine's own end notice: delete it once that has returned.
         _backend.release()->deleteLater();
     }
+    if (restoresNaviBar())
+        restoreNaviBar();
     if (Main::touchBlocker && Main::touchBlocker->isVisible())
         Main::touchBlocker->setVisible(false);
     if (Application::videoPlayer() == this)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/videoPlayer/VideoPlayerParams.h"
 #include "components/videoPlayer/VideoPlayerSetting.h"
 
 #include <QDomDocument>
@@ -18,10 +19,12 @@ class VideoImage;
 namespace components::videoPlayer {
 
 // The one entry point for every video of the book: it takes the running platform's player
-// setting, reads the video description and plays the video over the book screen, with the touch
-// blocker up so that nothing under the video takes touches.
-// Interim: every player code is served by one display-list player (a video image in the video
-// layer of `Main`), without skins, captions or chapters.
+// setting (else the "UNK" one), reads the video description, applies the platform's stage video
+// switch and plays the video with the player that the setting's code names, over the book screen,
+// with the touch blocker up so that nothing under the video takes touches. Unloading an ordinary
+// video gives the navigation bar back its touches, its audio buttons and its video button.
+// Every code is served by one display-list player (a video image in the video layer of `Main`),
+// without skins, captions or chapters.
 class VideoPlayerSelector : public QObject
 {
     Q_OBJECT
@@ -39,6 +42,10 @@ public:
 
     // The engine playing the video, or none when no player was built.
     platform::video::VideoBackend *instance() const;
+    // The description read, or none before it was read (no setting for the platform).
+    const VideoPlayerParams *params() const { return _params ? &*_params : nullptr; }
+    // The code of the player built, in upper case; empty when none was.
+    const QString &playerType() const { return _type; }
 
     // Stops and frees the video, hides the touch blocker, gives up `videoPlayer` of
     // `Application` and deletes the selector later. Later calls do nothing.
@@ -50,14 +57,10 @@ public:
     static void resetStatics();
 
 private:
-    struct Description
-    {
-        QString videoURL;
-        bool isIntro = false;
-        bool autoPlay = true;
-        QRectF viewport;
-    };
-    static Description readDescription(const QDomDocument &description);
+    // The video area of the description, or the whole stage when it gives none.
+    QRectF videoArea() const;
+    bool restoresNaviBar() const;
+    static void restoreNaviBar();
 
     bool start(const QDomDocument &description, const VideoPlayerSettings &settings);
     void listenForTaps();
@@ -72,6 +75,8 @@ private:
     Callback _onVideoComplete;
     Callback _onVideoClick;
     bool _unloadVideoExercise;
+    std::optional<VideoPlayerParams> _params;
+    QString _type;
     bool _completed = false;
     bool _unloaded = false;
     std::unique_ptr<platform::video::VideoBackend> _backend;
