@@ -1,5 +1,7 @@
 #include "components/videoPlayer/VideoPlayerSelector.h"
 
+#include "components/videoPlayer/VideoPlayer.h"
+
 #include "Application.h"
 #include "Main.h"
 #include "Utilities/AppParams.h"
@@ -25,7 +27,9 @@ struct BadVideoCase
     const char *openError;  // what the engine says of the video file, if anything
 };
 
-class VideoPlayerNaviBarTest : public NaviBarFixture, public ::testing::WithParamInterface<BadVideoCase>
+// The navigation bar in a page, the video layer and blocker of `Main`, a setting for the platform
+// and a video file of random bytes that the engine may refuse.
+class VideoPlayerNaviBarFixture : public NaviBarFixture
 {
 protected:
     void SetUp() override
@@ -43,10 +47,10 @@ protected:
             "<params><videoPlayer><setting os='LNX' player='flv' intro='flv'/></videoPlayer></params>"));
         Application::setParams(std::move(params));
 
-        VideoPlayerSelector::setBackendFactory([] {
+        VideoPlayerSelector::setBackendFactory([this] {
             auto backend = std::make_unique<FakeVideoBackend>();
             backend->setSourceDurationMs(3000);
-            backend->setOpenError(QString::fromLatin1(GetParam().openError));
+            backend->setOpenError(_openError);
             return backend;
         });
         const QString videos = runtime().programFolder() + QStringLiteral("/assets/videos");
@@ -55,13 +59,81 @@ protected:
         ASSERT_TRUE(random.open(QIODevice::WriteOnly));
         random.write(QByteArray("\x8f\x13\x00\xfe random bytes, no video", 28));
     }
+
+    void openPage()
+    {
+        makePage({});
+        goTo(6);
+        bar().handleNaviBar();
+    }
+
+    QString _openError;
+};
+
+const char kGoodPage[] = "<data><video url='assets/videos/noise.flv' x='0' y='70' width='1024' height='536'/></data>";
+
+TEST_F(VideoPlayerNaviBarFixture, APageVideoHoldsTheBarUntilItsPlayerUnloadsOnce)
+{
+    openPage();
+    bar().videoXML = *VideoPlayerParams::readDescription(kGoodPage, QStringLiteral("video.xml"));
+    bar().naviBar_video->setState(QStringLiteral("enabled"));
+    tapButton(bar().naviBar_video);
+    advance(500);
+
+    const QPointer<VideoPlayerSelector> selector = Application::videoPlayer();
+    ASSERT_FALSE(selector.isNull());
+    const QPointer<components::videoPlayer::VideoPlayer> player = selector->instance();
+    ASSERT_FALSE(player.isNull());
+    EXPECT_TRUE(Main::touchBlocker->isVisible());
+    EXPECT_EQ(Main::touchBlocker->bounds(nullptr), QRectF(0, 70, 1024, 536));
+    EXPECT_TRUE(bar().audioPlayer()->deactivatedBtns());
+    EXPECT_EQ(Main::videoSprite->numChildren(), 1);
+
+    player->unload();
+    EXPECT_FALSE(Main::touchBlocker->isVisible());
+    EXPECT_TRUE(Application::videoPlayer().isNull());
+    EXPECT_EQ(bar().naviBar_video->state(), QLatin1String("enabled"));
+    EXPECT_FALSE(bar().audioPlayer()->deactivatedBtns());
+    EXPECT_EQ(Main::videoSprite->numChildren(), 0);
+
+    // Leaving the page later reaches the same player again: nothing more happens.
+    bar().audioPlayer()->disableButtons();
+    player->unload();
+    selector->unload();
+    EXPECT_TRUE(bar().audioPlayer()->deactivatedBtns());
+    pumpEvents();
+    EXPECT_TRUE(selector.isNull());
+    EXPECT_TRUE(player.isNull());
+}
+
+TEST_F(VideoPlayerNaviBarFixture, TheIntroLeavesTheNavigationBarAlone)
+{
+    openPage();
+    bar().audioPlayer()->disableButtons();
+    bar().naviBar_video->setState(QStringLiteral("disabled"));
+    QDomDocument intro;
+    ASSERT_TRUE(intro.setContent(QStringLiteral("<videos><video isIntro='true' videoX='0' videoY='0' videoWidth='1024' "
+                                                "videoHeight='768'>../assets/videos/noise.flv</video></videos>")));
+    const QPointer<VideoPlayerSelector> selector =
+        new VideoPlayerSelector(intro, Application::params().videoPlayerSettings(), {}, [] {}, [] {}, false);
+    Application::videoPlayer() = selector;
+    ASSERT_NE(selector->instance(), nullptr);
+
+    selector->unload();
+    EXPECT_FALSE(Main::touchBlocker->isVisible());
+    EXPECT_TRUE(Application::videoPlayer().isNull());
+    EXPECT_EQ(bar().naviBar_video->state(), QLatin1String("disabled"));
+    EXPECT_TRUE(bar().audioPlayer()->deactivatedBtns());
+}
+
+class VideoPlayerNaviBarTest : public VideoPlayerNaviBarFixture, public ::testing::WithParamInterface<BadVideoCase>
+{
 };
 
 TEST_P(VideoPlayerNaviBarTest, AConsoleLineAndTheNavigationBarIsUsableAgain)
 {
-    makePage({});
-    goTo(6);
-    bar().handleNaviBar();
+    _openError = QString::fromLatin1(GetParam().openError);
+    openPage();
     // Read as a page reads its "video.xml": a file that is no XML leaves no description.
     bar().videoXML = VideoPlayerParams::readDescription(QByteArray(GetParam().description), QStringLiteral("video.xml"))
                          .value_or(QDomDocument());

@@ -1,5 +1,7 @@
 #include "components/videoPlayer/VideoPlayerSelector.h"
 
+#include "components/videoPlayer/DisplayListVideoPlayer.h"
+
 #include "Application.h"
 #include "Main.h"
 #include "harness/AppTest.h"
@@ -19,6 +21,12 @@ using components::videoPlayer::VideoPlayerSettings;
 using platform::video::FakeVideoBackend;
 
 constexpr qint64 kIntroLengthMs = 3000;
+
+platform::video::VideoBackend *backendOf(VideoPlayerSelector *selector)
+{
+    auto *player = qobject_cast<components::videoPlayer::DisplayListVideoPlayer *>(selector->instance());
+    return player ? player->backend() : nullptr;
+}
 
 QDomDocument introDescription(const QString &videoText = QStringLiteral("../assets/videos/intro.flv"))
 {
@@ -92,7 +100,7 @@ TEST_F(VideoPlayerSelectorTest, IntroPlaysInTheVideoLayerToItsEndAndCompletesOnc
     EXPECT_TRUE(Main::touchBlocker->isVisible());
     EXPECT_EQ(Main::touchBlocker->bounds(nullptr), QRectF(0, 0, 1024, 768));
     ASSERT_TRUE(_backend);
-    EXPECT_EQ(selector->instance(), _backend.data());
+    EXPECT_EQ(backendOf(selector), _backend.data());
     EXPECT_EQ(Main::videoSprite->numChildren(), 1);
     EXPECT_EQ(Main::videoSprite->childAt(0)->bounds(nullptr), QRectF(0, 0, 1024, 768));
 
@@ -225,8 +233,7 @@ TEST_P(VideoPlayerSelectorChoiceTest, BuildsThePlayerThatTheSettingNames)
     const QPointer<VideoPlayerSelector> selector =
         GetParam().intro ? makeIntro(GetParam().settings)
                          : QPointer<VideoPlayerSelector>(new VideoPlayerSelector(pageDescription(), GetParam().settings));
-    EXPECT_EQ(selector->playerType(), GetParam().expectedType);
-    EXPECT_EQ(selector->instance() != nullptr, !GetParam().expectedType.isEmpty());
+    EXPECT_EQ(selector->instance() ? selector->instance()->type() : QString(), GetParam().expectedType);
     selector->unload();
 }
 
@@ -281,8 +288,7 @@ TEST_F(VideoPlayerSelectorTest, APlatformThatForbidsStageVideoForbidsItForTheVid
         const QPointer<VideoPlayerSelector> selector = new VideoPlayerSelector(
             pageDescription(attribute),
             oneSetting(QStringLiteral("LNX"), QStringLiteral("flv"), QStringLiteral("flv"), platformForbids));
-        ASSERT_NE(selector->params(), nullptr);
-        EXPECT_EQ(selector->params()->disableStageVideo(), expected) << attribute.toStdString();
+        EXPECT_EQ(selector->params().disableStageVideo(), expected) << attribute.toStdString();
         selector->unload();
     }
 }
