@@ -2,6 +2,9 @@
 
 #include "components/videoPlayer/Tools/XMLTools.h"
 
+#include "platform/display/Filters.h"
+#include "platform/display/TextField.h"
+
 #include <cmath>
 #include <utility>
 
@@ -71,6 +74,15 @@ SubtitleFormat SubtitleFormat::object2SubtitleFormat(const QVariantMap &attribut
     if (const auto found = attributes.find(QStringLiteral("bold")); found != attributes.end())
         format._bold = Tools::XMLTools::isTrue(*found);
     return format;
+}
+
+void SubtitleFormat::applyToGpuTextField(platform::display::TextField &field) const
+{
+    field.setFontName(_font);
+    field.setFontSize(_size);
+    field.setColor(QColor::fromRgb(_color));
+    field.setBold(_bold);
+    field.setFilter(platform::display::GlowFilter{QColor::fromRgb(_shadowColor), 1, _shadowStrength - 20});
 }
 
 QString SubtitleFormat::toStyleXMLString() const

@@ -23,6 +23,10 @@ public:
     // the ten style attributes that is present sets its value, the others keep their defaults.
     static SubtitleFormat object2SubtitleFormat(const QVariantMap &attributes);
 
+    // Gives a caption field of the display list the font, size, colour and weight, and one glow in
+    // the shadow colour, as strong as the shadow strength less 20, with a blur of 1.
+    void applyToGpuTextField(platform::display::TextField &field) const;
+
     // The one `style` element of a timed-text document. Its weight is always "normal".
     QString toStyleXMLString() const;
 
