@@ -12,6 +12,7 @@ void audioPlayerAssets(DemoBookWriter &writer);
 void homeAssets(DemoBookWriter &writer);
 void partAssets(DemoBookWriter &writer);
 void sectionAssets(DemoBookWriter &writer);
+void videoPageAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -24,6 +25,7 @@ const QList<AssetContributor> &assetContributors()
         {"home", &homeAssets},
         {"part", &partAssets},
         {"section", &sectionAssets},
+        {"videoPage", &videoPageAssets},
     };
     return contributors;
 }

@@ -60,6 +60,18 @@ void MediaMaker::toneMp3(const Tone &tone, const QString &target, const QString 
     encodeMp3(wave, target);
 }
 
+namespace {
+
+// The same streams in the container that the file name asks for: FLV for ".flv", else MP4.
+QStringList container(const QString &target)
+{
+    if (target.endsWith(QLatin1String(".flv"), Qt::CaseInsensitive))
+        return {QStringLiteral("-f"), QStringLiteral("flv")};
+    return {QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("-f"), QStringLiteral("mp4")};
+}
+
+} // namespace
+
 void MediaMaker::videoMp4(const QString &title, const VideoClip &clip, const QString &target,
                           const QString &workFolder) const
 {
@@ -90,9 +102,8 @@ void MediaMaker::videoMp4(const QString &title, const VideoClip &clip, const QSt
                            QStringLiteral("-t"), length,
                            QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
                            QStringLiteral("veryfast"), QStringLiteral("-tune"), QStringLiteral("stillimage"),
-                           QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("64k"),
-                           QStringLiteral("-movflags"), QStringLiteral("+faststart"),
-                           QStringLiteral("-f"), QStringLiteral("mp4"), target});
+                           QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("64k")}
+             + container(target) + QStringList{target});
 }
 
 void MediaMaker::encodeMp3(const QString &wave, const QString &target) const

@@ -8,7 +8,7 @@
 
 namespace demobook {
 
-// Makes MP3 sounds and MP4 videos with the media programs. Each operation writes exactly one
+// Makes MP3 sounds and H.264 videos (MP4, or FLV for a ".flv" target) with the media programs. Each operation writes exactly one
 // target file; intermediate files go into the given work folder.
 class MediaMaker
 {

@@ -4,23 +4,18 @@
 #include "Main.h"
 #include "Utilities/OS.h"
 #include "Utilities/Tools.h"
-#include "Utilities/XMLTools.h"
+#include "components/videoPlayer/DisplayListVideoPlayer.h"
+#include "components/videoPlayer/VideoPlayerType.h"
 
 #include "platform/anim/FrameClock.h"
 #include "platform/console/Console.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
-#include "platform/display/TouchEvent.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/video/QtVideoBackend.h"
-#include "platform/video/VideoImage.h"
 #include "platform/runtime/StaticResets.h"
-
-#include <QDomElement>
-#include <QRegularExpression>
+#include "platform/video/QtVideoBackend.h"
 
 #include <cmath>
-#include <limits>
 
 namespace components::videoPlayer {
 
@@ -44,166 +39,92 @@ std::unique_ptr<VideoBackend> makeBackend()
     return std::make_unique<platform::video::QtVideoBackend>();
 }
 
-bool flag(const QDomElement &element, const QString &attribute)
-{
-    return Utilities::XMLTools::isTrue(Utilities::XMLTools::convertAttribute(element.attribute(attribute)));
-}
-
-// The longest number at the start of the text; not a number when there is none.
-double leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)"));
-    const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : std::numeric_limits<double>::quiet_NaN();
-}
-
-QString afterLastClimb(const QString &path)
-{
-    const qsizetype climb = path.lastIndexOf(QLatin1String("../"));
-    return climb < 0 ? path : path.mid(climb + 3);
-}
-
 } // namespace
 
 VideoPlayerSelector::VideoPlayerSelector(const QDomDocument &description, const VideoPlayerSettings &settings,
                                          Callback onExitButton, Callback onVideoComplete, Callback onVideoClick,
                                          bool unloadVideoExercise, QObject *parent)
     : QObject(parent), _onExitButton(std::move(onExitButton)), _onVideoComplete(std::move(onVideoComplete)),
-      _onVideoClick(std::move(onVideoClick)), _unloadVideoExercise(unloadVideoExercise)
+      _onVideoClick(std::move(onVideoClick)), _unloadVideoExercise(unloadVideoExercise),
+      _params(std::make_shared<VideoPlayerParams>(description))
 {
     if (Main::touchBlocker)
         Main::touchBlocker->setVisible(true);
-    if (start(description, settings))
-        listenForTaps();
+    build(settings);
 }
 
-VideoPlayerSelector::~VideoPlayerSelector()
+VideoPlayerSelector::~VideoPlayerSelector() = default;
+
+VideoPlayer *VideoPlayerSelector::instance() const
 {
-    // Deleted without an unload: the picture must not outlive its engine in the video layer.
-    if (_view)
-        _view->removeFromParent(true);
+    return _instance.data();
 }
 
-VideoBackend *VideoPlayerSelector::instance() const
-{
-    return _backend.get();
-}
-
-VideoPlayerSelector::Description VideoPlayerSelector::readDescription(const QDomDocument &description)
-{
-    Description result;
-    const QDomElement root = description.documentElement();
-    const QDomElement video = root.firstChildElement(QStringLiteral("video"));
-    QString x;
-    QString y;
-    QString width;
-    QString height;
-    if (root.tagName() == QLatin1String("videos")) {
-        result.videoURL = afterLastClimb(video.text().trimmed());
-        x = video.attribute(QStringLiteral("videoX"));
-        y = video.attribute(QStringLiteral("videoY"));
-        width = video.attribute(QStringLiteral("videoWidth"));
-        height = video.attribute(QStringLiteral("videoHeight"));
-    } else if (root.tagName() == QLatin1String("data")) {
-        result.videoURL = video.attribute(QStringLiteral("url")).trimmed();
-        x = video.attribute(QStringLiteral("x"));
-        y = video.attribute(QStringLiteral("y"));
-        width = video.attribute(QStringLiteral("width"));
-        height = video.attribute(QStringLiteral("height"));
-    } else {
-        return result;
-    }
-    result.isIntro = flag(video, QStringLiteral("isIntro"));
-    result.autoPlay = flag(video, QStringLiteral("autoPlay"));
-    const QRectF area(leadingNumber(x), leadingNumber(y), leadingNumber(width), leadingNumber(height));
-    const bool given = std::isfinite(area.x()) && std::isfinite(area.y()) && std::isfinite(area.width())
-                       && std::isfinite(area.height());
-    // A description without a video area plays over the whole stage.
-    result.viewport = given ? area : QRectF(0, 0, Application::WIDTH, Application::HEIGHT);
-    return result;
-}
-
-bool VideoPlayerSelector::start(const QDomDocument &description, const VideoPlayerSettings &settings)
+void VideoPlayerSelector::build(const VideoPlayerSettings &settings)
 {
     const QString platformCode = platform::runtime::Runtime::instance().platformCode();
     const auto found = settings.contains(platformCode) ? settings.constFind(platformCode)
                                                        : settings.constFind(Utilities::OS::UNKNOWN);
     if (found == settings.constEnd()) {
         giveUp(QStringLiteral("no video player setting for ") + platformCode + QStringLiteral("."));
-        return false;
+        return;
     }
-    const Description video = readDescription(description);
-    const QString playerCode = (video.isIntro ? found->intro() : found->player()).toUpper();
-    if (playerCode.isEmpty()) {
-        giveUp(QStringLiteral("no video player named for ") + found.key() + QStringLiteral("."));
-        return false;
+    _params->overrideDisableStageVideoSetting(found->disableStageVideo());
+    const QString playerCode = (_params->isIntro() ? found->intro() : found->player()).toUpper();
+    if (!VideoPlayerType::isKnown(playerCode)) {
+        giveUp(QStringLiteral("no video player for the code \"") + playerCode + QStringLiteral("\" of ") + found.key()
+               + QStringLiteral("."));
+        return;
     }
-    if (video.videoURL.isEmpty()) {
+    if (_params->videoURL().isEmpty()) {
         giveUp(QStringLiteral("the video description names no video."));
-        return false;
+        return;
     }
-    const QString path = Utilities::Tools::appFilePath(video.videoURL);
+    const QString path = Utilities::Tools::appFilePath(_params->videoURL());
     if (!platform::runtime::Runtime::instance().fileExists(path)) {
         giveUp(QStringLiteral("video not found: ") + path);
-        return false;
-    }
-    if (!Main::videoSprite) {
-        giveUp(QStringLiteral("no video layer."));
-        return false;
+        return;
     }
     std::unique_ptr<VideoBackend> backend = makeBackend();
     if (!backend) {
         giveUp(QStringLiteral("no video engine."));
-        return false;
-    }
-    _backend.reset(backend.release());
-    connect(_backend.get(), &VideoBackend::ended, this, &VideoPlayerSelector::onEnded);
-    connect(_backend.get(), &VideoBackend::errorOccurred, this, &VideoPlayerSelector::onError);
-
-    Main::touchBlockerRectangle(video.viewport);
-    auto *view = new platform::video::VideoImage(_backend.get(), video.viewport.width(), video.viewport.height());
-    view->setXY(video.viewport.x(), video.viewport.y());
-    view->setTouchable(false);
-    Main::videoSprite->addChild(view);
-    _view = view;
-
-    _backend->open(path);
-    // With no controls yet to start it, a video that would wait for a press plays at once.
-    _backend->play();
-    return true;
-}
-
-void VideoPlayerSelector::listenForTaps()
-{
-    platform::display::Stage *stage = platform::display::Stage::current();
-    if (!stage || !_onVideoClick)
         return;
-    _tapStage = stage;
-    stage->addEventListener(
-        platform::display::EventType::Touch, this,
-        [this](platform::display::Event &event) {
-            const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
-            if (touch && touch->touch().phase == platform::display::TouchPhase::Ended && !_unloaded && _onVideoClick)
-                _onVideoClick();
-        },
-        this);
+    }
+
+    const QRectF area = videoArea();
+    if (VideoPlayerType::blocksTheViewport(playerCode))
+        Main::touchBlockerRectangle(area);
+    // Every code is served by the display-list player.
+    auto *player = new DisplayListVideoPlayer(playerCode, _params, platform::display::Stage::current(),
+                                              std::move(backend), _onExitButton, _onVideoComplete, _onVideoClick,
+                                              _unloadVideoExercise, this);
+    connect(player, &VideoPlayer::failed, this, &VideoPlayerSelector::giveUp);
+    // A player that unloads itself takes the selector with it.
+    connect(player, &VideoPlayer::unloaded, this, &VideoPlayerSelector::unload);
+    if (!player->start(path, area)) {
+        delete player;
+        giveUp(QStringLiteral("no video layer."));
+        return;
+    }
+    _instance = player;
 }
 
-void VideoPlayerSelector::stopListeningForTaps()
+QRectF VideoPlayerSelector::videoArea() const
 {
-    if (auto *stage = qobject_cast<platform::display::Stage *>(_tapStage.data()))
-        stage->removeEventListener(platform::display::EventType::Touch, this);
-    _tapStage.clear();
+    const QRectF area = _params->viewportRectangle();
+    const bool given = std::isfinite(area.x()) && std::isfinite(area.y()) && std::isfinite(area.width())
+                       && std::isfinite(area.height());
+    // A description without a video area plays over the whole stage.
+    return given ? area : QRectF(0, 0, Application::WIDTH, Application::HEIGHT);
 }
 
-void VideoPlayerSelector::onEnded()
+// An intro leaves the navigation bar alone. A description of neither form, whose initial values
+// say intro, came from a page.
+bool VideoPlayerSelector::restoresNaviBar() const
 {
-    complete();
-}
-
-void VideoPlayerSelector::onError(const QString &message)
-{
-    giveUp(QStringLiteral("video error: ") + message);
+    const QString root = _params->xml().documentElement().tagName();
+    const bool read = root == QLatin1String("data") || root == QLatin1String("videos");
+    return !(read && _params->isIntro());
 }
 
 void VideoPlayerSelector::giveUp(const QString &reason)
@@ -211,8 +132,12 @@ void VideoPlayerSelector::giveUp(const QString &reason)
     Console::line(kName + QStringLiteral(", ") + reason);
     if (Main::touchBlocker)
         Main::touchBlocker->setVisible(false);
-    // Later, so that the caller has taken the selector as its video player first.
-    platform::anim::FrameClock::instance().delayedCall(this, 0, [this] { complete(); });
+    // Later, so that the caller has taken the selector as its video player first. A caller
+    // without a completion (the navigation bar) gets its bar back through the unload.
+    platform::anim::FrameClock::instance().delayedCall(this, 0, [this] {
+        complete();
+        unload();
+    });
 }
 
 void VideoPlayerSelector::complete()
@@ -230,18 +155,15 @@ void VideoPlayerSelector::unload()
         return;
     _unloaded = true;
     platform::anim::FrameClock::instance().cancelOwner(this);
-    stopListeningForTaps();
-    if (_view)
-        _view->removeFromParent(true);
-    if (_backend) {
-        _backend->disconnect(this);
-        _backend->stop();
-        _backend->close();
-        // Maybe inside the engine's own end notice: delete it once that has returned.
-        _backend.release()->deleteLater();
+    if (_instance) {
+        _instance->unload();
+    } else {
+        // No player took over the screen: the selector's own steps restore it.
+        if (restoresNaviBar())
+            VideoPlayer::restoreNaviBar();
+        if (Main::touchBlocker && Main::touchBlocker->isVisible())
+            Main::touchBlocker->setVisible(false);
     }
-    if (Main::touchBlocker && Main::touchBlocker->isVisible())
-        Main::touchBlocker->setVisible(false);
     if (Application::videoPlayer() == this)
         Application::videoPlayer().clear();
     deleteLater();

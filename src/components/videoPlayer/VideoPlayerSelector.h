@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/videoPlayer/VideoPlayerParams.h"
 #include "components/videoPlayer/VideoPlayerSetting.h"
 
 #include <QDomDocument>
@@ -12,16 +13,18 @@
 
 namespace platform::video {
 class VideoBackend;
-class VideoImage;
 }
 
 namespace components::videoPlayer {
 
+class VideoPlayer;
+
 // The one entry point for every video of the book: it takes the running platform's player
-// setting, reads the video description and plays the video over the book screen, with the touch
-// blocker up so that nothing under the video takes touches.
-// Interim: every player code is served by one display-list player (a video image in the video
-// layer of `Main`), without skins, captions or chapters.
+// setting (else the "UNK" one), reads the video description, applies the platform's stage video
+// switch and builds the player that the setting's code names, with the touch blocker up so that
+// nothing under the video takes touches. When no player can be built or its video cannot play,
+// the blocker goes, an ordinary video's navigation bar is given back and the completion follows
+// on the next frame, so nothing stays blocked.
 class VideoPlayerSelector : public QObject
 {
     Q_OBJECT
@@ -29,19 +32,19 @@ public:
     using Callback = std::function<void()>;
     using BackendFactory = std::function<std::unique_ptr<platform::video::VideoBackend>()>;
 
-    // Shows the touch blocker and starts the video at once. When no player can be built (no
-    // setting, no player code, no video layer, no video file) or the video fails, the blocker goes
-    // and the completion is called on the next frame, so start-up never stays blocked.
+    // Selects and builds the player at once; the callbacks and the flag go to the player.
     VideoPlayerSelector(const QDomDocument &description, const VideoPlayerSettings &settings,
                         Callback onExitButton = {}, Callback onVideoComplete = {}, Callback onVideoClick = {},
                         bool unloadVideoExercise = true, QObject *parent = nullptr);
     ~VideoPlayerSelector() override;
 
-    // The engine playing the video, or none when no player was built.
-    platform::video::VideoBackend *instance() const;
+    // The player built, or none.
+    VideoPlayer *instance() const;
+    // The description read, shared with the player.
+    const VideoPlayerParams &params() const { return *_params; }
 
-    // Stops and frees the video, hides the touch blocker, gives up `videoPlayer` of
-    // `Application` and deletes the selector later. Later calls do nothing.
+    // Unloads the player (or, when none was built, does its restoring steps), gives up
+    // `videoPlayer` of `Application` and deletes the selector later. Later calls do nothing.
     void unload();
 
     // The engine each player is built on: the real one unless a test sets another.
@@ -50,21 +53,11 @@ public:
     static void resetStatics();
 
 private:
-    struct Description
-    {
-        QString videoURL;
-        bool isIntro = false;
-        bool autoPlay = true;
-        QRectF viewport;
-    };
-    static Description readDescription(const QDomDocument &description);
-
-    bool start(const QDomDocument &description, const VideoPlayerSettings &settings);
-    void listenForTaps();
-    void stopListeningForTaps();
-    void onEnded();
-    void onError(const QString &message);
-    // No video will play: the blocker goes and the completion follows on the next frame.
+    void build(const VideoPlayerSettings &settings);
+    // The video area of the description, or the whole stage when it gives none.
+    QRectF videoArea() const;
+    bool restoresNaviBar() const;
+    // No video will play: the blocker goes, and the completion and the unload follow on the next frame.
     void giveUp(const QString &reason);
     void complete();
 
@@ -74,9 +67,8 @@ private:
     bool _unloadVideoExercise;
     bool _completed = false;
     bool _unloaded = false;
-    std::unique_ptr<platform::video::VideoBackend> _backend;
-    QPointer<platform::video::VideoImage> _view;
-    QPointer<QObject> _tapStage;
+    std::shared_ptr<VideoPlayerParams> _params;
+    QPointer<VideoPlayer> _instance;
 };
 
 } // namespace components::videoPlayer

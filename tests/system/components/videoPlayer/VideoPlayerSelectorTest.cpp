@@ -1,5 +1,7 @@
 #include "components/videoPlayer/VideoPlayerSelector.h"
 
+#include "components/videoPlayer/DisplayListVideoPlayer.h"
+
 #include "Application.h"
 #include "Main.h"
 #include "harness/AppTest.h"
@@ -19,6 +21,12 @@ using components::videoPlayer::VideoPlayerSettings;
 using platform::video::FakeVideoBackend;
 
 constexpr qint64 kIntroLengthMs = 3000;
+
+platform::video::VideoBackend *backendOf(VideoPlayerSelector *selector)
+{
+    auto *player = qobject_cast<components::videoPlayer::DisplayListVideoPlayer *>(selector->instance());
+    return player ? player->backend() : nullptr;
+}
 
 QDomDocument introDescription(const QString &videoText = QStringLiteral("../assets/videos/intro.flv"))
 {
@@ -92,7 +100,7 @@ TEST_F(VideoPlayerSelectorTest, IntroPlaysInTheVideoLayerToItsEndAndCompletesOnc
     EXPECT_TRUE(Main::touchBlocker->isVisible());
     EXPECT_EQ(Main::touchBlocker->bounds(nullptr), QRectF(0, 0, 1024, 768));
     ASSERT_TRUE(_backend);
-    EXPECT_EQ(selector->instance(), _backend.data());
+    EXPECT_EQ(backendOf(selector), _backend.data());
     EXPECT_EQ(Main::videoSprite->numChildren(), 1);
     EXPECT_EQ(Main::videoSprite->childAt(0)->bounds(nullptr), QRectF(0, 0, 1024, 768));
 
@@ -188,5 +196,120 @@ INSTANTIATE_TEST_SUITE_P(
                       NoVideoCase{"engineFails", settingsFor(QStringLiteral("LNX")),
                                   QStringLiteral("../assets/videos/intro.flv"), QStringLiteral("cannot decode")}),
     [](const ::testing::TestParamInfo<NoVideoCase> &info) { return std::string(info.param.label); });
+
+// Which player a request gets: the running platform's setting, else "UNK"; the intro's or the
+// ordinary code as the description says; codes compared in upper case but never trimmed.
+struct ChoiceCase
+{
+    const char *label;
+    QString platform;
+    VideoPlayerSettings settings;
+    bool intro;
+    QString expectedType;  // empty: no player
+};
+
+VideoPlayerSettings oneSetting(const QString &os, const QString &player, const QString &intro,
+                               bool disableStageVideo = false)
+{
+    return {{os.trimmed(), VideoPlayerSetting(os, player, intro, disableStageVideo)}};
+}
+
+QDomDocument pageDescription(const QString &extra = {})
+{
+    QDomDocument document;
+    document.setContent(QStringLiteral("<data><video url='assets/videos/intro.flv' x='0' y='70' width='1024' "
+                                       "height='536' %1/></data>")
+                            .arg(extra));
+    return document;
+}
+
+class VideoPlayerSelectorChoiceTest : public VideoPlayerSelectorTest, public ::testing::WithParamInterface<ChoiceCase>
+{
+};
+
+TEST_P(VideoPlayerSelectorChoiceTest, BuildsThePlayerThatTheSettingNames)
+{
+    runtime().setPlatformCode(GetParam().platform);
+    const QPointer<VideoPlayerSelector> selector =
+        GetParam().intro ? makeIntro(GetParam().settings)
+                         : QPointer<VideoPlayerSelector>(new VideoPlayerSelector(pageDescription(), GetParam().settings));
+    EXPECT_EQ(selector->instance() ? selector->instance()->type() : QString(), GetParam().expectedType);
+    selector->unload();
+}
+
+const VideoPlayerSettings kShipped = [] {
+    VideoPlayerSettings settings;
+    for (const char *os : {"WIN", "MAC", "IOS", "AND", "UNK"}) {
+        const bool mobile = QLatin1String(os) == QLatin1String("IOS") || QLatin1String(os) == QLatin1String("AND");
+        settings.insert(QLatin1String(os), VideoPlayerSetting(QLatin1String(os), QStringLiteral("flv"),
+                                                              QStringLiteral("flv"), mobile));
+    }
+    return settings;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VideoPlayerSelectorChoiceTest,
+    ::testing::Values(
+        ChoiceCase{"shippedWindowsPage", QStringLiteral("WIN"), kShipped, false, QStringLiteral("FLV")},
+        ChoiceCase{"shippedAndroidIntro", QStringLiteral("AND"), kShipped, true, QStringLiteral("FLV")},
+        ChoiceCase{"shippedLinuxTakesUnknown", QStringLiteral("LNX"), kShipped, false, QStringLiteral("FLV")},
+        ChoiceCase{"introCode", QStringLiteral("WIN"),
+                   oneSetting(QStringLiteral("WIN"), QStringLiteral("stage"), QStringLiteral("Texture")), true,
+                   QStringLiteral("TEXTURE")},
+        ChoiceCase{"pageCode", QStringLiteral("WIN"),
+                   oneSetting(QStringLiteral("WIN"), QStringLiteral("stage"), QStringLiteral("Texture")), false,
+                   QStringLiteral("STAGE")},
+        ChoiceCase{"mixedCase", QStringLiteral("MAC"),
+                   oneSetting(QStringLiteral("MAC"), QStringLiteral("fLv"), QStringLiteral("media")), false,
+                   QStringLiteral("FLV")},
+        ChoiceCase{"mediaFramework", QStringLiteral("MAC"),
+                   oneSetting(QStringLiteral("MAC"), QStringLiteral("fLv"), QStringLiteral("media")), true,
+                   QStringLiteral("MEDIA")},
+        ChoiceCase{"codeWithABlank", QStringLiteral("WIN"),
+                   oneSetting(QStringLiteral("WIN"), QStringLiteral(" flv"), QStringLiteral("flv")), false, QString()},
+        ChoiceCase{"unknownCode", QStringLiteral("WIN"),
+                   oneSetting(QStringLiteral("WIN"), QStringLiteral("quicktime"), QStringLiteral("flv")), false,
+                   QString()},
+        ChoiceCase{"trimmedKey", QStringLiteral("WIN"),
+                   oneSetting(QStringLiteral("  WIN "), QStringLiteral("flv"), QStringLiteral("flv")), false,
+                   QStringLiteral("FLV")},
+        ChoiceCase{"lowerCaseKeyMatchesNothing", QStringLiteral("WIN"),
+                   oneSetting(QStringLiteral("win"), QStringLiteral("flv"), QStringLiteral("flv")), false, QString()}),
+    [](const ::testing::TestParamInfo<ChoiceCase> &info) { return std::string(info.param.label); });
+
+TEST_F(VideoPlayerSelectorTest, APlatformThatForbidsStageVideoForbidsItForTheVideo)
+{
+    const std::tuple<bool, QString, bool> cases[] = {
+        {true, QStringLiteral("disableStageVideo='false'"), true},
+        {false, QStringLiteral("disableStageVideo='true'"), true},
+        {false, QStringLiteral("disableStageVideo='false'"), false},
+    };
+    for (const auto &[platformForbids, attribute, expected] : cases) {
+        const QPointer<VideoPlayerSelector> selector = new VideoPlayerSelector(
+            pageDescription(attribute),
+            oneSetting(QStringLiteral("LNX"), QStringLiteral("flv"), QStringLiteral("flv"), platformForbids));
+        EXPECT_EQ(selector->params().disableStageVideo(), expected) << attribute.toStdString();
+        selector->unload();
+    }
+}
+
+TEST_F(VideoPlayerSelectorTest, OnlyTheProgressiveAndTexturePlayersTakeTheViewportAsTheBlockersRectangle)
+{
+    const std::pair<QString, QRectF> cases[] = {
+        {QStringLiteral("flv"), QRectF(0, 70, 1024, 536)},
+        {QStringLiteral("texture"), QRectF(0, 70, 1024, 536)},
+        {QStringLiteral("stage"), QRectF(0, 0, 1024, 768)},
+        {QStringLiteral("media"), QRectF(0, 0, 1024, 768)},
+    };
+    for (const auto &[code, rectangle] : cases) {
+        Main::touchBlockerRectangle(QRectF(0, 0, 1024, 768));
+        const QPointer<VideoPlayerSelector> selector =
+            new VideoPlayerSelector(pageDescription(), oneSetting(QStringLiteral("LNX"), code, code));
+        EXPECT_TRUE(Main::touchBlocker->isVisible());
+        EXPECT_EQ(Main::touchBlocker->bounds(nullptr), rectangle) << code.toStdString();
+        selector->unload();
+        EXPECT_FALSE(Main::touchBlocker->isVisible());
+    }
+}
 
 } // namespace

@@ -1,0 +1,73 @@
+#include "components/videoPlayer/Tools/XMLTools.h"
+
+#include "Utilities/XMLTools.h"
+
+#include <QDomNamedNodeMap>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace components::videoPlayer::Tools {
+
+QVariant XMLTools::convertAttribute(const QString &text)
+{
+    if (const auto number = Utilities::XMLTools::readNumber(text))
+        return *number;
+    if (text.contains(QLatin1Char(','))) {
+        QVariantList list;
+        for (const int value : createIntArray(text))
+            list.append(value);
+        return list;
+    }
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return text;
+}
+
+QVariantMap XMLTools::objectFromXMLAttributes(const QList<QDomElement> &elements)
+{
+    QVariantMap result;
+    for (const QDomElement &element : elements) {
+        const QDomNamedNodeMap attributes = element.attributes();
+        for (int index = 0; index < attributes.count(); ++index) {
+            const QDomAttr attribute = attributes.item(index).toAttr();
+            result.insert(attribute.name(), convertAttribute(attribute.value()));
+        }
+    }
+    return result;
+}
+
+QList<int> XMLTools::createIntArray(const QString &text)
+{
+    return Utilities::XMLTools::createIntArray(text);
+}
+
+bool XMLTools::isTrue(const QVariant &value)
+{
+    return Utilities::XMLTools::isTrue(value);
+}
+
+bool XMLTools::flag(const QDomElement &element, const QString &attribute)
+{
+    return isTrue(convertAttribute(element.attribute(attribute)));
+}
+
+int XMLTools::toInt(const QString &text)
+{
+    // A text with a comma is no number; one without is a list of one.
+    if (text.contains(QLatin1Char(',')))
+        return 0;
+    return createIntArray(text).value(0);
+}
+
+double XMLTools::leadingNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)"));
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace components::videoPlayer::Tools

@@ -1,0 +1,62 @@
+#include "components/videoPlayer/VideoPlayer.h"
+
+#include "Main.h"
+#include "controls/naviBar/NaviBar.h"
+#include "iwb/controls/navibar/NaviBarMigration.h"
+#include "iwb/media/audioPlayer/IAudioPlayer.h"
+#include "screens/HomeContainer.h"
+
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+
+namespace components::videoPlayer {
+
+VideoPlayer::VideoPlayer(QString type, std::shared_ptr<VideoPlayerParams> params, platform::display::Stage *stage,
+                         Callback onExitButton, Callback onVideoComplete, Callback onVideoClick,
+                         bool unloadVideoExercise, QObject *parent)
+    : QObject(parent), _type(std::move(type)), _params(std::move(params)), _stage(stage),
+      _onExitButton(std::move(onExitButton)), _onVideoComplete(std::move(onVideoComplete)),
+      _onVideoClick(std::move(onVideoClick)), _unloadVideoExercise(unloadVideoExercise)
+{
+}
+
+void VideoPlayer::unload()
+{
+    if (!beginUnload())
+        return;
+    endUnload();
+}
+
+bool VideoPlayer::beginUnload()
+{
+    if (_unloading)
+        return false;
+    _unloading = true;
+    return true;
+}
+
+void VideoPlayer::endUnload()
+{
+    if (_unloadEnded)
+        return;
+    _unloadEnded = true;
+    if (Main::touchBlocker && Main::touchBlocker->isVisible())
+        Main::touchBlocker->setVisible(false);
+    emit unloaded();
+}
+
+void VideoPlayer::restoreNaviBar()
+{
+    if (!Main::homeContainer)
+        return;
+    controls::naviBar::NaviBar *bar = Main::homeContainer->naviBar.data();
+    if (!bar)
+        return;
+    bar->listenersActive(true, false, true, false);
+    if (auto *audio = bar->audioPlayer(); audio && audio->deactivatedBtns())
+        audio->enableButtons();
+    if (bar->naviBar_video)
+        bar->naviBar_video->setState(controls::naviBar::NaviBarButton::Enabled);
+}
+
+} // namespace components::videoPlayer

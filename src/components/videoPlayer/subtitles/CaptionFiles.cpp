@@ -1,0 +1,166 @@
+#include "components/videoPlayer/subtitles/CaptionFiles.h"
+
+#include "Utilities/XMLTools.h"
+
+#include "platform/console/Console.h"
+#include "platform/runtime/Runtime.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QDomDocument>
+#include <QStringList>
+
+namespace components::videoPlayer::subtitles {
+
+namespace {
+
+using platform::console::Console;
+using platform::runtime::Runtime;
+
+const QString kName = QStringLiteral("CaptionFiles");
+constexpr int kMaxDepth = 16;
+
+// The path relative to its folder, read the way asset paths are: everything up to the last
+// "../" dropped, "." and ".." segments resolved within the folder. Empty when nothing is left.
+QString relativeInside(const QString &path)
+{
+    QString relative = path;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const qsizetype lastClimb = relative.lastIndexOf(QLatin1String("../"));
+    if (lastClimb >= 0)
+        relative = relative.mid(lastClimb + 3);
+    QStringList kept;
+    for (const QString &segment : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (segment == QLatin1String("."))
+            continue;
+        if (segment == QLatin1String("..")) {
+            if (!kept.isEmpty())
+                kept.removeLast();
+            continue;
+        }
+        kept.append(segment);
+    }
+    return kept.join(QLatin1Char('/'));
+}
+
+// The path up to the extension of its file name, then the given extension.
+QString withExtension(const QString &path, const QString &extension)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > slash ? path.left(dot) : path;
+    return stem + QLatin1Char('.') + extension;
+}
+
+// `relative` under `folder`, or empty when the result would lie outside it.
+QString inside(const QString &folder, const QString &relative)
+{
+    if (folder.isEmpty() || relative.isEmpty())
+        return {};
+    const QString base = QDir::cleanPath(folder);
+    const QString full = QDir::cleanPath(base + QLatin1Char('/') + relative);
+    return full.startsWith(base + QLatin1Char('/')) ? full : QString();
+}
+
+std::optional<QByteArray> readBounded(const QString &path)
+{
+    std::optional<QByteArray> bytes = Runtime::instance().readFile(path);
+    if (bytes && bytes->size() > CaptionFiles::MAX_BYTES)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+CaptionFiles::CaptionFiles(const QString &videoURL, QString programFolder, QString cacheFolder)
+    : _programFolder(std::move(programFolder)), _cacheFolder(std::move(cacheFolder))
+{
+    const QString video = relativeInside(videoURL.trimmed());
+    if (video.isEmpty())
+        return;
+    _relativeTimedText = withExtension(video, QStringLiteral("xml"));
+    _timedTextPath = inside(_programFolder, _relativeTimedText);
+    _srtPath = inside(_programFolder, withExtension(video, QStringLiteral("srt")));
+}
+
+std::optional<QString> CaptionFiles::captionSource(const SubtitleFormat &format)
+{
+    if (_timedTextPath.isEmpty() || _srtPath.isEmpty()) {
+        Console::line(kName + QStringLiteral(", no captions: the video path names no file in the program folder."));
+        return std::nullopt;
+    }
+    if (holdsTimedText(_timedTextPath))
+        return _timedTextPath;
+    const QString cached = inside(_cacheFolder, _relativeTimedText);
+    if (!cached.isEmpty() && holdsTimedText(cached))
+        return cached;
+    if (_conversionTried)
+        return std::nullopt;
+    _conversionTried = true;
+    return convert(format);
+}
+
+std::optional<QString> CaptionFiles::convert(const SubtitleFormat &format)
+{
+    const std::optional<QByteArray> srt = readBounded(_srtPath);
+    if (!srt) {
+        Console::line(kName + QStringLiteral(", no captions: ") + _srtPath + QStringLiteral(" is missing or too large."));
+        return std::nullopt;
+    }
+    const std::optional<QString> document = Subtitle::createXMLfromSRT(QString::fromUtf8(*srt), format);
+    if (!document) {
+        Console::line(kName + QStringLiteral(", no captions: ") + _srtPath + QStringLiteral(" cannot be read."));
+        return std::nullopt;
+    }
+    const QByteArray bytes = document->toUtf8();
+    if (Runtime::instance().fileExists(_timedTextPath)) {
+        Console::line(kName + QStringLiteral(", ") + _timedTextPath
+                      + QStringLiteral(" is not a timed-text document and is left as it is."));
+    } else if (write(_timedTextPath, bytes)) {
+        return _timedTextPath;
+    }
+    const QString cached = inside(_cacheFolder, _relativeTimedText);
+    if (!cached.isEmpty() && Runtime::instance().createFolder(QFileInfo(cached).absolutePath()) && write(cached, bytes))
+        return cached;
+    Console::line(kName + QStringLiteral(", no captions: the timed-text file for ") + _srtPath
+                  + QStringLiteral(" cannot be written."));
+    return std::nullopt;
+}
+
+std::optional<SubtitleList> CaptionFiles::readCues() const
+{
+    if (_srtPath.isEmpty())
+        return std::nullopt;
+    const std::optional<QByteArray> srt = readBounded(_srtPath);
+    return srt ? cuesOf(*srt) : std::nullopt;
+}
+
+bool CaptionFiles::isTimedTextDocument(const QByteArray &bytes)
+{
+    QDomDocument document;
+    if (Utilities::XMLTools::parseWithin(bytes, {MAX_BYTES, kMaxDepth}, document) != Utilities::XMLReading::Read)
+        return false;
+    const QString root = document.documentElement().tagName();
+    return root == QLatin1String("tt") || root.endsWith(QLatin1String(":tt"));
+}
+
+std::optional<SubtitleList> CaptionFiles::cuesOf(const QByteArray &srt)
+{
+    if (srt.size() > MAX_BYTES)
+        return std::nullopt;
+    return Subtitle::fromSRT(QString::fromUtf8(srt));
+}
+
+bool CaptionFiles::holdsTimedText(const QString &path) const
+{
+    const std::optional<QByteArray> bytes = readBounded(path);
+    return bytes && isTimedTextDocument(*bytes);
+}
+
+bool CaptionFiles::write(const QString &path, const QByteArray &bytes) const
+{
+    // Written to a temporary file and renamed into place, so a failed write leaves nothing half made.
+    return Runtime::instance().writeFile(path, bytes);
+}
+
+} // namespace components::videoPlayer::subtitles

@@ -1,0 +1,78 @@
+#include "VideoFuzzTargets.h"
+
+#include "components/videoPlayer/VideoPlayerParams.h"
+#include "components/videoPlayer/subtitles/CaptionFiles.h"
+#include "iwb/media/videoPlayer/chapters/ChapterManager.h"
+#include "iwb/media/videoPlayer/chapters/ChapterPlayback.h"
+
+#include <QByteArray>
+
+#include <cstdlib>
+
+namespace {
+
+using components::videoPlayer::VideoPlayerParams;
+using components::videoPlayer::subtitles::CaptionFiles;
+using components::videoPlayer::subtitles::Subtitle;
+using components::videoPlayer::subtitles::SubtitleFormat;
+using iwb::media::videoPlayer::chapters::ChapterManager;
+using iwb::media::videoPlayer::chapters::ChapterPlayback;
+
+QByteArray bytesOf(const uint8_t *data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+}
+
+class StillPlayback : public ChapterPlayback
+{
+public:
+    double playheadTime() const override { return _position; }
+    void seekSeconds(double seconds) override { _position = seconds; }
+
+private:
+    double _position = 3;
+};
+
+} // namespace
+
+int fuzzVideoDescription(const uint8_t *data, size_t size)
+{
+    const std::optional<QDomDocument> document =
+        VideoPlayerParams::readDescription(bytesOf(data, size), QStringLiteral("fuzz input"));
+    if (!document)
+        return 0;
+    VideoPlayerParams params(*document);
+    params.overrideDisableStageVideoSetting(true);
+    (void)params.viewportRectangle();
+    (void)params.subtitles().toStyleXMLString();
+
+    StillPlayback playback;
+    ChapterManager chapters(params.xml(), &playback);
+    (void)chapters.previousChapter();
+    (void)chapters.nextChapter();
+    chapters.ready(10);
+    chapters.updateButtons();
+    chapters.press(ChapterManager::Direction::Next);
+    chapters.clickSkipHandler();
+    return 0;
+}
+
+int fuzzSrt(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = bytesOf(data, size);
+    const auto cues = CaptionFiles::cuesOf(bytes);
+    if (bytes.size() > CaptionFiles::MAX_BYTES)
+        return 0;
+    const std::optional<QString> document = Subtitle::createXMLfromSRT(QString::fromUtf8(bytes), SubtitleFormat());
+    if (cues.has_value() != document.has_value())
+        std::abort();
+    if (document && !CaptionFiles::isTimedTextDocument(document->toUtf8()))
+        std::abort();
+    return 0;
+}
+
+int fuzzTimedText(const uint8_t *data, size_t size)
+{
+    (void)CaptionFiles::isTimedTextDocument(bytesOf(data, size));
+    return 0;
+}
