@@ -1,0 +1,313 @@
+#include "platform/anim/FrameClock.h"
+#include "platform/console/Console.h"
+#include "platform/video/GstVideoBackend.h"
+#include "platform/video/MediaFramework.h"
+#include "VideoEventLog.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using platform::anim::FrameClock;
+using platform::video::GstVideoBackend;
+using platform::video::MediaFramework;
+using platform::video::VideoBackend;
+using platform::video::testing::VideoEventLog;
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(EBOOK_PROGRAM_DIR);
+
+// The real engine on real files: clips made here with known streams, and videos of the demo
+// book. Every wait is for an event and bounded, so a broken chain fails instead of hanging.
+class VideoGstBackendTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        _folder = std::make_unique<QTemporaryDir>();
+        // One second of a moving test picture with a tone: H.264 with AAC in MP4, with MP3 in FLV.
+        // Without B-frames the streams start at 0, so positions are the clip's own times.
+        _clipsMade = makeClip(QStringLiteral("clip.mp4"), {"-c:a", "aac", "-f", "mp4"})
+                     && makeClip(QStringLiteral("clip.flv"), {"-c:a", "libmp3lame", "-ar", "44100", "-f", "flv"});
+        QFile noise(_folder->filePath(QStringLiteral("noise.mp4")));
+        if (noise.open(QIODevice::WriteOnly)) {
+            QRandomGenerator bytes(20261231);
+            QByteArray data(64 * 1024, Qt::Uninitialized);
+            for (char &byte : data)
+                byte = static_cast<char>(bytes.bounded(256));
+            noise.write(data);
+        }
+    }
+
+    static bool makeClip(const QString &name, const QStringList &audioAndContainer)
+    {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            return false;
+        QProcess encoder;
+        encoder.start(ffmpeg, QStringList{"-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                          "testsrc=size=160x120:rate=10", "-f", "lavfi", "-i", "sine=frequency=440",
+                                          "-t", "1", "-c:v", "libx264", "-bf", "0", "-pix_fmt", "yuv420p"}
+                                  + audioAndContainer + QStringList{_folder->filePath(name)});
+        encoder.waitForFinished(30000);
+        return encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0;
+    }
+
+    static void TearDownTestSuite() { _folder.reset(); }
+
+    void SetUp() override
+    {
+        FrameClock::instance().reset();
+        platform::console::Console::reset();
+        _video = std::make_unique<GstVideoBackend>();
+        _log = std::make_unique<VideoEventLog>(*_video);
+    }
+
+    void TearDown() override
+    {
+        _log.reset();
+        _video.reset();
+        settle();
+    }
+
+    static QString clip(const QString &name) { return _folder->filePath(name); }
+
+    // Runs the event loop until the condition holds, for a few seconds at the most.
+    static bool pumpUntil(const std::function<bool()> &done, int timeoutMs = 8000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(2);
+        }
+        return true;
+    }
+
+    // Lets every command sent so far run and every report it posted arrive.
+    static void settle()
+    {
+        MediaFramework::waitForWorkers();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // The events that must never come from inside the call that causes them.
+    int promisedEvents() const
+    {
+        return _log->count("loaded") + _log->count("ended") + _log->countStartingWith("error");
+    }
+
+    // Makes the call and checks that none of those events came from inside it.
+    void call(const std::function<void()> &action)
+    {
+        const int before = promisedEvents();
+        action();
+        EXPECT_EQ(promisedEvents(), before) << "an event came from inside the call: "
+                                            << _log->lines().join(", ").toStdString();
+    }
+
+    bool waitForLoaded()
+    {
+        return pumpUntil([&] { return _video->isLoaded() || _log->countStartingWith("error") > 0; })
+               && _video->isLoaded();
+    }
+
+    std::string events() const { return _log->lines().join(", ").toStdString(); }
+
+    static inline std::unique_ptr<QTemporaryDir> _folder;
+    static inline bool _clipsMade = false;
+    std::unique_ptr<GstVideoBackend> _video;
+    std::unique_ptr<VideoEventLog> _log;
+};
+
+struct PlayedFile
+{
+    const char *name;
+    bool madeHere;        // a clip of this test (else a file of the demo book)
+    qint64 durationMs;    // expected for clips made here; 0 for the demo book's own
+    QSize size;           // likewise
+};
+
+class VideoGstBackendPlayTest : public VideoGstBackendTest, public ::testing::WithParamInterface<PlayedFile>
+{
+protected:
+    QString path() const
+    {
+        const PlayedFile &file = GetParam();
+        return file.madeHere ? clip(QString::fromLatin1(file.name))
+                             : QDir(kProgramFolder).filePath(QString::fromLatin1(file.name));
+    }
+};
+
+// Played as soon as it is opened, the source loads, plays on, takes a seek towards its end and
+// ends there once; its frames have the picture size it announced.
+TEST_P(VideoGstBackendPlayTest, PlaysSeeksAndEndsOnce)
+{
+    const PlayedFile &file = GetParam();
+    if (file.madeHere)
+        ASSERT_TRUE(_clipsMade) << "ffmpeg could not make the test clips";
+    else
+        ASSERT_TRUE(QFile::exists(path())) << "the demo book is made by scripts/build: " << path().toStdString();
+
+    call([&] {
+        _video->open(path());
+        _video->play();
+    });
+    EXPECT_EQ(_video->state(), VideoBackend::State::Playing);
+    ASSERT_TRUE(waitForLoaded()) << events();
+    EXPECT_EQ(_log->count("loaded"), 1);
+    EXPECT_TRUE(_log->lines().indexOf(QStringLiteral("duration %1").arg(_video->durationMs()))
+                < _log->lines().indexOf(QStringLiteral("loaded")));
+    if (file.madeHere) {
+        EXPECT_NEAR(static_cast<double>(_video->durationMs()), static_cast<double>(file.durationMs), 100.0);
+        EXPECT_EQ(_video->videoSize(), file.size);
+    } else {
+        EXPECT_GT(_video->durationMs(), 500);
+        EXPECT_FALSE(_video->videoSize().isEmpty());
+    }
+
+    ASSERT_TRUE(pumpUntil([&] { return _log->lastPositionMs() >= 200; })) << events();
+    ASSERT_FALSE(_video->currentFrame().isNull());
+    EXPECT_EQ(_video->currentFrame().size(), _video->videoSize());
+    EXPECT_GT(_log->frameEvents(), 1);
+
+    const qint64 target = _video->durationMs() - 300;
+    call([&] { _video->seek(target); });
+    EXPECT_EQ(_video->positionMs(), target);  // where playback goes, at once
+    ASSERT_TRUE(pumpUntil([&] { return _log->count("ended") > 0 || _log->countStartingWith("error") > 0; }))
+        << events();
+    EXPECT_EQ(_log->countStartingWith("error"), 0) << events();
+    EXPECT_EQ(_video->state(), VideoBackend::State::Stopped);
+    EXPECT_EQ(_video->positionMs(), _video->durationMs());
+
+    // Once the pipeline is down nothing more can come: the end came once.
+    call([&] { _video->close(); });
+    settle();
+    EXPECT_EQ(_log->count("ended"), 1) << events();
+    EXPECT_TRUE(_video->currentFrame().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VideoGstBackendPlayTest,
+                         ::testing::Values(PlayedFile{"clip.mp4", true, 1000, QSize(160, 120)},
+                                           PlayedFile{"clip.flv", true, 1000, QSize(160, 120)},
+                                           PlayedFile{"assets/books/intro/intro.mp4", false, 0, {}},
+                                           PlayedFile{"assets/videos/book1/unit/1/part1/obj1.flv", false, 0, {}}),
+                         [](const auto &info) {
+                             return std::string(info.param.madeHere ? "Made" : "DemoBook")
+                                    + (QString::fromLatin1(info.param.name).endsWith(QLatin1String(".flv")) ? "Flv"
+                                                                                                            : "Mp4");
+                         });
+
+// A seek while paused shows the frame there and holds the position; stop goes back to the start
+// without an end; playing again moves on from there.
+TEST_F(VideoGstBackendTest, SeeksWhilePausedAndStopsAtTheStart)
+{
+    ASSERT_TRUE(_clipsMade) << "ffmpeg could not make the test clips";
+    call([&] { _video->open(clip(QStringLiteral("clip.mp4"))); });
+    ASSERT_TRUE(waitForLoaded()) << events();
+    EXPECT_EQ(_video->state(), VideoBackend::State::Stopped);
+    ASSERT_TRUE(pumpUntil([&] { return !_video->currentFrame().isNull(); }));  // the first picture, unplayed
+    const QImage first = _video->currentFrame();
+
+    call([&] {
+        _video->play();
+        _video->pause();
+    });
+    EXPECT_EQ(_video->state(), VideoBackend::State::Paused);
+    const int framesBefore = _log->frameEvents();
+    call([&] { _video->seek(500); });
+    EXPECT_EQ(_video->positionMs(), 500);
+    ASSERT_TRUE(pumpUntil([&] { return _log->frameEvents() > framesBefore; })) << events();
+    settle();
+    EXPECT_NEAR(static_cast<double>(_video->positionMs()), 500.0, 100.0);
+    EXPECT_NE(_video->currentFrame(), first);  // the test picture moves from frame to frame
+    EXPECT_EQ(_video->state(), VideoBackend::State::Paused);
+
+    call([&] { _video->stop(); });
+    EXPECT_EQ(_video->state(), VideoBackend::State::Stopped);
+    EXPECT_EQ(_video->positionMs(), 0);
+    EXPECT_TRUE(_video->isLoaded());
+
+    call([&] { _video->play(); });
+    ASSERT_TRUE(pumpUntil([&] { return _video->positionMs() >= 200; })) << events();
+    EXPECT_EQ(_log->count("ended"), 0);
+    EXPECT_EQ(_log->countStartingWith("error"), 0) << events();
+}
+
+struct BadFile
+{
+    const char *name;
+};
+
+class VideoGstBackendBadFileTest : public VideoGstBackendTest, public ::testing::WithParamInterface<BadFile>
+{
+};
+
+// A file that is not there and a file of random bytes each give one error, later than the call,
+// and leave nothing loaded, playing or shown.
+TEST_P(VideoGstBackendBadFileTest, GivesOneErrorLater)
+{
+    call([&] {
+        _video->open(clip(QString::fromLatin1(GetParam().name)));
+        _video->play();
+    });
+    ASSERT_TRUE(pumpUntil([&] { return _log->countStartingWith("error") > 0; })) << events();
+    call([&] { _video->close(); });
+    settle();
+    EXPECT_EQ(_log->countStartingWith("error"), 1) << events();
+    EXPECT_EQ(_log->count("loaded"), 0);
+    EXPECT_EQ(_log->count("ended"), 0);
+    EXPECT_EQ(_log->frameEvents(), 0);
+    EXPECT_EQ(_video->state(), VideoBackend::State::Stopped);
+    EXPECT_TRUE(_video->currentFrame().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VideoGstBackendBadFileTest,
+                         ::testing::Values(BadFile{"missing.mp4"}, BadFile{"noise.mp4"}),
+                         [](const auto &info) {
+                             return QString::fromLatin1(info.param.name).section(QLatin1Char('.'), 0, 0).toStdString();
+                         });
+
+// Closed or replaced while it is still loading, a source says nothing more; the next one plays.
+TEST_F(VideoGstBackendTest, ClosedOrReplacedWhileLoadingSaysNothing)
+{
+    ASSERT_TRUE(_clipsMade) << "ffmpeg could not make the test clips";
+    call([&] {
+        _video->open(clip(QStringLiteral("clip.mp4")));
+        _video->play();
+        _video->close();
+    });
+    settle();
+    EXPECT_EQ(promisedEvents(), 0) << events();
+    EXPECT_FALSE(_video->isLoaded());
+    EXPECT_EQ(_video->durationMs(), 0);
+    EXPECT_TRUE(_video->currentFrame().isNull());
+
+    call([&] {
+        _video->open(clip(QStringLiteral("noise.mp4")));
+        _video->open(clip(QStringLiteral("clip.flv")));
+        _video->play();
+    });
+    ASSERT_TRUE(waitForLoaded()) << events();
+    ASSERT_TRUE(pumpUntil([&] { return _video->positionMs() >= 200; })) << events();
+    call([&] { _video->close(); });
+    settle();
+    EXPECT_EQ(_log->count("loaded"), 1) << events();
+    EXPECT_EQ(_log->countStartingWith("error"), 0) << events();  // the noise never got to fail
+}
+
+} // namespace
