@@ -68,6 +68,35 @@ bool systemHasAudioDevice()
     return found;
 }
 
+// Where a lean decoder of a format is installed, it goes before the general one: the general
+// decoder plugin maps the whole of FFmpeg and the libraries it links (about 25 MiB resident that
+// stay for the life of the process), while these need a small library each. Pipelines still fall
+// back on the general decoders for what the lean ones cannot take.
+void preferLeanDecoders()
+{
+    struct Preference
+    {
+        const char *lean;
+        const char *general;
+    };
+    static constexpr Preference preferences[] = {
+        {"openh264dec", "avdec_h264"},
+        {"faad", "avdec_aac"},
+    };
+    for (const Preference &preference : preferences) {
+        GstElementFactory *lean = gst_element_factory_find(preference.lean);
+        GstElementFactory *general = gst_element_factory_find(preference.general);
+        if (lean && general) {
+            const guint generalRank = gst_plugin_feature_get_rank(GST_PLUGIN_FEATURE(general));
+            if (gst_plugin_feature_get_rank(GST_PLUGIN_FEATURE(lean)) <= generalRank)
+                gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(lean), generalRank + 1);
+        }
+        for (GstElementFactory *factory : {lean, general})
+            if (factory)
+                gst_object_unref(factory);
+    }
+}
+
 const StartedFramework &startedFramework()
 {
     static StartedFramework framework;
@@ -77,8 +106,10 @@ const StartedFramework &startedFramework()
         framework.running = gst_init_check(nullptr, nullptr, &error);
         if (error)
             g_error_free(error);
-        if (framework.running)
-            framework.hasAudioDevice = systemHasAudioDevice();
+        if (!framework.running)
+            return;
+        preferLeanDecoders();
+        framework.hasAudioDevice = systemHasAudioDevice();
     });
     return framework;
 }

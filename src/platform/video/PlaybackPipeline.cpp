@@ -93,11 +93,35 @@ GstPadProbeReturn onDecoderEvent(GstPad *pad, GstPadProbeInfo *info, gpointer)
     return GST_PAD_PROBE_REMOVE;
 }
 
+// The answers of decodebin's autoplug-select signal.
+constexpr gint kAutoplugTry = 0;
+constexpr gint kAutoplugSkip = 2;
+
+// The lean H.264 decoder preferred by the media framework decodes progressive 8-bit 4:2:0
+// pictures only; anything else goes to the next decoder.
+gint onAutoplugSelect(GstElement *, GstPad *, GstCaps *caps, GstElementFactory *factory, gpointer)
+{
+    if (std::strcmp(GST_OBJECT_NAME(factory), "openh264dec") != 0 || !caps || gst_caps_get_size(caps) == 0)
+        return kAutoplugTry;
+    const GstStructure *structure = gst_caps_get_structure(caps, 0);
+    const char *pictures = gst_structure_get_string(structure, "coded-picture-structure");
+    const char *chroma = gst_structure_get_string(structure, "chroma-format");
+    guint lumaBits = 8;
+    gst_structure_get_uint(structure, "bit-depth-luma", &lumaBits);
+    const bool takes = (!pictures || std::strcmp(pictures, "frame") == 0)
+                       && (!chroma || std::strcmp(chroma, "4:2:0") == 0) && lumaBits == 8;
+    return takes ? kAutoplugTry : kAutoplugSkip;
+}
+
 void onDeepElementAdded(GstBin *, GstBin *, GstElement *element, gpointer)
 {
     GstElementFactory *factory = gst_element_get_factory(element);
     if (!factory)
         return;
+    if (std::strcmp(GST_OBJECT_NAME(factory), "decodebin") == 0) {
+        g_signal_connect(element, "autoplug-select", G_CALLBACK(onAutoplugSelect), nullptr);
+        return;
+    }
     const char *klass = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
     if (!klass || !std::strstr(klass, "Decoder") || !std::strstr(klass, "Video"))
         return;
