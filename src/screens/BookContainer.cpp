@@ -162,7 +162,7 @@ void BookContainer::fadeIn(ButtonGroup &group, std::function<void()> onDone)
     }
     _fadeTimer = FrameClock::instance().repeat(
         this, FadeStepMs, count,
-        [this, &group](int tick) {
+        [&group](int tick) {
             Image *image = group.buttons.value(tick - 1).image;
             if (!image)
                 return;
