@@ -27,7 +27,7 @@ void startApplication()
 
 QByteArray bytesOf(const std::uint8_t *data, std::size_t size)
 {
-    return QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 }
 
 void turnEventLoopUntil(const std::function<bool()> &done)

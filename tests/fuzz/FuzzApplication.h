@@ -14,7 +14,8 @@ namespace fuzz {
 // Starts the application once; call from LLVMFuzzerInitialize.
 void startApplication();
 
-// The fuzzer's bytes, copied: readers get their own buffer, as they would from a file.
+// The fuzzer's bytes as they are, not copied and with no terminating zero after them, so that a
+// read one past the end lands outside the fuzzer's buffer, where AddressSanitizer sees it.
 QByteArray bytesOf(const std::uint8_t *data, std::size_t size);
 
 // Runs posted calls and finished background work until `done` holds; gives up after a bound
