@@ -1,4 +1,4 @@
-#include "VideoFuzzTargets.h"
+#include "bodies/VideoFuzzTargets.h"
 
 #include "harness/AppTest.h"
 

@@ -1,4 +1,4 @@
-#include "VideoFuzzTargets.h"
+#include "bodies/VideoFuzzTargets.h"
 
 #include "components/videoPlayer/VideoPlayerParams.h"
 #include "components/videoPlayer/subtitles/CaptionFiles.h"
@@ -18,9 +18,10 @@ using components::videoPlayer::subtitles::SubtitleFormat;
 using iwb::media::videoPlayer::chapters::ChapterManager;
 using iwb::media::videoPlayer::chapters::ChapterPlayback;
 
+// The fuzzer's own buffer, not a copy: a read one past its end lands where AddressSanitizer sees it.
 QByteArray bytesOf(const uint8_t *data, size_t size)
 {
-    return QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 }
 
 class StillPlayback : public ChapterPlayback
