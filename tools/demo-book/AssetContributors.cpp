@@ -11,6 +11,7 @@ void naviBarAssets(DemoBookWriter &writer);
 void homeAssets(DemoBookWriter &writer);
 void partAssets(DemoBookWriter &writer);
 void sectionAssets(DemoBookWriter &writer);
+void exerciseAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -22,6 +23,7 @@ const QList<AssetContributor> &assetContributors()
         {"home", &homeAssets},
         {"part", &partAssets},
         {"section", &sectionAssets},
+        {"exercise", &exerciseAssets},
     };
     return contributors;
 }
