@@ -5,6 +5,10 @@
 #include <QList>
 #include <QString>
 
+namespace exercises {
+class ExerciseBase;
+}
+
 namespace UnitTypes {
 
 // The page of the first course unit until its own page class is written: it builds, from a small
@@ -18,7 +22,8 @@ public:
     static inline const QString LoadErrorSuffix = QStringLiteral(" Exercise Load Error !!!");
 
     // The types of the table.
-    enum class Kind { Video, Display };
+    // A pair is two write exercises on the page under one score box.
+    enum class Kind { Video, Display, Write, WritePair };
 
     // What the object folder holds: every optional asset, only what the type needs, or nothing at
     // all (no folder).
@@ -47,6 +52,7 @@ public:
 
 private:
     void build(const Sample &sample);
+    exercises::ExerciseBase *make(const Sample &sample, int sentenceRow);
 };
 
 } // namespace UnitTypes

@@ -2,6 +2,7 @@
 
 #include "UnitTypes/ExerciseSamplerPage.h"
 #include "exercises/ExerciseBase.h"
+#include "exercises/Write/WriteExercise.h"
 
 namespace demobook {
 
@@ -64,9 +65,20 @@ void writeSample(DemoBookWriter &writer, const ExerciseSamplerPage::Sample &samp
 
 } // namespace
 
-// The object folders of the exercise sampler page, each in the form its table row names.
+// The object folders of the exercise sampler page, each in the form its table row names, and
+// the shared folders of the exercise types.
 void exerciseAssets(DemoBookWriter &writer)
 {
+    // The write exercise's check buttons: four frames in name order, disabled, enabled, correct, wrong.
+    using exercises::Write::WriteExercise;
+    const QString prefix = WriteExercise::CheckButtonPrefix;
+    const QSize button(48, 48);
+    writer.writeAtlas(exercises::ExerciseBase::SharedFolders + WriteExercise::SharedFolder + QLatin1Char('/') +
+                          WriteExercise::AtlasName,
+                      {{prefix + QStringLiteral("0_disabled"), button},
+                       {prefix + QStringLiteral("1_enabled"), button},
+                       {prefix + QStringLiteral("2_correct"), button},
+                       {prefix + QStringLiteral("3_wrong"), button}});
     for (const ExerciseSamplerPage::Sample &sample : ExerciseSamplerPage::samples())
         writeSample(writer, sample);
 }

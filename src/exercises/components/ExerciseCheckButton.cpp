@@ -71,6 +71,15 @@ void ExerciseCheckButton::setState(const QString &state)
     setCurrentFrame(frame);
 }
 
+void ExerciseCheckButton::setListener(Listener listener)
+{
+    const bool wasListening = _listening;
+    removeListener();
+    _listener = std::move(listener);
+    if (wasListening)
+        addListener();
+}
+
 void ExerciseCheckButton::addListener()
 {
     if (!_listener || _unloaded)

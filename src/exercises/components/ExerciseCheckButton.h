@@ -41,6 +41,9 @@ public:
     const QString &state() const { return _state; }
     void setState(const QString &state);
 
+    // Replaces the stored listener (not attached by this).
+    void setListener(Listener listener);
+
     // Attaching shows the hand cursor over the button; detaching stops it.
     void addListener();
     void removeListener();

@@ -4,6 +4,7 @@
 #include "demo-book/DemoBookWriter.h"
 #include "exercises/DisplayExercise.h"
 #include "exercises/VideoExercise.h"
+#include "exercises/components/ScoreBox/ScoreBox.h"
 #include "screens/ExerciseLoader.h"
 
 #include <QPointer>
@@ -30,8 +31,9 @@ protected:
         demobook::exerciseAssets(writer);
     }
 
-    UnitTypes::UnitTypeBase *open(int objNo)
+    UnitTypes::UnitTypeBase *open(int objNo, int partNo = 1)
     {
+        home().partNo = partNo;
         home().objNo = objNo;
         UnitTypes::UnitTypeBase *page = screens::ExerciseLoader::getClass().create();
         if (page) {
@@ -45,6 +47,7 @@ protected:
 // Which type each object of part 1 opens, and what the bar shows for it.
 struct ObjectCase
 {
+    int partNo;
     int objNo;
     const char *type;  // qualified name of the exercise, or "" for a page without one
     const char *showText;
@@ -59,7 +62,7 @@ class ExerciseSamplerObjectTest : public ExerciseSamplerPageTest, public ::testi
 TEST_P(ExerciseSamplerObjectTest, EachObjectOpensItsTypeAndCanBeLeft)
 {
     const ObjectCase &c = GetParam();
-    UnitTypes::UnitTypeBase *page = open(c.objNo);
+    UnitTypes::UnitTypeBase *page = open(c.objNo, c.partNo);
     ASSERT_NE(qobject_cast<ExerciseSamplerPage *>(page), nullptr);
     EXPECT_EQ(page->name(), QStringLiteral("UnitTypes.Unit::Unit1"));
     const QString type = QString::fromLatin1(c.type);
@@ -85,15 +88,34 @@ TEST_P(ExerciseSamplerObjectTest, EachObjectOpensItsTypeAndCanBeLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExerciseSamplerObjectTest,
-                         ::testing::Values(ObjectCase{1, "exercises::VideoExercise", "enabled", "disabled", false},
-                                           ObjectCase{2, "exercises::DisplayExercise", "enabled", "enabled", true},
-                                           ObjectCase{3, "exercises::DisplayExercise", "disabled", "disabled", true},
-                                           ObjectCase{4, "exercises::DisplayExercise", "disabled", "disabled", false},
-                                           ObjectCase{5, "exercises::VideoExercise", "disabled", "disabled", false},
-                                           ObjectCase{6, "", "", "", false}),
+                         ::testing::Values(ObjectCase{1, 1, "exercises::VideoExercise", "enabled", "disabled", false},
+                                           ObjectCase{1, 2, "exercises::DisplayExercise", "enabled", "enabled", true},
+                                           ObjectCase{1, 3, "exercises::DisplayExercise", "disabled", "disabled", true},
+                                           ObjectCase{1, 4, "exercises::DisplayExercise", "disabled", "disabled", false},
+                                           ObjectCase{1, 5, "exercises::VideoExercise", "disabled", "disabled", false},
+                                           ObjectCase{1, 6, "exercises.Write::WriteExercise", "enabled", "enabled", false},
+                                           ObjectCase{3, 1, "", "", "", false}),
                          [](const ::testing::TestParamInfo<ObjectCase> &info) {
-                             return "obj" + std::to_string(info.param.objNo);
+                             return "part" + std::to_string(info.param.partNo) + "obj" + std::to_string(info.param.objNo);
                          });
+
+TEST_F(ExerciseSamplerPageTest, TheWritePairSharesOneScoreBox)
+{
+    UnitTypes::UnitTypeBase *page = open(1, 2);
+    ASSERT_EQ(page->childrenEx(), 2);
+    exercises::components::ScoreBox *box = nullptr;
+    for (platform::display::DisplayObject *child : page->children()) {
+        if (auto *found = qobject_cast<exercises::components::ScoreBox *>(child))
+            box = found;
+    }
+    ASSERT_NE(box, nullptr);
+    for (const QPointer<platform::display::DisplayObject> &exercise : page->exercisesArray())
+        ASSERT_TRUE(presented(qobject_cast<exercises::ExerciseBase *>(exercise.data())));
+    ASSERT_TRUE(waitUntil([box] { return box->isReady(); }));
+    EXPECT_EQ(box->text(), QStringLiteral("0 / 4")) << "three sentences and one, the free one counted";
+    page->unload();
+    pumpEvents();
+}
 
 TEST_F(ExerciseSamplerPageTest, ThePageListsOnlyItsExercisesAndUnloadsThemInOrder)
 {
