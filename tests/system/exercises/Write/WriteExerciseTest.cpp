@@ -304,4 +304,15 @@ TEST_F(WriteExerciseTest, UnloadFreesTheSentencesTheirFieldsAndButtons)
     EXPECT_FALSE(consoleContains(QStringLiteral("unload error")));
 }
 
+TEST_F(WriteExerciseTest, WithoutItsSharedFolderTheExerciseSaysSoAndStillWorks)
+{
+    ASSERT_TRUE(QDir(programPath(QStringLiteral("assets/exercises/Write"))).removeRecursively());
+    WriteExercise *exercise = presentedExercise({sentenceOf(1, {fieldOf(100, 100, {QStringLiteral("a")})})});
+    EXPECT_TRUE(consoleContains(QStringLiteral("exercises.Write::WriteExercise, check button frames not found")));
+    write(fieldAt(exercise, 1, 1), QStringLiteral("a"));
+    EXPECT_EQ(exercise->sentences().first()->checkButton()->state(), QStringLiteral("enabled"));
+    exercise->checkAll();
+    EXPECT_EQ(exercise->score(), 1);
+}
+
 } // namespace
