@@ -5,7 +5,13 @@
 #include "exercises/DisplayExercise.h"
 #include "exercises/VideoExercise.h"
 #include "exercises/components/ScoreBox/ScoreBox.h"
+#include "controls/TopBar.h"
+#include "screens/BookContainer.h"
 #include "screens/ExerciseLoader.h"
+#include "screens/NavigationHooks.h"
+#include "screens/PartContainer.h"
+#include "screens/SectionContainer.h"
+#include "screens/UnitContainer.h"
 
 #include <QPointer>
 
@@ -114,6 +120,42 @@ TEST_F(ExerciseSamplerPageTest, TheWritePairSharesOneScoreBox)
     ASSERT_TRUE(waitUntil([box] { return box->isReady(); }));
     EXPECT_EQ(box->text(), QStringLiteral("0 / 4")) << "three sentences and one, the free one counted";
     page->unload();
+    pumpEvents();
+}
+
+TEST_F(ExerciseSamplerPageTest, TheTopBarKnowsWhenThePageOfThePartScreenShowsAVideoExercise)
+{
+    // The chain of screens down to the part screen, whose page the hook looks at.
+    auto *book = new screens::BookContainer(1);
+    auto *section = new screens::SectionContainer(2);
+    auto *unit = new screens::UnitContainer(QStringLiteral("unit"), 1);
+    auto *part = new screens::PartContainer({}, {});
+    home().addChild(book);
+    book->addChild(section);
+    section->addChild(unit);
+    unit->addChild(part);
+    home().bookContainer = book;
+    book->sectionContainer = section;
+    section->unitContainer = unit;
+    unit->partContainer = part;
+    screens::NavigationHooks::install();
+    const auto &showsVideo = controls::TopBar::exitHooks.pageShowsVideoExercise;
+    ASSERT_TRUE(showsVideo);
+
+    struct Expectation
+    {
+        int objNo;
+        bool video;
+    };
+    for (const Expectation &row : {Expectation{1, true}, Expectation{2, false}, Expectation{6, false}}) {
+        UnitTypes::UnitTypeBase *page = open(row.objNo);
+        part->exerciseContainer = page;
+        EXPECT_EQ(showsVideo(), row.video) << "object " << row.objNo;
+        page->unload();
+        pumpEvents();
+    }
+    EXPECT_FALSE(showsVideo()) << "no page";
+    book->unload();
     pumpEvents();
 }
 
