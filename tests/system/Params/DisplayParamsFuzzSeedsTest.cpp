@@ -1,5 +1,5 @@
 #include "harness/AppTest.h"
-#include "support/DisplayParamsFuzz.h"
+#include "bodies/DisplayParamsFuzzTargets.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST_F(DisplayParamsFuzzSeeds, TheReadersTakeOddFilesWithoutFailing)
         "\x00\xff<not xml",
     };
     for (const QByteArray &seed : seeds)
-        EXPECT_EQ(fuzzOne(reinterpret_cast<const uint8_t *>(seed.constData()), static_cast<size_t>(seed.size())), 0);
+        EXPECT_EQ(fuzzDisplayParams(reinterpret_cast<const uint8_t *>(seed.constData()), static_cast<size_t>(seed.size())), 0);
 }
 
 } // namespace

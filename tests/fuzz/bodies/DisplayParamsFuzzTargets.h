@@ -13,10 +13,10 @@
 // One run of the parameter-record readers on arbitrary bytes taken as an object's parameter
 // file: the root's exercise flags, then every element as an image and as a text record, with the
 // text's filter list. Readers must never crash, whatever the attributes hold.
-inline int fuzzOne(const uint8_t *data, size_t size)
+inline int fuzzDisplayParams(const uint8_t *data, size_t size)
 {
     QDomDocument document;
-    if (!document.setContent(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size))))
+    if (!document.setContent(QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size))))
         return 0;
     const QDomElement root = document.documentElement();
     const exercises::ExerciseParams flags(root);
