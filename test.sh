@@ -15,7 +15,9 @@ jobs=${EBOOK_JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 scripts/build-sanitize
-(source scripts/sanitizer-options && cd build-sanitize && ctest -j "$jobs" --output-on-failure --timeout 600)
+# The real program's own runs stay with the normal build: under the sanitizers its intro goes
+# through the software GL stack on Xvfb and does not finish in any reasonable time.
+(source scripts/sanitizer-options && cd build-sanitize && ctest -j "$jobs" --output-on-failure --timeout 600 -E '^RealProgramTest\.')
 
 echo "== Fuzzing every reader of outside files, 20 seconds each"
 scripts/fuzz --all 20
