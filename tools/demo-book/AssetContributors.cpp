@@ -13,6 +13,8 @@ void homeAssets(DemoBookWriter &writer);
 void partAssets(DemoBookWriter &writer);
 void sectionAssets(DemoBookWriter &writer);
 void videoPageAssets(DemoBookWriter &writer);
+void wordToolAssets(DemoBookWriter &writer);
+void jigsawAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -26,6 +28,8 @@ const QList<AssetContributor> &assetContributors()
         {"part", &partAssets},
         {"section", &sectionAssets},
         {"videoPage", &videoPageAssets},
+        {"wordTools", &wordToolAssets},
+        {"jigsaw", &jigsawAssets},
     };
     return contributors;
 }

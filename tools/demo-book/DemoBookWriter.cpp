@@ -101,10 +101,14 @@ void DemoBookWriter::writeAtlas(const QString &pathWithoutExtension, const QList
               AtlasDescription::text(QFileInfo(picturePath).fileName(), layout));
 }
 
-void DemoBookWriter::writeSpokenSound(const QString &path, const QString &words)
+void DemoBookWriter::writeSpokenSound(const QString &path, const QString &words, const QString &voice)
 {
-    produce(path, QStringLiteral("speech v%1 %2").arg(MediaMaker::recipeVersion).arg(words),
-            [&](const QString &target, const QString &workFolder) { _media.spokenMp3(words, target, workFolder); });
+    // The recipe names the voice only when it is not the default one.
+    const QString language = voice == u"en" ? QString() : QStringLiteral(" voice %1").arg(voice);
+    produce(path, QStringLiteral("speech v%1%2 %3").arg(MediaMaker::recipeVersion).arg(language, words),
+            [&](const QString &target, const QString &workFolder) {
+                _media.spokenMp3(words, target, workFolder, voice);
+            });
 }
 
 void DemoBookWriter::writeTone(const QString &path, const Tone &tone)

@@ -28,7 +28,8 @@ public:
     void writeTexture(const QString &path, const QSize &size);
     // "path.png" holding every region drawn with its name, and "path.xml" describing them.
     void writeAtlas(const QString &pathWithoutExtension, const QList<AtlasRegion> &regions);
-    void writeSpokenSound(const QString &path, const QString &words);
+    // The words spoken in the given language of the speech program ("en", "el", ...).
+    void writeSpokenSound(const QString &path, const QString &words, const QString &voice = QStringLiteral("en"));
     void writeTone(const QString &path, const Tone &tone);
     // The video shows its file's base name and a running clock.
     void writeVideo(const QString &path, const VideoClip &clip);
