@@ -24,25 +24,25 @@ QString unitFolder(const QString &unit)
     return parts.type + QLatin1Char('/') + (parts.number ? QString::number(*parts.number) : QString());
 }
 
-void writeWord(DemoBookWriter &writer, const WordSearchItem &item)
+using Sounds = QList<DemoBookWriter::SpokenSound>;
+
+void writeWord(DemoBookWriter &writer, const WordSearchItem &item, Sounds &sounds)
 {
     const QString folder = unitFolder(item.unit()) + QLatin1Char('/');
     const QString audio = QStringLiteral("assets/wordlist/audio/") + folder;
     if (!item.sound().isEmpty())
-        writer.writeSpokenSound(audio + item.sound() + QStringLiteral(".mp3"), item.definition());
+        sounds.append({audio + item.sound() + QStringLiteral(".mp3"), item.definition()});
     if (!item.example().isEmpty())
-        writer.writeSpokenSound(audio + item.example() + QStringLiteral(".mp3"), item.translation(),
-                                QStringLiteral("el"));
+        sounds.append({audio + item.example() + QStringLiteral(".mp3"), item.translation(), QStringLiteral("el")});
     if (!item.image().isEmpty())
         writer.writeTexture(QStringLiteral("assets/wordlist/images/") + folder + item.image() + QStringLiteral(".jpg"),
                             wordPicture);
 }
 
-void writeCard(DemoBookWriter &writer, const FlashCardsItem &card)
+void writeCard(DemoBookWriter &writer, const FlashCardsItem &card, Sounds &sounds)
 {
     if (!card.sound().isEmpty())
-        writer.writeSpokenSound(QStringLiteral("assets/flashcards/audio/") + card.sound() + QStringLiteral(".mp3"),
-                                card.text());
+        sounds.append({QStringLiteral("assets/flashcards/audio/") + card.sound() + QStringLiteral(".mp3"), card.text()});
     if (!card.image().isEmpty())
         writer.writeTexture(QStringLiteral("assets/flashcards/images/") + card.image() + QStringLiteral(".png"),
                             cardPicture);
@@ -54,11 +54,13 @@ void writeCard(DemoBookWriter &writer, const FlashCardsItem &card)
 // English, its translation in Greek, and each card's text.
 void wordToolAssets(DemoBookWriter &writer)
 {
+    Sounds sounds;
     for (const WordSearchItem &item : WordSearchData::itemsFromJSON(WordSearchData::embeddedJSON()))
-        writeWord(writer, item);
+        writeWord(writer, item, sounds);
     const FlashCardsData cards;
     for (const FlashCardsItem &card : cards.data())
-        writeCard(writer, card);
+        writeCard(writer, card, sounds);
+    writer.writeSpokenSounds(sounds);
 }
 
 } // namespace demobook
