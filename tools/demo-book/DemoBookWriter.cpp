@@ -53,9 +53,12 @@ void checkSize(const QString &path, const QSize &size)
         throw DemoBookError(QStringLiteral("%1: size %2x%3 is empty").arg(path).arg(size.width()).arg(size.height()));
 }
 
+// In the format its name says: the word pictures are JPEG files, every other picture PNG.
 void savePicture(const QImage &image, const QString &target)
 {
-    if (!image.save(target, "PNG"))
+    const bool jpeg = target.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive)
+                      || target.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive);
+    if (!(jpeg ? image.convertToFormat(QImage::Format_RGB32).save(target, "JPG", 90) : image.save(target, "PNG")))
         throw DemoBookError(QStringLiteral("cannot write the picture %1").arg(target));
 }
 
