@@ -90,6 +90,18 @@ void DemoBookWriter::writeTexture(const QString &path, const QSize &size)
             [&](const QString &target, const QString &) { savePicture(NamePicture::draw(name, size), target); });
 }
 
+void DemoBookWriter::writeLabelledTexture(const QString &path, const QSize &size, const QString &label)
+{
+    checkSize(path, size);
+    produce(path,
+            QStringLiteral("texture v%1 %2x%3 label %4")
+                .arg(pictureRecipeVersion)
+                .arg(size.width())
+                .arg(size.height())
+                .arg(label),
+            [&](const QString &target, const QString &) { savePicture(NamePicture::draw(label, size), target); });
+}
+
 void DemoBookWriter::writeAtlas(const QString &pathWithoutExtension, const QList<AtlasRegion> &regions)
 {
     if (regions.isEmpty())

@@ -26,6 +26,8 @@ public:
 
     // A picture of the given size that shows its file's base name.
     void writeTexture(const QString &path, const QSize &size);
+    // The same picture showing `label` in place of the base name (a word picture shows its word).
+    void writeLabelledTexture(const QString &path, const QSize &size, const QString &label);
     // "path.png" holding every region drawn with its name, and "path.xml" describing them.
     void writeAtlas(const QString &pathWithoutExtension, const QList<AtlasRegion> &regions);
     // The words spoken in the given language of the speech program ("en", "el", ...).

@@ -35,8 +35,9 @@ void writeWord(DemoBookWriter &writer, const WordSearchItem &item, Sounds &sound
     if (!item.example().isEmpty())
         sounds.append({audio + item.example() + QStringLiteral(".mp3"), item.translation(), QStringLiteral("el")});
     if (!item.image().isEmpty())
-        writer.writeTexture(QStringLiteral("assets/wordlist/images/") + folder + item.image() + QStringLiteral(".jpg"),
-                            wordPicture);
+        writer.writeLabelledTexture(
+            QStringLiteral("assets/wordlist/images/") + folder + item.image() + QStringLiteral(".jpg"), wordPicture,
+            item.image() + QLatin1Char(' ') + item.definition());
 }
 
 void writeCard(DemoBookWriter &writer, const FlashCardsItem &card, Sounds &sounds)
@@ -44,8 +45,8 @@ void writeCard(DemoBookWriter &writer, const FlashCardsItem &card, Sounds &sound
     if (!card.sound().isEmpty())
         sounds.append({QStringLiteral("assets/flashcards/audio/") + card.sound() + QStringLiteral(".mp3"), card.text()});
     if (!card.image().isEmpty())
-        writer.writeTexture(QStringLiteral("assets/flashcards/images/") + card.image() + QStringLiteral(".png"),
-                            cardPicture);
+        writer.writeLabelledTexture(QStringLiteral("assets/flashcards/images/") + card.image() + QStringLiteral(".png"),
+                                    cardPicture, card.image() + QLatin1Char(' ') + card.text());
 }
 
 } // namespace

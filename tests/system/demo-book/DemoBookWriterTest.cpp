@@ -231,6 +231,28 @@ TEST_F(DemoBookWriterTest, RefusalsSayWhatWentWrongAndLeaveNoFile)
     }
 }
 
+TEST_F(DemoBookWriterTest, ALabelledPictureShowsItsLabelAndIsMadeAgainWhenTheLabelChanges)
+{
+    const QString picture = QStringLiteral("assets/words/image1.jpg");
+    {
+        DemoBookWriter writer(_folder.path());
+        writer.writeLabelledTexture(picture, QSize(257, 465), QStringLiteral("image1 cat"));
+        writer.writeTexture(QStringLiteral("assets/words/image1.png"), QSize(257, 465));
+    }
+    const QImage labelled(path(picture));
+    ASSERT_FALSE(labelled.isNull());
+    EXPECT_EQ(labelled.size(), QSize(257, 465));
+    EXPECT_NE(labelled.pixel(30, 20), QImage(path(QStringLiteral("assets/words/image1.png"))).pixel(30, 20))
+        << "a label of its own, not the file's name";
+
+    DemoBookWriter same(_folder.path());
+    same.writeLabelledTexture(picture, QSize(257, 465), QStringLiteral("image1 cat"));
+    EXPECT_EQ(same.filesKept(), 1);
+    DemoBookWriter changed(_folder.path());
+    changed.writeLabelledTexture(picture, QSize(257, 465), QStringLiteral("image1 dog"));
+    EXPECT_EQ(changed.filesWritten(), 1);
+}
+
 TEST_F(DemoBookWriterTest, SoundsMadeSideBySideLandLikeSingleOnesAndAreKeptNextRun)
 {
     const QList<DemoBookWriter::SpokenSound> sounds = {
