@@ -14,6 +14,8 @@ void partAssets(DemoBookWriter &writer);
 void sectionAssets(DemoBookWriter &writer);
 void videoPageAssets(DemoBookWriter &writer);
 void exerciseAssets(DemoBookWriter &writer);
+void wordToolAssets(DemoBookWriter &writer);
+void jigsawAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -28,6 +30,8 @@ const QList<AssetContributor> &assetContributors()
         {"section", &sectionAssets},
         {"videoPage", &videoPageAssets},
         {"exercise", &exerciseAssets},
+        {"wordTools", &wordToolAssets},
+        {"jigsaw", &jigsawAssets},
     };
     return contributors;
 }
