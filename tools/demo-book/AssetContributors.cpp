@@ -13,6 +13,7 @@ void homeAssets(DemoBookWriter &writer);
 void partAssets(DemoBookWriter &writer);
 void sectionAssets(DemoBookWriter &writer);
 void videoPageAssets(DemoBookWriter &writer);
+void videoSkinAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -26,6 +27,7 @@ const QList<AssetContributor> &assetContributors()
         {"part", &partAssets},
         {"section", &sectionAssets},
         {"videoPage", &videoPageAssets},
+        {"videoSkin", &videoSkinAssets},
     };
     return contributors;
 }

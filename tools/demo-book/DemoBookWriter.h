@@ -8,6 +8,7 @@
 #include "VideoClip.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -26,6 +27,8 @@ public:
 
     // A picture of the given size that shows its file's base name.
     void writeTexture(const QString &path, const QSize &size);
+    // A picture drawn by the caller; `recipe` names what it shows, so a changed drawing is redrawn.
+    void writePicture(const QString &path, const QString &recipe, const std::function<QImage()> &draw);
     // "path.png" holding every region drawn with its name, and "path.xml" describing them.
     void writeAtlas(const QString &pathWithoutExtension, const QList<AtlasRegion> &regions);
     void writeSpokenSound(const QString &path, const QString &words);
