@@ -171,6 +171,12 @@ void ProgressiveVideoPlayer::addCaptions()
     const double height = std::isfinite(_params->height()) ? _params->height() : Application::HEIGHT;
     _captions = new subtitles::SubtitleTextField(width, _backend.get(), *cues, _params->subtitles());
     _captions->setTouchable(false);
+    // The captioning aligns the cues as the timed-text style says, and wraps long ones.
+    const QString align = _params->subtitles().align().toLower();
+    _captions->setHorizontalAlign(align == QLatin1String("center")  ? platform::display::HorizontalAlign::Center
+                                  : align == QLatin1String("right") ? platform::display::HorizontalAlign::Right
+                                                                    : platform::display::HorizontalAlign::Left);
+    _captions->setWordWrap(true);
     _captions->setY(height - _captions->height());
     _layer->addChild(_captions);
     if (_skin)
