@@ -243,6 +243,9 @@ QString movie(DemoBookWriter &writer, Movie kind)
     MovieWriter movie;
     if (kind != Movie::Companion)
         movie.clip(QStringLiteral("video_mc"), {0, 0}, {}, QSizeF(1024, kBarY));
+    // Under the controls, so that the exit button above it takes its own presses.
+    if (kind == Movie::Chapters)
+        movie.clip(QStringLiteral("clickSkip_mc"), {0, 0}, {}, QSizeF(1024, kBarY - 110));
     movie.clip(QStringLiteral("border_mc"), {0, kBarY},
                {pictureFile(writer, QStringLiteral("border"), [] { return flat(QSize(1024, kBarHeight), Qt::white); })});
     movie.clip(QStringLiteral("outline_mc"), {0, kBarY},
@@ -271,8 +274,6 @@ QString movie(DemoBookWriter &writer, Movie kind)
         movie.clip(QStringLiteral("exit_mc"), {1024 - kButton - 5, 5}, buttonFrames(writer, Icon::Exit, buttonSize));
         movie.text(QStringLiteral("subs"), {0, kBarY - 110}, QSizeF(1024, 102));
     }
-    if (kind == Movie::Chapters)
-        movie.clip(QStringLiteral("clickSkip_mc"), {0, 0}, {}, QSizeF(1024, kBarY - 110));
     return movie.finish();
 }
 

@@ -46,6 +46,13 @@ VideoPlayerLoader::VideoPlayerLoader(const QString &playerCode, std::shared_ptr<
     }
     if (playerCode == VideoPlayerType::STAGE_VIDEO_PLAYER && videoItem) {
         _video = std::move(videoItem);
+        ++_pending;
+        connect(_video.get(), &platform::video::VideoBackend::loaded, this, &VideoPlayerLoader::itemDone,
+                Qt::SingleShotConnection);
+        connect(_video.get(), &platform::video::VideoBackend::errorOccurred, this, [this](const QString &message) {
+            trace(QStringLiteral("error occured with video: ") + message);
+            itemDone();
+        });
         _video->open(videoPath);
         if (_params->autoPlay())
             _video->play();
@@ -69,7 +76,17 @@ VideoPlayerLoader::VideoPlayerLoader(const QString &playerCode, std::shared_ptr<
             _completion();
         return;
     }
+    ++_pending;
     platform::anim::FrameClock::instance().delayedCall(this, 0, [this] { load(); });
+}
+
+void VideoPlayerLoader::itemDone()
+{
+    if (_unloaded || _completed || --_pending > 0)
+        return;
+    _completed = true;
+    if (_completion)
+        _completion();
 }
 
 VideoPlayerLoader::~VideoPlayerLoader()
@@ -95,9 +112,7 @@ void VideoPlayerLoader::load()
         else
             trace(QStringLiteral("error occured with ") + _captionPath);
     }
-    _completed = true;
-    if (_completion)
-        _completion();
+    itemDone();
 }
 
 void VideoPlayerLoader::initSkin(platform::video::VideoBackend *media, skins::SkinBase::MediaKind kind,

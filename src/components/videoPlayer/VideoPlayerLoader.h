@@ -18,9 +18,9 @@ class VideoBackend;
 namespace components::videoPlayer {
 
 // Fetches what a skinned player needs besides its engine: the skin movie, the video item of the
-// stage player and the SRT captions beside the video. Each item is read on a later frame, as a
-// queue of loads would report; an item that cannot be read is left out and the rest still
-// completes. A video that is missing stops everything: a console line and no completion.
+// stage player and the SRT captions beside the video. The files are read on a later frame, as a
+// queue of loads would report, and the video item counts once its engine has loaded it or
+// failed; an item that cannot be read is left out and the rest still completes. A video that is missing stops everything: a console line and no completion.
 class VideoPlayerLoader : public QObject
 {
     Q_OBJECT
@@ -50,6 +50,8 @@ public:
 
 private:
     void load();
+    // One queued item has arrived (or failed); the last one completes the queue.
+    void itemDone();
     void trace(const QString &line) const;
 
     std::shared_ptr<const VideoPlayerParams> _params;
@@ -61,6 +63,7 @@ private:
     QPointer<skins::SkinClip> _movie;
     QPointer<skins::SkinBase> _skin;
     std::optional<subtitles::SubtitleList> _cues;
+    int _pending = 0;
     bool _completed = false;
     bool _unloaded = false;
 };

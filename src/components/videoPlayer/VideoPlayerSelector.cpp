@@ -6,6 +6,7 @@
 #include "Utilities/Tools.h"
 #include "components/videoPlayer/DisplayListVideoPlayer.h"
 #include "components/videoPlayer/ProgressiveVideoPlayer.h"
+#include "components/videoPlayer/StageVideoPlayer/StageVideoPlayer.h"
 #include "components/videoPlayer/VideoPlayerType.h"
 
 #include "platform/anim/FrameClock.h"
@@ -103,6 +104,12 @@ void VideoPlayerSelector::build(const VideoPlayerSettings &settings)
                                                        _onVideoClick, _unloadVideoExercise, this);
         player = progressive;
         started = progressive->start();
+    } else if (playerCode == VideoPlayerType::STAGE_VIDEO_PLAYER) {
+        auto *stageVideo = new stageVideo::StageVideoPlayer(playerCode, _params, platform::display::Stage::current(),
+                                                            std::move(backend), _onExitButton, _onVideoComplete,
+                                                            _onVideoClick, _unloadVideoExercise, this);
+        player = stageVideo;
+        started = stageVideo->start();
     } else {
         // The other codes are served by the display-list player.
         auto *displayList = new DisplayListVideoPlayer(playerCode, _params, platform::display::Stage::current(),
