@@ -8,6 +8,7 @@
 #include "components/videoPlayer/skins/SkinBase.h"
 #include "components/videoPlayer/skins/SkinMovie.h"
 #include "components/videoPlayer/skins/VideoSkin.h"
+#include "components/videoPlayer/subtitles/CaptionAlignment.h"
 #include "components/videoPlayer/subtitles/CaptionFiles.h"
 #include "components/videoPlayer/subtitles/SubtitleTextField.h"
 #include "components/videoPlayer/subtitles/TimedText.h"
@@ -171,12 +172,7 @@ void ProgressiveVideoPlayer::addCaptions()
     const double height = std::isfinite(_params->height()) ? _params->height() : Application::HEIGHT;
     _captions = new subtitles::SubtitleTextField(width, _backend.get(), *cues, _params->subtitles());
     _captions->setTouchable(false);
-    // The captioning aligns the cues as the timed-text style says, and wraps long ones.
-    const QString align = _params->subtitles().align().toLower();
-    _captions->setHorizontalAlign(align == QLatin1String("center")  ? platform::display::HorizontalAlign::Center
-                                  : align == QLatin1String("right") ? platform::display::HorizontalAlign::Right
-                                                                    : platform::display::HorizontalAlign::Left);
-    _captions->setWordWrap(true);
+    subtitles::alignAsStyled(*_captions, _params->subtitles());
     _captions->setY(height - _captions->height());
     _layer->addChild(_captions);
     if (_skin)

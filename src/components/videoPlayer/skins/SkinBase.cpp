@@ -2,6 +2,7 @@
 
 #include "components/videoPlayer/skins/button/CaptionButton.h"
 #include "components/videoPlayer/skins/button/SkinButton.h"
+#include "components/videoPlayer/subtitles/CaptionAlignment.h"
 #include "components/videoPlayer/subtitles/SubtitleTextField.h"
 
 #include "platform/anim/FrameClock.h"
@@ -340,8 +341,10 @@ void SkinBase::getSubtitles(const subtitles::SubtitleList &cues, const subtitles
 void SkinBase::initSubtitles()
 {
     setSub(QString());
-    if (_subs && _format)
+    if (_subs && _format) {
         _format->applyToGpuTextField(*_subs);
+        subtitles::alignAsStyled(*_subs, *_format);
+    }
     if (_captionButton)
         _captionButton->setSubsEnabled(true);
 }
