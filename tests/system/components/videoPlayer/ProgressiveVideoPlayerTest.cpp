@@ -165,6 +165,19 @@ TEST_F(ProgressiveVideoPlayerTest, APageVideoShowsAboveTheBlockerAndItsExitGives
     EXPECT_TRUE(layer.isNull());
 }
 
+TEST_F(ProgressiveVideoPlayerTest, OnAScreenBeyondTheLargestStageTheAreaGrowsFromItsCorner)
+{
+    // A 4:3 screen larger than 2048 by 1536: the stage is 2048 by 1536, twice the book's.
+    Application::setScreenSize(2732, 2049);
+    ASSERT_GT(Application::resolution().scale(), 1);
+    ProgressiveVideoPlayer *player = openVideo();
+    ASSERT_TRUE(player && player->exitPicture() && player->videoDisplay());
+    EXPECT_EQ(player->params().width(), 2048);
+    EXPECT_EQ(player->params().height(), 1072);
+    EXPECT_EQ(QPointF(player->layer()->x(), player->layer()->y()), QPointF(0, 70));
+    EXPECT_EQ(player->exitPicture()->bounds(player->layer()).right(), 2048 - 5);
+}
+
 TEST_F(ProgressiveVideoPlayerTest, TheSkinsButtonsDriveThePlayback)
 {
     ProgressiveVideoPlayer *player = openVideo();
