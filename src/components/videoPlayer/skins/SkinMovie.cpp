@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -53,15 +54,18 @@ private:
     {
         bool ok = false;
         const double value = _xml.attributes().value(QString::fromLatin1(name)).toDouble(&ok);
-        return ok && std::isfinite(value) ? value : 0;
+        return ok && std::isfinite(value) ? std::clamp(value, -SkinMovie::MAX_EXTENT, SkinMovie::MAX_EXTENT) : 0;
     }
+
+    // Sizes are never negative.
+    double size(const char *name) const { return std::max(0.0, number(name)); }
 
     // Reads the elements inside the current one into `parent`, up to its end element, and gives
     // the parent the frames found among them.
     void readChildren(SkinClip &parent, int depth)
     {
         QList<Texture> frames;
-        const QSizeF area(number("width"), number("height"));
+        const QSizeF area(size("width"), size("height"));
         while (_error.isEmpty() && _xml.readNextStartElement()) {
             if (_xml.name() == QLatin1String("frame")) {
                 if (frames.size() >= SkinMovie::MAX_FRAMES) {
@@ -92,7 +96,7 @@ private:
             const double x = number("x");
             const double y = number("y");
             if (isText) {
-                auto *field = new platform::display::TextField(number("width"), number("height"));
+                auto *field = new platform::display::TextField(size("width"), size("height"));
                 field->setName(name);
                 field->setXY(x, y);
                 parent.addChild(field);

@@ -27,6 +27,8 @@ public:
     static constexpr int MAX_DEPTH = 8;
     static constexpr int MAX_CLIPS = 256;
     static constexpr int MAX_FRAMES = 16;
+    // Places and sizes beyond this many points either way are cut to it.
+    static constexpr double MAX_EXTENT = 4096;
 
     // The main clip, owned by the caller, or none. Pictures are read from `folder`.
     static SkinClip *fromBytes(const QByteArray &bytes, const QString &folder, QString *error = nullptr);

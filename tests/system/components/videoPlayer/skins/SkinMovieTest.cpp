@@ -53,6 +53,23 @@ TEST_F(SkinMovieTest, ChildrenKeepTheirNamesPlacesFramesAndNesting)
     EXPECT_TRUE(qobject_cast<platform::display::TextField *>(main->childByName(QStringLiteral("subs"))));
 }
 
+TEST_F(SkinMovieTest, PlacesAndSizesBeyondTheBoundAreCutAndSizesAreNeverNegative)
+{
+    std::unique_ptr<SkinClip> main(SkinMovie::fromBytes(
+        "<movie><clip name='area' x='1e308' y='-99999' width='1e9' height='-5'/>"
+        "<text name='subs' width='123456789' height='20'/></movie>",
+        folder()));
+    ASSERT_TRUE(main);
+    auto *area = qobject_cast<SkinClip *>(main->childByName(QStringLiteral("area")));
+    ASSERT_TRUE(area);
+    EXPECT_EQ(QPointF(area->x(), area->y()), QPointF(4096, -4096));
+    // No height: an area of no size, drawing nothing.
+    EXPECT_EQ(area->numChildren(), 0);
+    auto *subs = qobject_cast<platform::display::TextField *>(main->childByName(QStringLiteral("subs")));
+    ASSERT_TRUE(subs);
+    EXPECT_EQ(subs->boxWidth(), 4096);
+}
+
 struct BrokenMovieCase
 {
     const char *label;
