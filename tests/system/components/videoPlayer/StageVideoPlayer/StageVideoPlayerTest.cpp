@@ -149,6 +149,31 @@ TEST_F(StageVideoPlayerTest, APageVideoPlaysInTheSkinsVideoAreaAndItsExitGivesTh
     EXPECT_TRUE(_backend.isNull());
 }
 
+TEST_F(StageVideoPlayerTest, TheExitHookComesAfterTheBarIsBackAndBeforeThePlayerLetsGo)
+{
+    bar().audioPlayer()->disableButtons();
+    bar().naviBar_video->setState(QStringLiteral("pressed"));
+    QStringList seen;
+    const QPointer<VideoPlayerSelector> selector = new VideoPlayerSelector(
+        *VideoPlayerParams::readDescription(pageDescription(), QStringLiteral("video.xml")),
+        Application::params().videoPlayerSettings(), [&] {
+            seen << bar().naviBar_video->state();
+            seen << (bar().audioPlayer()->deactivatedBtns() ? QStringLiteral("audio off") : QStringLiteral("audio on"));
+            seen << (stage().childByName(StageVideoPlayer::LAYER_NAME) ? QStringLiteral("layer") : QStringLiteral("no layer"));
+            seen << (Application::videoPlayer() ? QStringLiteral("held") : QStringLiteral("let go"));
+            seen << (Main::touchBlocker->isVisible() ? QStringLiteral("blocked") : QStringLiteral("open"));
+        });
+    Application::videoPlayer() = selector;
+    advance(100);
+    auto *player = qobject_cast<StageVideoPlayer *>(selector->instance());
+    ASSERT_TRUE(player);
+    press(skinChild(*player, QStringLiteral("exit_mc")));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("enabled"), QStringLiteral("audio on"), QStringLiteral("no layer"),
+                                 QStringLiteral("held"), QStringLiteral("blocked")}));
+    EXPECT_TRUE(Application::videoPlayer().isNull());
+    EXPECT_FALSE(Main::touchBlocker->isVisible());
+}
+
 TEST_F(StageVideoPlayerTest, TheChaptersSkinsButtonsAndClickSkipAreaJump)
 {
     StageVideoPlayer *player = openVideo();
