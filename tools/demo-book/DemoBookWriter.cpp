@@ -102,6 +102,13 @@ void DemoBookWriter::writeLabelledTexture(const QString &path, const QSize &size
             [&](const QString &target, const QString &) { savePicture(NamePicture::draw(label, size), target); });
 }
 
+void DemoBookWriter::writePicture(const QString &path, const QString &recipe, const std::function<QImage()> &draw)
+{
+    checkRelative(path);
+    produce(path, QStringLiteral("picture v%1 ").arg(pictureRecipeVersion) + recipe,
+            [&](const QString &target, const QString &) { savePicture(draw(), target); });
+}
+
 void DemoBookWriter::writeAtlas(const QString &pathWithoutExtension, const QList<AtlasRegion> &regions)
 {
     if (regions.isEmpty())

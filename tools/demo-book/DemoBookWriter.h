@@ -8,6 +8,7 @@
 #include "VideoClip.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -28,6 +29,8 @@ public:
     void writeTexture(const QString &path, const QSize &size);
     // The same picture showing `label` in place of the base name (a word picture shows its word).
     void writeLabelledTexture(const QString &path, const QSize &size, const QString &label);
+    // A picture drawn by the caller; `recipe` names what it shows, so a changed drawing is redrawn.
+    void writePicture(const QString &path, const QString &recipe, const std::function<QImage()> &draw);
     // "path.png" holding every region drawn with its name, and "path.xml" describing them.
     void writeAtlas(const QString &pathWithoutExtension, const QList<AtlasRegion> &regions);
     // The words spoken in the given language of the speech program ("en", "el", ...).
