@@ -1,6 +1,6 @@
 #include "Games/ChoosingGame/ChoosingGameParams.h"
 
-#include "ChoosingGameParamsFuzz.h"
+#include "bodies/ChoosingGameParamsFuzzTargets.h"
 
 #include "harness/AppTest.h"
 

@@ -1,6 +1,6 @@
 #include "Games/Puzzle/PuzzleParams.h"
 
-#include "PuzzleParamsFuzz.h"
+#include "bodies/PuzzleParamsFuzzTargets.h"
 
 #include "harness/AppTest.h"
 

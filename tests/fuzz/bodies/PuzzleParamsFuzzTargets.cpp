@@ -1,4 +1,4 @@
-#include "PuzzleParamsFuzz.h"
+#include "bodies/PuzzleParamsFuzzTargets.h"
 
 #include "Games/Puzzle/PuzzleParams.h"
 
@@ -6,7 +6,7 @@
 
 int fuzzPuzzleParams(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const std::optional<QDomDocument> document = Games::Puzzle::PuzzleParams::readFile(bytes, QStringLiteral("fuzz"));
     if (!document)
         return 0;
