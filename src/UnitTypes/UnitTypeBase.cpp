@@ -6,6 +6,7 @@
 #include "screens/NavigationHooks.h"
 #include "controls/OnTopSprite.h"
 #include "controls/TopBar.h"
+#include "exercises/ExerciseOperations.h"
 #include "screens/HomeContainer.h"
 
 #include "platform/console/Console.h"
@@ -47,7 +48,8 @@ UnitTypeBase::~UnitTypeBase()
 
 bool UnitTypeBase::isExercise(const DisplayObject *child)
 {
-    return child && child->inherits("exercises::ExerciseBase");
+    // Every exercise takes the operations of the navigation bar (the exercise base implements them).
+    return dynamic_cast<const exercises::ExerciseOperations *>(child) != nullptr;
 }
 
 controls::OnTopSprite *UnitTypeBase::onTopSprite() const

@@ -24,8 +24,8 @@ namespace UnitTypes {
 
 // The base of every page object: a white sheet over the part screen that collects the exercises
 // its page class adds, and finishes the page with its overlay layer and its hidden reward.
-// Interim: exercises are told apart by their class name until the exercise base exists, and the
-// word list cannot be made yet (a page that asks for one gets the console line of a failed word list).
+// Interim: the word list cannot be made yet (a page that asks for one gets the console line of a
+// failed word list).
 class UnitTypeBase : public platform::display::Sprite, public Utilities::Unloadable
 {
     Q_OBJECT
@@ -33,7 +33,8 @@ public:
     UnitTypeBase();
     ~UnitTypeBase() override;
 
-    // Adds the child and, when it is an exercise, lists it in `exercisesArray`; returns it.
+    // Adds the child and, when it is an exercise (it takes the navigation bar's exercise
+    // operations), lists it in `exercisesArray`; returns it.
     platform::display::DisplayObject *addChild(platform::display::DisplayObject *child);
 
     // The last step of a page's constructor: counts the exercises, takes the last as `exercise`,

@@ -1,6 +1,7 @@
 #include "screens/ExerciseLoader.h"
 
 #include "Main.h"
+#include "UnitTypes/ExerciseSamplerPage.h"
 #include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PageFamilies.h"
 #include "Utilities/Tools.h"
@@ -30,6 +31,8 @@ QString ExerciseLoader::qualifiedName(const QString &unitType, int unitNo)
 
 ExerciseLoader::Registry &ExerciseLoader::registry()
 {
+    if (!Registry::instance().contains(UnitTypes::ExerciseSamplerPage::QualifiedName))
+        UnitTypes::ExerciseSamplerPage::registerClass();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }

@@ -7,6 +7,7 @@
 #include "controls/ExitScreen.h"
 #include "controls/TopBar.h"
 #include "controls/naviBar/NaviBarButton.h"
+#include "exercises/VideoExercise.h"
 #include "iwb/controls/navibar/NaviBarMigration.h"
 #include "iwb/media/audioPlayer/IAudioPlayer.h"
 #include "screens/BookContainer.h"
@@ -87,8 +88,10 @@ void NavigationHooks::install()
         if (auto *bar = naviBar())
             bar->videoHandle();
     };
-    // No page shows a video exercise yet.
-    exit.pageShowsVideoExercise = [] { return false; };
+    exit.pageShowsVideoExercise = [] {
+        auto *open = page();
+        return open && qobject_cast<const exercises::VideoExercise *>(open->exercise()) != nullptr;
+    };
     exit.unloadPageObject = [] {
         if (auto *open = page())
             open->unload();

@@ -13,6 +13,10 @@ void homeAssets(DemoBookWriter &writer);
 void partAssets(DemoBookWriter &writer);
 void sectionAssets(DemoBookWriter &writer);
 void videoPageAssets(DemoBookWriter &writer);
+void exerciseAssets(DemoBookWriter &writer);
+void wordToolAssets(DemoBookWriter &writer);
+void jigsawAssets(DemoBookWriter &writer);
+void videoSkinAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -26,6 +30,10 @@ const QList<AssetContributor> &assetContributors()
         {"part", &partAssets},
         {"section", &sectionAssets},
         {"videoPage", &videoPageAssets},
+        {"exercise", &exerciseAssets},
+        {"wordTools", &wordToolAssets},
+        {"jigsaw", &jigsawAssets},
+        {"videoSkin", &videoSkinAssets},
     };
     return contributors;
 }

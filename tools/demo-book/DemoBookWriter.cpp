@@ -13,6 +13,13 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace demobook {
 
@@ -24,6 +31,13 @@ constexpr int pictureRecipeVersion = 2;
 
 // Bookkeeping of the generator, kept beside the tree and out of the program's way.
 const QString bookkeepingFolder = QStringLiteral(".demo-book");
+
+// The recipe names the voice only when it is not the default one.
+QString speechRecipe(const QString &words, const QString &voice)
+{
+    const QString language = voice == u"en" ? QString() : QStringLiteral(" voice %1").arg(voice);
+    return QStringLiteral("speech v%1%2 %3").arg(MediaMaker::recipeVersion).arg(language, words);
+}
 
 void checkRelative(const QString &path)
 {
@@ -39,9 +53,12 @@ void checkSize(const QString &path, const QSize &size)
         throw DemoBookError(QStringLiteral("%1: size %2x%3 is empty").arg(path).arg(size.width()).arg(size.height()));
 }
 
+// In the format its name says: the word pictures are JPEG files, every other picture PNG.
 void savePicture(const QImage &image, const QString &target)
 {
-    if (!image.save(target, "PNG"))
+    const bool jpeg = target.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive)
+                      || target.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive);
+    if (!(jpeg ? image.convertToFormat(QImage::Format_RGB32).save(target, "JPG", 90) : image.save(target, "PNG")))
         throw DemoBookError(QStringLiteral("cannot write the picture %1").arg(target));
 }
 
@@ -73,6 +90,25 @@ void DemoBookWriter::writeTexture(const QString &path, const QSize &size)
             [&](const QString &target, const QString &) { savePicture(NamePicture::draw(name, size), target); });
 }
 
+void DemoBookWriter::writeLabelledTexture(const QString &path, const QSize &size, const QString &label)
+{
+    checkSize(path, size);
+    produce(path,
+            QStringLiteral("texture v%1 %2x%3 label %4")
+                .arg(pictureRecipeVersion)
+                .arg(size.width())
+                .arg(size.height())
+                .arg(label),
+            [&](const QString &target, const QString &) { savePicture(NamePicture::draw(label, size), target); });
+}
+
+void DemoBookWriter::writePicture(const QString &path, const QString &recipe, const std::function<QImage()> &draw)
+{
+    checkRelative(path);
+    produce(path, QStringLiteral("picture v%1 ").arg(pictureRecipeVersion) + recipe,
+            [&](const QString &target, const QString &) { savePicture(draw(), target); });
+}
+
 void DemoBookWriter::writeAtlas(const QString &pathWithoutExtension, const QList<AtlasRegion> &regions)
 {
     if (regions.isEmpty())
@@ -101,10 +137,51 @@ void DemoBookWriter::writeAtlas(const QString &pathWithoutExtension, const QList
               AtlasDescription::text(QFileInfo(picturePath).fileName(), layout));
 }
 
-void DemoBookWriter::writeSpokenSound(const QString &path, const QString &words)
+void DemoBookWriter::writeSpokenSound(const QString &path, const QString &words, const QString &voice)
 {
-    produce(path, QStringLiteral("speech v%1 %2").arg(MediaMaker::recipeVersion).arg(words),
-            [&](const QString &target, const QString &workFolder) { _media.spokenMp3(words, target, workFolder); });
+    produce(path, speechRecipe(words, voice), [&](const QString &target, const QString &workFolder) {
+        _media.spokenMp3(words, target, workFolder, voice);
+    });
+}
+
+void DemoBookWriter::writeSpokenSounds(const QList<SpokenSound> &sounds)
+{
+    struct Job
+    {
+        SpokenSound sound;
+        QString recipe;
+        std::unique_ptr<QTemporaryDir> work;
+        QString madeFile;
+        QString failure;
+    };
+    std::vector<Job> jobs;
+    for (const SpokenSound &sound : sounds) {
+        const QString recipe = speechRecipe(sound.words, sound.voice);
+        if (needsMaking(sound.path, recipe))
+            jobs.push_back(Job{sound, recipe, nullptr, {}, {}});
+    }
+
+    // Each sound is two short program runs, so a few at a time cut the wait without crowding
+    // the machine.
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
+    const QString workTemplate = newWorkFolderTemplate();
+    QtConcurrent::blockingMap(&pool, jobs, [this, &workTemplate](Job &job) {
+        try {
+            job.work = std::make_unique<QTemporaryDir>(workTemplate);
+            if (!job.work->isValid())
+                throw DemoBookError(QStringLiteral("cannot create a work folder for %1").arg(job.sound.path));
+            job.madeFile = job.work->filePath(QFileInfo(job.sound.path).fileName());
+            _media.spokenMp3(job.sound.words, job.madeFile, job.work->path(), job.sound.voice);
+        } catch (const DemoBookError &error) {
+            job.failure = error.message();
+        }
+    });
+    for (const Job &job : jobs) {
+        if (!job.failure.isEmpty())
+            throw DemoBookError(job.failure);
+        place(job.sound.path, job.recipe, job.madeFile);
+    }
 }
 
 void DemoBookWriter::writeTone(const QString &path, const Tone &tone)
@@ -171,25 +248,39 @@ int DemoBookWriter::filesKept() const
 
 void DemoBookWriter::produce(const QString &path, const QString &recipe, const Maker &make)
 {
-    checkRelative(path);
-    if (alreadyProduced(path, recipe))
+    if (!needsMaking(path, recipe))
         return;
-
-    const QString target = absolutePath(path);
-    if (QFileInfo::exists(target) && _stamps.matches(path, recipe)) {
-        ++_filesKept;
-        return;
-    }
-
     // Made beside the tree and moved into place whole, so an interrupted run leaves no half file.
-    QTemporaryDir work(_workFolder + QStringLiteral("/work-XXXXXX"));
+    QTemporaryDir work(newWorkFolderTemplate());
     if (!work.isValid())
         throw DemoBookError(QStringLiteral("cannot create a work folder in %1").arg(_workFolder));
     const QString madeFile = work.filePath(QFileInfo(path).fileName());
     make(madeFile, work.path());
+    place(path, recipe, madeFile);
+}
+
+bool DemoBookWriter::needsMaking(const QString &path, const QString &recipe)
+{
+    checkRelative(path);
+    if (alreadyProduced(path, recipe))
+        return false;
+    if (QFileInfo::exists(absolutePath(path)) && _stamps.matches(path, recipe)) {
+        ++_filesKept;
+        return false;
+    }
+    return true;
+}
+
+QString DemoBookWriter::newWorkFolderTemplate() const
+{
+    return _workFolder + QStringLiteral("/work-XXXXXX");
+}
+
+void DemoBookWriter::place(const QString &path, const QString &recipe, const QString &madeFile)
+{
     if (!QFileInfo::exists(madeFile))
         throw DemoBookError(QStringLiteral("%1 was not made").arg(path));
-
+    const QString target = absolutePath(path);
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile::remove(target);
     if (!QFile::rename(madeFile, target))

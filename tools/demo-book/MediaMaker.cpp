@@ -29,7 +29,8 @@ MediaMaker::MediaMaker(const MediaTools &tools)
 {
 }
 
-void MediaMaker::spokenMp3(const QString &words, const QString &target, const QString &workFolder) const
+void MediaMaker::spokenMp3(const QString &words, const QString &target, const QString &workFolder,
+                           const QString &voice) const
 {
     // The words go through a file so that no text can be taken for an option.
     const QString wordsFile = workFolder + QStringLiteral("/words.txt");
@@ -40,7 +41,7 @@ void MediaMaker::spokenMp3(const QString &words, const QString &target, const QS
 
     const QString wave = workFolder + QStringLiteral("/speech.wav");
     ExternalTool(_tools.speech)
-        .run({QStringLiteral("-v"), QStringLiteral("en"), QStringLiteral("-s"), QStringLiteral("150"),
+        .run({QStringLiteral("-v"), voice, QStringLiteral("-s"), QStringLiteral("150"),
               QStringLiteral("-b"), QStringLiteral("1"), QStringLiteral("-f"), wordsFile,
               QStringLiteral("-w"), wave});
     encodeMp3(wave, target);

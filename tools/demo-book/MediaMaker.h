@@ -18,7 +18,9 @@ public:
 
     explicit MediaMaker(const MediaTools &tools);
 
-    void spokenMp3(const QString &words, const QString &target, const QString &workFolder) const;
+    // `voice` is the speech program's language, as "en" or "el".
+    void spokenMp3(const QString &words, const QString &target, const QString &workFolder,
+                   const QString &voice = QStringLiteral("en")) const;
     void toneMp3(const Tone &tone, const QString &target, const QString &workFolder) const;
     void videoMp4(const QString &title, const VideoClip &clip, const QString &target,
                   const QString &workFolder) const;

@@ -3,7 +3,6 @@
 #include "Utilities/Tools.h"
 
 #include "platform/console/Console.h"
-#include "platform/display/TextField.h"
 #include "platform/runtime/StaticResets.h"
 
 #include <QCoreApplication>
@@ -24,7 +23,6 @@ namespace components::WordSearch {
 namespace {
 
 using platform::console::Console;
-using platform::display::TextField;
 
 const QString kWordlistResource = QStringLiteral(":/components/WordSearch/wordlist.json");
 constexpr double kRowWidth = 270;
@@ -37,7 +35,7 @@ struct Store
     // The rows are children of this owner, so a list that deletes a borrowed row by mistake
     // leaves no dangling pointer here.
     std::unique_ptr<QObject> rowOwner;
-    QList<QPointer<TextField>> rows;
+    QList<QPointer<WordSearchScrollButton>> rows;
 };
 
 Store &store()
@@ -60,14 +58,13 @@ QObject &rowOwner()
     return *s.rowOwner;
 }
 
-QVariantList readRecords()
+QByteArray embeddedWordlist()
 {
     initWordSearchResources();
     QFile file(kWordlistResource);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QVariant document = Utilities::Tools::getObjectFromJSON(file.readAll());
-    return document.toMap().value(QStringLiteral("wordlist")).toMap().value(QStringLiteral("item")).toList();
+    return file.readAll();
 }
 
 } // namespace
@@ -85,42 +82,52 @@ void WordSearchData::initData()
 
 const QList<WordSearchItem> &WordSearchData::getWordlistFromEmbeddedJSON()
 {
-    QVariantList records = readRecords();
-    if (records.isEmpty())
+    const QList<WordSearchItem> items = itemsFromJSON(embeddedWordlist());
+    if (items.isEmpty())
         Console::line(QStringLiteral("WordSearchData, the built-in word list holds no words."));
+    Store &s = store();
+    s.items.append(items);
+    return s.items;
+}
+
+QList<WordSearchItem> WordSearchData::itemsFromJSON(const QByteArray &json)
+{
+    QVariantList records = Utilities::Tools::getObjectFromJSON(json)
+                               .toMap()
+                               .value(QStringLiteral("wordlist"))
+                               .toMap()
+                               .value(QStringLiteral("item"))
+                               .toList();
+    // QString compares UTF-16 code units, which is the order the lists promise.
     std::stable_sort(records.begin(), records.end(), [](const QVariant &left, const QVariant &right) {
         const QString a = left.toMap().value(QStringLiteral("definition")).toString();
         const QString b = right.toMap().value(QStringLiteral("definition")).toString();
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
-    Store &s = store();
+    QList<WordSearchItem> items;
+    items.reserve(records.size());
     for (const QVariant &record : std::as_const(records)) {
         const QVariantMap fields = record.toMap();
         const auto text = [&fields](const char *key) { return fields.value(QLatin1String(key)).toString(); };
-        s.items.append(WordSearchItem(text("word"), text("translation"), text("unit"),
-                                      fields.value(QStringLiteral("num")).toInt(),
-                                      fields.value(QStringLiteral("part")).toInt(), text("pos"), text("definition"),
-                                      text("example"), text("sound"), text("image")));
+        const auto whole = [&fields](const char *key) { return fields.value(QLatin1String(key)).toInt(); };
+        items.append(WordSearchItem(text("word"), text("translation"), text("unit"), whole("num"), whole("part"),
+                                    text("pos"), text("definition"), text("example"), text("sound"),
+                                    text("image")));
     }
-    return s.items;
+    return items;
+}
+
+QByteArray WordSearchData::embeddedJSON()
+{
+    return embeddedWordlist();
 }
 
 void WordSearchData::initButtons()
 {
-    platform::display::TextFormat format;
-    format.fontName = QStringLiteral("Arial");
-    format.size = 18;
-    format.color = Qt::black;
-    format.bold = true;
-    format.align = platform::display::HorizontalAlign::Left;
-    format.verticalAlign = platform::display::VerticalAlign::Center;
     Store &s = store();
     for (const WordSearchItem &item : std::as_const(s.items)) {
-        auto *row = new TextField(kRowWidth, kRowHeight, item.word(), format);
+        auto *row = new WordSearchScrollButton(kRowWidth, kRowHeight, item);
         row->setParent(&rowOwner());
-        row->setName(QStringLiteral("WordSearchScrollButton"));
-        row->setAutoScale(true);
-        row->setUseHandCursor(true);
         s.rows.append(row);
     }
 }
@@ -135,7 +142,7 @@ int WordSearchData::arrayLength()
     return store().arrayLength;
 }
 
-const QList<QPointer<TextField>> &WordSearchData::buttonsArray()
+const QList<QPointer<WordSearchScrollButton>> &WordSearchData::buttonsArray()
 {
     return store().rows;
 }
@@ -148,7 +155,7 @@ int WordSearchData::buttonsArrayLength()
 void WordSearchData::resetStatics()
 {
     // A row still shown in a list leaves it first, so the list holds nothing freed.
-    for (const QPointer<TextField> &row : std::as_const(store().rows))
+    for (const QPointer<WordSearchScrollButton> &row : std::as_const(store().rows))
         if (row)
             row->removeFromParent();
     store() = Store{};

@@ -15,8 +15,8 @@ namespace components::videoPlayer {
 
 // Plays the video as a picture in the video layer of `Main`, over the description's video area
 // (the whole stage when it gives none), without skin, captions, chapters or an exit control. It
-// serves every player code. A video that would wait for a press plays at once, since there are no
-// controls to start it.
+// serves the player codes that have no player of their own. A video that would wait for a press
+// plays at once, since there are no controls to start it.
 class DisplayListVideoPlayer : public VideoPlayer
 {
     Q_OBJECT

@@ -5,6 +5,8 @@
 #include "Utilities/OS.h"
 #include "Utilities/Tools.h"
 #include "components/videoPlayer/DisplayListVideoPlayer.h"
+#include "components/videoPlayer/ProgressiveVideoPlayer.h"
+#include "components/videoPlayer/StageVideoPlayer/StageVideoPlayer.h"
 #include "components/videoPlayer/VideoPlayerType.h"
 
 #include "platform/anim/FrameClock.h"
@@ -94,16 +96,34 @@ void VideoPlayerSelector::build(const VideoPlayerSettings &settings)
     const QRectF area = videoArea();
     if (VideoPlayerType::blocksTheViewport(playerCode))
         Main::touchBlockerRectangle(area);
-    // Every code is served by the display-list player.
-    auto *player = new DisplayListVideoPlayer(playerCode, _params, platform::display::Stage::current(),
-                                              std::move(backend), _onExitButton, _onVideoComplete, _onVideoClick,
-                                              _unloadVideoExercise, this);
+    VideoPlayer *player = nullptr;
+    bool started = false;
+    if (playerCode == VideoPlayerType::PROGRESSIVE_VIDEO_PLAYER) {
+        auto *progressive = new ProgressiveVideoPlayer(playerCode, _params, platform::display::Stage::current(),
+                                                       std::move(backend), _onExitButton, _onVideoComplete,
+                                                       _onVideoClick, _unloadVideoExercise, this);
+        player = progressive;
+        started = progressive->start();
+    } else if (playerCode == VideoPlayerType::STAGE_VIDEO_PLAYER) {
+        auto *stageVideo = new stageVideo::StageVideoPlayer(playerCode, _params, platform::display::Stage::current(),
+                                                            std::move(backend), _onExitButton, _onVideoComplete,
+                                                            _onVideoClick, _unloadVideoExercise, this);
+        player = stageVideo;
+        started = stageVideo->start();
+    } else {
+        // The other codes are served by the display-list player.
+        auto *displayList = new DisplayListVideoPlayer(playerCode, _params, platform::display::Stage::current(),
+                                                       std::move(backend), _onExitButton, _onVideoComplete,
+                                                       _onVideoClick, _unloadVideoExercise, this);
+        player = displayList;
+        started = displayList->start(path, area);
+    }
     connect(player, &VideoPlayer::failed, this, &VideoPlayerSelector::giveUp);
     // A player that unloads itself takes the selector with it.
     connect(player, &VideoPlayer::unloaded, this, &VideoPlayerSelector::unload);
-    if (!player->start(path, area)) {
+    if (!started) {
         delete player;
-        giveUp(QStringLiteral("no video layer."));
+        giveUp(QStringLiteral("no layer to show the video in."));
         return;
     }
     _instance = player;

@@ -149,13 +149,13 @@ DecodedAsset AssetDecoder::decodeJson(DecodedAsset asset, const QByteArray &byte
     return asset;
 }
 
-DecodedAsset AssetDecoder::failed(DecodedAsset asset, const QString &reason)
+DecodedAsset AssetDecoder::failed(DecodedAsset &&asset, const QString &reason)
 {
     asset.kind = DecodedAsset::Kind::Failed;
     asset.failure = reason;
     asset.image = QImage();
     asset.document = QDomDocument();
-    return asset;
+    return std::move(asset);
 }
 
 } // namespace platform::assets

@@ -21,7 +21,8 @@ private:
     static DecodedAsset decodePicture(DecodedAsset asset, const QByteArray &bytes);
     static DecodedAsset decodeXml(DecodedAsset asset, const QByteArray &bytes, const QSet<QString> &queuedPictures);
     static DecodedAsset decodeJson(DecodedAsset asset, const QByteArray &bytes);
-    static DecodedAsset failed(DecodedAsset asset, const QString &reason);
+    // By reference, so that a reason built from the asset's own fields is read before the move.
+    static DecodedAsset failed(DecodedAsset &&asset, const QString &reason);
 };
 
 } // namespace platform::assets

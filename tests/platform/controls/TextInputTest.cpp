@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 using namespace platform::display;
 using platform::anim::FrameClock;
 using platform::controls::TextInput;
@@ -195,7 +198,9 @@ TEST_F(ControlsTextInputTest, ATapFocusesAndATapElsewhereTakesTheFocusAway)
 
     input->setFocus();
     input->removeFromParent();
-    EXPECT_FALSE(input->hasFocus());
+    // Removed without disposal, the input is the test's own again.
+    const std::unique_ptr<TextInput> removed(std::exchange(input, nullptr));
+    EXPECT_FALSE(removed->hasFocus());
     EXPECT_EQ(*focusOut, 3);
 }
 

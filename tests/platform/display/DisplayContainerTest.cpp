@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 using namespace platform::display;
 using display_test::DisplayTest;
 
@@ -90,8 +92,13 @@ TEST_F(DisplayContainer, RemoveChildrenTakesTheRangeAndDisposesOnRequest)
     EXPECT_FALSE(kept->isDisposed());
     EXPECT_EQ(kept->parentSprite(), nullptr);
     EXPECT_FALSE(kept->isOnStage());
+    DisplayObject *last = child("d");
     box->removeChildren();
     EXPECT_EQ(box->numChildren(), 0);
+    // Removed without disposal, the child is the caller's own again.
+    const std::unique_ptr<DisplayObject> released(last);
+    EXPECT_FALSE(released->isDisposed());
+    EXPECT_EQ(released->parentSprite(), nullptr);
 }
 
 TEST_F(DisplayContainer, ChildDeletedWhileInTheContainerLeavesIt)

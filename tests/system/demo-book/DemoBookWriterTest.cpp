@@ -231,6 +231,58 @@ TEST_F(DemoBookWriterTest, RefusalsSayWhatWentWrongAndLeaveNoFile)
     }
 }
 
+TEST_F(DemoBookWriterTest, ALabelledPictureShowsItsLabelAndIsMadeAgainWhenTheLabelChanges)
+{
+    const QString picture = QStringLiteral("assets/words/image1.jpg");
+    {
+        DemoBookWriter writer(_folder.path());
+        writer.writeLabelledTexture(picture, QSize(257, 465), QStringLiteral("image1 cat"));
+        writer.writeTexture(QStringLiteral("assets/words/image1.png"), QSize(257, 465));
+    }
+    const QImage labelled(path(picture));
+    ASSERT_FALSE(labelled.isNull());
+    EXPECT_EQ(labelled.size(), QSize(257, 465));
+    EXPECT_NE(labelled.pixel(30, 20), QImage(path(QStringLiteral("assets/words/image1.png"))).pixel(30, 20))
+        << "a label of its own, not the file's name";
+
+    DemoBookWriter same(_folder.path());
+    same.writeLabelledTexture(picture, QSize(257, 465), QStringLiteral("image1 cat"));
+    EXPECT_EQ(same.filesKept(), 1);
+    DemoBookWriter changed(_folder.path());
+    changed.writeLabelledTexture(picture, QSize(257, 465), QStringLiteral("image1 dog"));
+    EXPECT_EQ(changed.filesWritten(), 1);
+}
+
+TEST_F(DemoBookWriterTest, SoundsMadeSideBySideLandLikeSingleOnesAndAreKeptNextRun)
+{
+    const QList<DemoBookWriter::SpokenSound> sounds = {
+        {QStringLiteral("assets/words/one.mp3"), QStringLiteral("one")},
+        {QStringLiteral("assets/words/two.mp3"), QStringLiteral("two")},
+        {QStringLiteral("assets/words/ena.mp3"), QStringLiteral("ένα"), QStringLiteral("el")},
+        {QStringLiteral("assets/words/one.mp3"), QStringLiteral("one")},
+    };
+    DemoBookWriter first(_folder.path());
+    first.writeSpokenSounds(sounds);
+    EXPECT_EQ(first.filesWritten(), 3) << "a path asked for twice is made once";
+    for (const char *name : {"one", "two", "ena"})
+        EXPECT_GT(QFileInfo(path(QStringLiteral("assets/words/%1.mp3").arg(QLatin1String(name)))).size(), 0) << name;
+
+    DemoBookWriter second(_folder.path());
+    second.writeSpokenSound(QStringLiteral("assets/words/two.mp3"), QStringLiteral("two"));
+    second.writeSpokenSounds(sounds);
+    EXPECT_EQ(second.filesWritten(), 0);
+    EXPECT_EQ(second.filesKept(), 3);
+
+    MediaTools failingSpeech;
+    failingSpeech.speech = QStringLiteral("false");
+    DemoBookWriter failing(_folder.path(), failingSpeech);
+    const QString message = errorFrom([&] {
+        failing.writeSpokenSounds({{QStringLiteral("assets/words/three.mp3"), QStringLiteral("three")}});
+    });
+    EXPECT_TRUE(message.contains(QStringLiteral("exit code 1"))) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("assets/words/three.mp3"))));
+}
+
 TEST(DemoBookParamsTest, EveryPlatformPlaysVideosInTheProgressivePlayer)
 {
     struct Setting

@@ -268,7 +268,7 @@ protected:
     // The first answer has come back: with tracing on, the probe writes its first status.
     bool firstAnswerArrived()
     {
-        return waitUntil([this] { return consoleContains(QStringLiteral("NetStatusChanged")); }, 10000);
+        return waitUntil([] { return consoleContains(QStringLiteral("NetStatusChanged")); }, 10000);
     }
 
     // Runs the polls on the clock. Only a reached server ends a probe early, so once the answer

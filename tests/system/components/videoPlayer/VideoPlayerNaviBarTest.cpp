@@ -44,7 +44,7 @@ protected:
 
         auto params = std::make_unique<Utilities::AppParams>();
         ASSERT_TRUE(params->readFrom(
-            "<params><videoPlayer><setting os='LNX' player='flv' intro='flv'/></videoPlayer></params>"));
+            "<params><videoPlayer><setting os='LNX' player='texture' intro='texture'/></videoPlayer></params>"));
         Application::setParams(std::move(params));
 
         VideoPlayerSelector::setBackendFactory([this] {

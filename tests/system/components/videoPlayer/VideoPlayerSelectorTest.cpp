@@ -95,7 +95,9 @@ protected:
 
 TEST_F(VideoPlayerSelectorTest, IntroPlaysInTheVideoLayerToItsEndAndCompletesOnce)
 {
-    const QPointer<VideoPlayerSelector> selector = makeIntro(settingsFor(QStringLiteral("LNX")));
+    // The texture player's code draws in the video layer of `Main`.
+    const QPointer<VideoPlayerSelector> selector =
+        makeIntro(settingsFor(QStringLiteral("LNX"), QStringLiteral("texture")));
 
     EXPECT_TRUE(Main::touchBlocker->isVisible());
     EXPECT_EQ(Main::touchBlocker->bounds(nullptr), QRectF(0, 0, 1024, 768));

@@ -1,4 +1,4 @@
-#include "VideoFuzzTargets.h"
+#include "bodies/VideoFuzzTargets.h"
 
 #include "harness/AppTest.h"
 
@@ -22,6 +22,9 @@ const QList<QByteArray> kSeeds = {
     QByteArray("1\n0:0:0 --> 0:0:0 --> x\n\n2\n1:1:1,1 --> 2:2:2,2\n\n"),
     QByteArray("\n").repeated(1000) + QByteArray("1\n1:1:1 --> 1:1:1\n"),
     QByteArray("<tt><p>").repeated(1000),
+    QByteArray("<tt><body><p begin='00:00:01.000' end='x'>a<br/>b</p></body></tt>"),
+    QByteArray("<movie>") + QByteArray("<clip name='a'>").repeated(50) + QByteArray("<text name='subs' width='1e308'/>"),
+    QByteArray("<movie><clip name='a' x='nan' y='-1e400'><frame src='../../x.png'/></clip></movie>"),
 };
 
 class VideoFuzzTargetsTest : public harness::AppTest
@@ -36,6 +39,7 @@ TEST_F(VideoFuzzTargetsTest, EveryTargetTakesTheSeedsWithoutBreakingAPromise)
         EXPECT_EQ(fuzzVideoDescription(data, size), 0);
         EXPECT_EQ(fuzzSrt(data, size), 0);
         EXPECT_EQ(fuzzTimedText(data, size), 0);
+        EXPECT_EQ(fuzzSkinMovie(data, size), 0);
     }
 }
 

@@ -1,13 +1,17 @@
-#include "VideoFuzzTargets.h"
+#include "bodies/VideoFuzzTargets.h"
 
 #include "components/videoPlayer/VideoPlayerParams.h"
+#include "components/videoPlayer/skins/SkinClip.h"
+#include "components/videoPlayer/skins/SkinMovie.h"
 #include "components/videoPlayer/subtitles/CaptionFiles.h"
+#include "components/videoPlayer/subtitles/TimedText.h"
 #include "iwb/media/videoPlayer/chapters/ChapterManager.h"
 #include "iwb/media/videoPlayer/chapters/ChapterPlayback.h"
 
 #include <QByteArray>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -18,9 +22,10 @@ using components::videoPlayer::subtitles::SubtitleFormat;
 using iwb::media::videoPlayer::chapters::ChapterManager;
 using iwb::media::videoPlayer::chapters::ChapterPlayback;
 
+// The fuzzer's own buffer, not a copy: a read one past its end lands where AddressSanitizer sees it.
 QByteArray bytesOf(const uint8_t *data, size_t size)
 {
-    return QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 }
 
 class StillPlayback : public ChapterPlayback
@@ -73,6 +78,24 @@ int fuzzSrt(const uint8_t *data, size_t size)
 
 int fuzzTimedText(const uint8_t *data, size_t size)
 {
-    (void)CaptionFiles::isTimedTextDocument(bytesOf(data, size));
+    const QByteArray bytes = bytesOf(data, size);
+    const bool timedText = CaptionFiles::isTimedTextDocument(bytes);
+    const auto cues = components::videoPlayer::subtitles::TimedText::cuesOf(bytes);
+    // Cues come only from a timed-text document, and never more than the bound.
+    if (cues && (!timedText || cues->size() > components::videoPlayer::subtitles::TimedText::MAX_CUES))
+        std::abort();
+    return 0;
+}
+
+int fuzzSkinMovie(const uint8_t *data, size_t size)
+{
+    using components::videoPlayer::skins::SkinMovie;
+    QString error;
+    // A folder that does not exist: a movie that names pictures is refused.
+    std::unique_ptr<components::videoPlayer::skins::SkinClip> main(
+        SkinMovie::fromBytes(bytesOf(data, size), QStringLiteral("/nonexistent-skin-folder"), &error));
+    // A movie is read or refused with a reason, never both.
+    if (static_cast<bool>(main) == !error.isEmpty())
+        std::abort();
     return 0;
 }

@@ -12,5 +12,7 @@ int fuzzVideoDescription(const uint8_t *data, size_t size);
 // The bytes as an SRT file: its cues, and the timed-text document made from them, which must be
 // a well-formed timed-text document whenever it is made.
 int fuzzSrt(const uint8_t *data, size_t size);
-// The bytes as a timed-text caption file lying beside a video.
+// The bytes as a timed-text caption file lying beside a video: the check and its cues.
 int fuzzTimedText(const uint8_t *data, size_t size);
+// The bytes as a skin movie: the main clip and its children, whose pictures all exist.
+int fuzzSkinMovie(const uint8_t *data, size_t size);

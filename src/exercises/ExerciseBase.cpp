@@ -1,0 +1,327 @@
+#include "exercises/ExerciseBase.h"
+
+#include "Application.h"
+#include "Main.h"
+#include "UnitTypes/UnitTypeBase.h"
+#include "Utilities/Dispose.h"
+#include "components/GrammarReference.h"
+#include "components/ShowText.h"
+#include "components/videoPlayer/VideoPlayerSelector.h"
+#include "controls/OnTopSprite.h"
+#include "controls/naviBar/CheckButton.h"
+#include "controls/naviBar/NaviBarButton.h"
+#include "controls/naviBar/ShowAllButton.h"
+#include "exercises/VideoExercise.h"
+#include "exercises/components/ScoreBox/ScoreBox.h"
+#include "iwb/controls/navibar/NaviBarMigration.h"
+#include "iwb/media/audioPlayer/IAudioPlayer.h"
+#include "screens/HomeContainer.h"
+
+#include "platform/assets/AssetQueue.h"
+#include "platform/audio/SoundChannel.h"
+#include "platform/console/Console.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
+
+#include <cmath>
+
+namespace exercises {
+
+namespace {
+
+using platform::console::Console;
+using platform::display::Image;
+
+const QString Enabled = QStringLiteral("enabled");
+const QString Disabled = QStringLiteral("disabled");
+
+// "exercises::DisplayExercise" for the class exercises::DisplayExercise: the package path, then the class.
+QString qualifiedName(const QMetaObject &type)
+{
+    QStringList parts = QString::fromLatin1(type.className()).split(QStringLiteral("::"));
+    const QString className = parts.takeLast();
+    return parts.isEmpty() ? className : parts.join(QLatin1Char('.')) + QStringLiteral("::") + className;
+}
+
+iwb::controls::navibar::NaviBarMigration *naviBar()
+{
+    return Main::homeContainer ? Main::homeContainer->naviBar.data() : nullptr;
+}
+
+iwb::media::audioPlayer::IAudioPlayer *audioBar()
+{
+    auto *bar = naviBar();
+    return bar ? bar->audioPlayer() : nullptr;
+}
+
+void setButtonState(controls::naviBar::NaviBarButton *button, const QString &state)
+{
+    if (button)
+        button->setState(state);
+}
+
+int objectNumber()
+{
+    return Main::homeContainer ? Main::homeContainer->objNo : 0;
+}
+
+} // namespace
+
+ExerciseBase::ExerciseBase(const QMetaObject &type, const OptionalNotificationList &list, const QString &text,
+                           const NotificationBox &box)
+    : Screen(qualifiedName(type))
+{
+    addEventListener(platform::display::EventType::AddedToStage, this, &ExerciseBase::onAddedToStage);
+    Console::line(QStringLiteral("############ ") + name() + QStringLiteral(", Created ############"));
+    if (list && Main::onTopSprite)
+        Main::onTopSprite->addNotification(*list, text, box.x, box.y, box.width, box.height, box.font, box.fontSize,
+                                           box.fontColor, box.fontBold, box.hAlign, box.vAlign);
+}
+
+ExerciseBase::~ExerciseBase() = default;
+
+QString ExerciseBase::objectFolder()
+{
+    const screens::HomeContainer *home = Main::homeContainer;
+    if (!home)
+        return BooksFolder;
+    return BooksFolder + QString::number(home->bookNo) + QLatin1Char('/') + home->unitType + QLatin1Char('/') +
+           QString::number(home->unitNo) + QStringLiteral("/part") + QString::number(home->partNo) +
+           QStringLiteral("/obj") + QString::number(home->objNo);
+}
+
+void ExerciseBase::loadAssets(const QString &sharedFolder)
+{
+    if (sharedFolder.isEmpty()) {
+        loadFolder(objectFolder());
+        return;
+    }
+    assets().enqueueFolder(Utilities::Tools::appFilePath(objectFolder()));
+    loadFolder(SharedFolders + sharedFolder);
+}
+
+void ExerciseBase::onAddedToStage(platform::display::Event &)
+{
+    removeEventListener(platform::display::EventType::AddedToStage, this, &ExerciseBase::onAddedToStage);
+    if (_isCheckable && _scoreBox)
+        _scoreBox->updateScore();
+}
+
+components::ScoreBox *ExerciseBase::scoreBox() const
+{
+    return _scoreBox.data();
+}
+
+void ExerciseBase::setScoreBox(components::ScoreBox *box)
+{
+    _scoreBox = box;
+}
+
+void ExerciseBase::updateScoreBox()
+{
+    if (_scoreBox)
+        _scoreBox->updateScore();
+}
+
+bool ExerciseBase::offers(Operation operation) const
+{
+    switch (operation) {
+    case Operation::ShowAll:
+    case Operation::HideAll:
+    case Operation::CheckAll:
+    case Operation::UncheckAll:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Image *ExerciseBase::backgroundImage() const
+{
+    return _backgroundImage.data();
+}
+
+Image *ExerciseBase::rubrik() const
+{
+    return _rubrik.data();
+}
+
+UnitTypes::UnitTypeBase *ExerciseBase::pageObject() const
+{
+    return qobject_cast<UnitTypes::UnitTypeBase *>(parentSprite());
+}
+
+void ExerciseBase::setParameters(const platform::assets::AssetQueue &queue)
+{
+    if (queue.hasTexture(QStringLiteral("showText"))) {
+        Console::line(QStringLiteral("Show Text Found."));
+        showText = new ::components::ShowText(queue.texture(QStringLiteral("showText")));
+    }
+    if (queue.hasTexture(QStringLiteral("grammar"))) {
+        Console::line(QStringLiteral("Grammar Found."));
+        grammarRef = new ::components::GrammarReference(queue.texture(QStringLiteral("grammar")));
+    }
+    if (queue.hasXml(QStringLiteral("video"))) {
+        video = queue.xml(QStringLiteral("video"));
+        Console::line(QStringLiteral("Video Found."));
+    }
+    const QString audioName = QStringLiteral("obj") + QString::number(objectNumber());
+    if (queue.hasSound(audioName)) {
+        audio = queue.sound(audioName);
+        Console::line(QStringLiteral("Audio Found."));
+        if (queue.hasTexture(QStringLiteral("tapescript")))
+            Console::line(QStringLiteral("Audio tapescript found."));
+    }
+    if (auto *bar = audioBar()) {
+        // The tapescript is only reported: the bar comes without one.
+        if (audio.isValid())
+            bar->enableAudio(audio);
+        else
+            bar->disableAudio();
+    }
+}
+
+Image *ExerciseBase::addPicture(const QString &textureName, double x, double y, double percent)
+{
+    if (!assets().hasTexture(textureName)) {
+        Console::line(name() + QStringLiteral(", texture not found : ") + textureName);
+        return nullptr;
+    }
+    auto *picture = new Image(assets().texture(textureName));
+    picture->setName(textureName);
+    picture->setXY(std::isnan(x) ? 0 : x, std::isnan(y) ? 0 : y);
+    if (!std::isnan(percent)) {
+        picture->setWidth(picture->width() * percent);
+        picture->setHeight(picture->height() * percent);
+    }
+    addChild(picture);
+    return picture;
+}
+
+Image *ExerciseBase::addBackground()
+{
+    if (_backgroundExists)
+        _backgroundImage = addPicture(_filesPrefix + QStringLiteral("BG"), _backgroundX, _backgroundY, _backgroundPercent);
+    return _backgroundImage.data();
+}
+
+Image *ExerciseBase::addRubrik()
+{
+    if (_rubrikExists)
+        _rubrik = addPicture(_filesPrefix + QStringLiteral("rubrik"), _rubrikX, _rubrikY, _rubrikPercent);
+    return _rubrik.data();
+}
+
+void ExerciseBase::initCustomTxts()
+{
+    if (customTxts.empty())
+        return;
+    platform::display::Sprite container;
+    for (std::unique_ptr<platform::display::TextField> &field : customTxts)
+        container.addChild(field.release());
+    customTxts.clear();
+    const QRectF bounds = container.bounds(&container);
+    if (bounds.width() <= 0 || bounds.height() <= 0)
+        return;
+    customTextBitmapData = platform::display::renderToImage(container);
+    auto *picture = new Image(platform::display::Texture::fromImage(customTextBitmapData));
+    picture->setSmoothing(true);
+    picture->setXY(bounds.x(), bounds.y());
+    addChild(picture);
+    customTextImage = picture;
+}
+
+void ExerciseBase::presentExercise()
+{
+    if (isUnloaded())
+        return;
+    _presented = true;
+    if (_isCheckable && _scoreBox)
+        _scoreBox->updateScore();
+    if (Main::onTopSprite && Main::onTopSprite->notification())
+        Main::onTopSprite->notification()->showNotification();
+    presentTools();
+}
+
+void ExerciseBase::presentTools()
+{
+    auto *bar = naviBar();
+    if (!bar)
+        return;
+    controls::OnTopSprite *overlay = pageObject() ? pageObject()->onTopSprite() : nullptr;
+    if (showText && overlay) {
+        overlay->addShowText(showText);
+        setButtonState(bar->naviBar_showText, Enabled);
+    } else {
+        setButtonState(bar->naviBar_showText, Disabled);
+    }
+    if (grammarRef && overlay) {
+        overlay->addGrammarRef(grammarRef);
+        setButtonState(bar->naviBar_grammar, Enabled);
+    } else {
+        setButtonState(bar->naviBar_grammar, Disabled);
+    }
+    if (!video.isNull()) {
+        bar->videoXML = video;
+        // On a video page the video is the page itself, never a tool beside it.
+        setButtonState(bar->naviBar_video, qobject_cast<const VideoExercise *>(this) ? Disabled : Enabled);
+    } else {
+        setButtonState(bar->naviBar_video, Disabled);
+    }
+    setButtonState(bar->naviBar_check, Disabled);
+    if (bar->naviBar_showAll)
+        bar->naviBar_showAll->initButton();
+}
+
+void ExerciseBase::unloadOwnParts(Utilities::UnloadSteps &steps)
+{
+    steps.run([] { Console::line(UnloadLine); });
+    steps.run([this] {
+        if (soundChannel)
+            soundChannel->stop();
+    });
+    steps.run([this] {
+        if (_backgroundExists || _backgroundImage)
+            Utilities::Dispose::image(_backgroundImage);
+    });
+    steps.run([this] {
+        if (_rubrikExists || _rubrik)
+            Utilities::Dispose::image(_rubrik);
+    });
+    steps.run([this] {
+        if (showText)
+            showText->unload();
+    });
+    steps.run([this] {
+        if (grammarRef)
+            grammarRef->unload();
+    });
+    steps.run([this] {
+        if (_scoreBox)
+            _scoreBox->unload();
+    });
+    steps.run([this] {
+        Utilities::Dispose::image(customTextImage);
+        customTextBitmapData = QImage();
+        customTxts.clear();
+    });
+    steps.run([this] {
+        auto &player = Application::videoPlayer();
+        if (!video.isNull() && player)
+            player->unload();
+    });
+    steps.run([] {
+        if (auto *bar = audioBar()) {
+            bar->stopAudio();
+            bar->setVisible(false);
+        }
+    });
+    steps.run([] {
+        if (Main::onTopSprite)
+            Main::onTopSprite->exUnload();
+    });
+}
+
+} // namespace exercises

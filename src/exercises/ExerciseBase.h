@@ -1,0 +1,184 @@
+#pragma once
+
+#include "Utilities/Tools.h"
+#include "components/NotificationEntry.h"
+#include "exercises/ExerciseOperations.h"
+#include "screens/Screen.h"
+
+#include "platform/audio/Sound.h"
+
+#include <QDomDocument>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace platform::audio {
+class SoundChannel;
+}
+namespace platform::display {
+class Image;
+}
+namespace components {
+class ShowText;
+class GrammarReference;
+}
+namespace UnitTypes {
+class UnitTypeBase;
+}
+
+namespace exercises {
+
+namespace components {
+class ScoreBox;
+}
+
+// Where the notification's text box stands and how it looks; every type takes these.
+struct NotificationBoxParams
+{
+    double x = 219;
+    double y = 153;
+    double width = 592;
+    double height = 200;
+    QString font = QStringLiteral("Chalkboard");
+    double fontSize = 24;
+    quint32 fontColor = 0x018CC5;
+    bool fontBold = false;
+    QString hAlign = QStringLiteral("center");
+    QString vAlign = QStringLiteral("center");
+};
+
+// The base of every activity a page object holds. It loads the object's folder (and the shared
+// folder of its type) into its own queue, lets the type build once the queue has loaded, wires the
+// object's extras into the navigation bar (text panel, grammar reference, video description, the
+// page's main audio), keeps the score counters that the check button and the score box sum, and
+// frees all of it in one guarded unload. The lifecycle is the screens' one: loading that ends
+// after an unload builds nothing, and the unload runs once.
+class ExerciseBase : public screens::Screen, public ExerciseOperations
+{
+    Q_OBJECT
+public:
+    using NotificationBox = NotificationBoxParams;
+    // No list makes no notification; an empty list makes one without icons.
+    using OptionalNotificationList = std::optional<::components::NotificationList>;
+
+    static inline const QString UnloadLine = QStringLiteral("ExerciseBase, unload");
+    static inline const QString BooksFolder = QStringLiteral("assets/books/book");
+    static inline const QString SharedFolders = QStringLiteral("assets/exercises/");
+
+    ~ExerciseBase() override;
+
+    // "assets/books/book1/unit/3/part2/obj1": the object folder of the navigation position.
+    static QString objectFolder();
+
+    // Counters and flags, read by the check button and the score box.
+    int score() const { return _score; }
+    int checkedNum() const override { return _checkedNum; }
+    int activeNum() const override { return _activeNum; }
+    int correctNum() const override { return _correctNum; }
+    int totalNum() const override { return _totalNum; }
+    bool hasShowAll() const override { return _hasShowAll; }
+    bool isCheckable() const override { return _isCheckable; }
+
+    components::ScoreBox *scoreBox() const;
+    void setScoreBox(components::ScoreBox *box);
+    void updateScoreBox() override;
+    void setForceBravo(bool value) { _forceBravo = value; }
+
+    // The four answer operations, which most types offer (empty where there is nothing to do).
+    bool offers(Operation operation) const override;
+
+    // Picture settings; a page sets all four of a picture that exists.
+    void setBackgroundPercent(double value) { _backgroundPercent = value; }
+    void setBackgroundX(double value) { _backgroundX = value; }
+    void setBackgroundY(double value) { _backgroundY = value; }
+    void setBackgroundExists(bool value) { _backgroundExists = value; }
+    void setRubrikPercent(double value) { _rubrikPercent = value; }
+    void setRubrikX(double value) { _rubrikX = value; }
+    void setRubrikY(double value) { _rubrikY = value; }
+    void setRubrikExists(bool value) { _rubrikExists = value; }
+
+    // The base's last step of presenting: score box, notification, the bar's tools.
+    virtual void presentExercise();
+
+    using Screen::assets;
+    const QString &filesPrefix() const { return _filesPrefix; }
+    bool isPresented() const { return _presented; }
+    platform::display::Image *backgroundImage() const;
+    platform::display::Image *rubrik() const;
+    // The page object the exercise was added to, or none.
+    UnitTypes::UnitTypeBase *pageObject() const;
+
+    QPointer<::components::ShowText> showText;
+    QPointer<::components::GrammarReference> grammarRef;
+    // The object's video description; null when it has none.
+    QDomDocument video;
+    bool showTextFieldBorder = false;
+    platform::audio::Sound audio;
+    QPointer<platform::display::Image> customTextImage;
+    QImage customTextBitmapData;
+    // Added by Tools::addCustomText before presentation, frozen into one picture by initCustomTxts.
+    Utilities::CustomTexts customTxts;
+    QPointer<platform::audio::SoundChannel> soundChannel;
+
+protected:
+    // `type` names the exercise (its qualified class name) in its console lines.
+    explicit ExerciseBase(const QMetaObject &type, const OptionalNotificationList &list = std::nullopt,
+                          const QString &text = {}, const NotificationBox &box = {});
+
+    // The last step of a type's constructor: queues the object folder, then the type's shared
+    // folder under "assets/exercises/" when it has one, and starts loading; at the end the
+    // build step `addToStage` runs, unless the exercise was unloaded first.
+    void loadAssets(const QString &sharedFolder = {});
+
+    // Looks up the object's extras in the queue and hands the main audio to the audio bar.
+    void setParameters(const platform::assets::AssetQueue &queue);
+    // Builds the background (prefix + "BG") or rubric (prefix + "rubrik") picture when its flag
+    // is set, at its place and scaled by its percent, and adds it on top. A flag set for a picture
+    // the folder lacks writes a console line and builds none, so the page stays usable.
+    platform::display::Image *addBackground();
+    platform::display::Image *addRubrik();
+    // Freezes the custom texts into one picture above the exercise's children.
+    void initCustomTxts();
+
+    // Frees the base's parts; types free their own first, then call this.
+    void unloadOwnParts(Utilities::UnloadSteps &steps) override;
+
+    bool forceBravo() const { return _forceBravo; }
+
+    static constexpr double Unset = std::numeric_limits<double>::quiet_NaN();
+
+    QString _filesPrefix;
+    int _score = 0;
+    int _checkedNum = 0;
+    int _activeNum = 0;
+    int _correctNum = 0;
+    int _totalNum = 0;
+    bool _hasShowAll = false;
+    bool _isCheckable = false;
+
+    double _backgroundX = Unset;
+    double _backgroundY = Unset;
+    double _backgroundPercent = Unset;
+    bool _backgroundExists = false;
+    double _rubrikX = Unset;
+    double _rubrikY = Unset;
+    double _rubrikPercent = Unset;
+    bool _rubrikExists = false;
+
+private:
+    void onAddedToStage(platform::display::Event &event);
+    platform::display::Image *addPicture(const QString &textureName, double x, double y, double percent);
+    void presentTools();
+
+    QPointer<platform::display::Image> _backgroundImage;
+    QPointer<platform::display::Image> _rubrik;
+    QPointer<components::ScoreBox> _scoreBox;
+    bool _forceBravo = false;
+    bool _presented = false;
+};
+
+} // namespace exercises

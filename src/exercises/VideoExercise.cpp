@@ -1,0 +1,18 @@
+#include "exercises/VideoExercise.h"
+
+namespace exercises {
+
+VideoExercise::VideoExercise(const OptionalNotificationList &list, const QString &text)
+    : ExerciseBase(staticMetaObject, list, text)
+{
+    _filesPrefix = FilesPrefix;
+    loadAssets();
+}
+
+void VideoExercise::addToStage()
+{
+    setParameters(assets());
+    presentExercise();
+}
+
+} // namespace exercises
