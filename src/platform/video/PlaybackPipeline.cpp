@@ -325,15 +325,12 @@ void PlaybackPipeline::takeDown()
 
 qint64 PlaybackPipeline::positionMs() const
 {
-    GstElement *sink = nullptr;
-    {
-        const std::lock_guard lock(_mutex);
-        sink = sinkToAsk();
-    }
-    // The sink was referenced by this object, which lives at least as long as this call.
-    const ElementRef reference(sink);
+    // Referenced under the lock: takeDown may let go of the sinks on a worker at any moment.
+    std::unique_lock lock(_mutex);
+    const ElementRef sink(sinkToAsk());
+    lock.unlock();
     gint64 position = -1;
-    if (!reference || !gst_element_query_position(reference.get(), GST_FORMAT_TIME, &position) || position < 0)
+    if (!sink || !gst_element_query_position(sink.get(), GST_FORMAT_TIME, &position) || position < 0)
         return -1;
     return toMs(position);
 }
@@ -355,12 +352,9 @@ QImage PlaybackPipeline::takeFrame()
 
 PlaybackPipeline::FrameCounts PlaybackPipeline::frameCounts() const
 {
-    GstElement *sink = nullptr;
-    {
-        const std::lock_guard lock(_mutex);
-        sink = _videoSink;
-    }
-    const ElementRef reference(sink);
+    std::unique_lock lock(_mutex);
+    const ElementRef reference(_videoSink);
+    lock.unlock();
     FrameCounts counts;
     if (!reference)
         return counts;

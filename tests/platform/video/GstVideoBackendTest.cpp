@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -41,6 +42,8 @@ protected:
         // Without B-frames the streams start at 0, so positions are the clip's own times.
         _clipsMade = makeClip(QStringLiteral("clip.mp4"), {"-c:a", "aac", "-f", "mp4"})
                      && makeClip(QStringLiteral("clip.flv"), {"-c:a", "libmp3lame", "-ar", "44100", "-f", "flv"});
+        // What ffmpeg decodes as the clip's first picture, in QImage's RGB32 byte order.
+        _referenceMade = _clipsMade && decodeFirstPicture(QStringLiteral("clip.mp4"), QStringLiteral("first.bgra"));
         QFile noise(_folder->filePath(QStringLiteral("noise.mp4")));
         if (noise.open(QIODevice::WriteOnly)) {
             QRandomGenerator bytes(20261231);
@@ -63,6 +66,16 @@ protected:
                                   + audioAndContainer + QStringList{_folder->filePath(name)});
         encoder.waitForFinished(30000);
         return encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0;
+    }
+
+    static bool decodeFirstPicture(const QString &clipName, const QString &pictureName)
+    {
+        QProcess decoder;
+        decoder.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
+                      {"-nostdin", "-loglevel", "error", "-y", "-i", _folder->filePath(clipName), "-frames:v", "1",
+                       "-f", "rawvideo", "-pix_fmt", "bgra", _folder->filePath(pictureName)});
+        decoder.waitForFinished(30000);
+        return decoder.exitStatus() == QProcess::NormalExit && decoder.exitCode() == 0;
     }
 
     static void TearDownTestSuite() { _folder.reset(); }
@@ -130,6 +143,7 @@ protected:
 
     static inline std::unique_ptr<QTemporaryDir> _folder;
     static inline bool _clipsMade = false;
+    static inline bool _referenceMade = false;
     std::unique_ptr<GstVideoBackend> _video;
     std::unique_ptr<VideoEventLog> _log;
 };
@@ -194,6 +208,14 @@ TEST_P(VideoGstBackendPlayTest, PlaysSeeksAndEndsOnce)
     EXPECT_EQ(_video->state(), VideoBackend::State::Stopped);
     EXPECT_EQ(_video->positionMs(), _video->durationMs());
 
+    // Frames came through the CPU: no GL driver was loaded to make them (ctest runs each case in a
+    // process of its own).
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLatin1(maps.readAll());
+    for (const char *driver : {"libGLX_mesa", "libEGL_mesa", "_dri.so", "libgallium", "libLLVM"})
+        EXPECT_FALSE(mapped.contains(QLatin1String(driver))) << driver << " is loaded";
+
     // Once the pipeline is down nothing more can come: the end came once.
     call([&] { _video->close(); });
     settle();
@@ -246,6 +268,34 @@ TEST_F(VideoGstBackendTest, SeeksWhilePausedAndStopsAtTheStart)
     ASSERT_TRUE(pumpUntil([&] { return _video->positionMs() >= 200; })) << events();
     EXPECT_EQ(_log->count("ended"), 0);
     EXPECT_EQ(_log->countStartingWith("error"), 0) << events();
+}
+
+// The first picture shown is the one in the file: decoded and turned into RGB it matches what
+// ffmpeg decodes from the same stream, channel for channel, within rounding and chroma smoothing.
+// A picture of the wrong byte order, stride or decoder output is far off on the colour bars.
+TEST_F(VideoGstBackendTest, FirstPictureMatchesTheFile)
+{
+    ASSERT_TRUE(_referenceMade) << "ffmpeg could not make the test clips";
+    for (const char *name : {"clip.mp4", "clip.flv"}) {
+        SCOPED_TRACE(name);
+        _video->open(clip(QString::fromLatin1(name)));
+        ASSERT_TRUE(pumpUntil([&] { return !_video->currentFrame().isNull(); })) << events();
+        const QImage shown = _video->currentFrame().convertToFormat(QImage::Format_RGB32);
+        QFile referenceFile(clip(QStringLiteral("first.bgra")));
+        ASSERT_TRUE(referenceFile.open(QIODevice::ReadOnly));
+        const QByteArray reference = referenceFile.readAll();
+        ASSERT_EQ(shown.size(), QSize(160, 120));
+        ASSERT_EQ(reference.size(), 160 * 120 * 4);
+        qint64 difference = 0;
+        for (int y = 0; y < 120; ++y) {
+            const auto *row = shown.constScanLine(y);
+            for (int x = 0; x < 160 * 4; ++x)
+                if (x % 4 != 3)  // the unused byte
+                    difference += std::abs(int(row[x]) - int(uchar(reference[y * 160 * 4 + x])));
+        }
+        EXPECT_LT(double(difference) / (160 * 120 * 3), 6.0);
+        _video->close();
+    }
 }
 
 struct BadFile
