@@ -466,6 +466,9 @@ GstBusSyncReply PlaybackPipeline::onBusMessage(GstBus *, GstMessage *message, gp
     default:
         break;
     }
+    // A handler that drops a message owns it: every message holds its element, and through it
+    // the whole pipeline would stay alive after taking down.
+    gst_message_unref(message);
     return GST_BUS_DROP;
 }
 
