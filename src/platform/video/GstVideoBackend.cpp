@@ -178,9 +178,11 @@ void GstVideoBackend::onLoaded(qint64 durationMs, const QSize &videoSize)
     _loaded = true;
     _durationMs = durationMs;
     _videoSize = videoSize;
+    const quint64 id = _pipelineId;
     emit durationChanged(_durationMs);
-    reportLoaded();
-    if (!_pipeline || source().isEmpty())
+    if (id == _pipelineId)
+        reportLoaded();
+    if (id != _pipelineId)
         return;  // a receiver closed or replaced the source
     if (_seekBeforeLoad) {
         seek(*_seekBeforeLoad);

@@ -253,7 +253,12 @@ void PlaybackPipeline::setPlaying(bool playing)
 
 void PlaybackPipeline::seek(qint64 positionMs, quint64 serial)
 {
+    // Dragging a seek bar asks for many positions; each accurate seek waits for its preroll, so
+    // only the newest of those queued is worth making.
+    _latestSeekSerial = serial;
     _strand->post([self = shared_from_this(), positionMs, serial] {
+        if (serial != self->_latestSeekSerial)
+            return;
         {
             const ElementRef playbin(self->_playbin);
             if (playbin) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -47,7 +48,8 @@ public:
 
     void setPlaying(bool playing);
     // Moves to the position (accurately, flushing what was queued); a SeekLanded with the serial
-    // follows once the new position has prerolled.
+    // follows once the new position has prerolled. Serials grow; a seek overtaken by a later one
+    // before it ran is skipped and never lands.
     void seek(qint64 positionMs, quint64 serial);
     void setVolume(double volume);
     // Stops all reports at once and takes the pipeline down on a worker.
@@ -81,6 +83,7 @@ private:
     const QUrl _source;
     double _initialVolume;
     std::shared_ptr<CommandStrand> _strand;
+    std::atomic<quint64> _latestSeekSerial{0};
 
     mutable std::mutex _mutex;  // guards what follows
     QObject *_context;  // the owner detaches before its context goes
