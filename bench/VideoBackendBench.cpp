@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,8 @@
 // - BM_VideoOnStage plays the same clip into a VideoImage on a stage and draws the stage for
 //   every new frame, as the program's window does: frames shown per second, and frames the sink
 //   had but the stage never showed.
+// - BM_VideoCallsOnGuiThread: the longest that opening, playing and closing (while loading, playing
+//   or paused) held the GUI thread.
 // - BM_VideoOpenCloseCycles opens, plays a moment of and closes a video of the demo book ten
 //   times: resident memory and threads after the first cycle and after the tenth.
 //
@@ -105,6 +108,7 @@ const QString &wideClip()
 
 struct PlayedFrames
 {
+    qint64 firstFrameMs = -1;  // from open to the first picture
     double seconds = 0;
     int shown = 0;
     GstVideoBackend::FrameCounts sink;
@@ -117,12 +121,16 @@ bool playToEnd(GstVideoBackend &video, const std::function<void()> &onFrame, Pla
     bool failed = false;
     QObject::connect(&video, &GstVideoBackend::ended, [&] { ended = true; });
     QObject::connect(&video, &GstVideoBackend::errorOccurred, [&] { failed = true; });
+    QElapsedTimer sinceOpen;
     QObject::connect(&video, &GstVideoBackend::frameChanged, [&] {
         if (video.currentFrame().isNull())
             return;
+        if (played.firstFrameMs < 0)
+            played.firstFrameMs = sinceOpen.elapsed();
         ++played.shown;
         onFrame();
     });
+    sinceOpen.start();
     video.open(wideClip());
     if (!pumpUntil([&] { return video.isLoaded() || failed; }) || failed)
         return false;
@@ -139,6 +147,7 @@ bool playToEnd(GstVideoBackend &video, const std::function<void()> &onFrame, Pla
 
 void report(benchmark::State &state, const PlayedFrames &played)
 {
+    state.counters["first_frame_ms"] = static_cast<double>(played.firstFrameMs);
     state.counters["frames_per_s"] = played.shown / played.seconds;
     state.counters["frames_shown"] = played.shown;
     state.counters["sink_rendered"] = static_cast<double>(played.sink.rendered);
@@ -185,6 +194,44 @@ void BM_VideoOnStage(benchmark::State &state)
     }
 }
 BENCHMARK(BM_VideoOnStage)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The longest the GUI thread spent inside one call of the engine: opening and playing a source,
+// and closing it while it is still loading, after a moment of play, and while paused.
+void BM_VideoCallsOnGuiThread(benchmark::State &state)
+{
+    if (wideClip().isEmpty()) {
+        state.SkipWithError("ffmpeg could not make the clip");
+        return;
+    }
+    for (auto _ : state) {
+        qint64 longestOpenNs = 0;
+        qint64 longestCloseNs = 0;
+        QElapsedTimer call;
+        const auto timed = [&call](qint64 &longest, const std::function<void()> &action) {
+            call.start();
+            action();
+            longest = std::max(longest, call.nsecsElapsed());
+        };
+        for (int round = 0; round < kCycles; ++round) {
+            GstVideoBackend video;
+            timed(longestOpenNs, [&] {
+                video.open(wideClip());
+                video.play();
+            });
+            if (round % 3 == 1)
+                pumpUntil([&] { return video.positionMs() >= 200; });
+            else if (round % 3 == 2) {
+                pumpUntil([&] { return video.positionMs() >= 200; });
+                video.pause();
+            }
+            timed(longestCloseNs, [&] { video.close(); });
+        }
+        MediaFramework::waitForWorkers();
+        state.counters["longest_open_and_play_us"] = static_cast<double>(longestOpenNs) / 1000.0;
+        state.counters["longest_close_us"] = static_cast<double>(longestCloseNs) / 1000.0;
+    }
+}
+BENCHMARK(BM_VideoCallsOnGuiThread)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_VideoOpenCloseCycles(benchmark::State &state)
 {
