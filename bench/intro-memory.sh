@@ -80,7 +80,16 @@ while [ $run -le "$runs" ]; do
 done
 
 # A tap while the intro is still loading (a moment after the layers are built): the time from the
-# tap to the book menu's line, which includes loading the book.
+# tap to the book menu's line, which includes loading the book. Beside it, the same stretch for the
+# program without its intro: from the layers built to the book menu, which is loading the book alone.
+(cd "$skipped" && exec ./ebook offline) >"$log" 2>&1 &
+pid=$!
+until grep -q -F "ToolbarMain" "$log" 2>/dev/null; do sleep 0.01; done
+built=$(now_ms)
+until grep -q -F "Current Screen ID : 0|1" "$log"; do sleep 0.01; done
+echo "intro skipped, layers built to the book menu: $(( $(now_ms) - built )) ms"
+stop_program
+
 (cd "$program_dir" && exec ./ebook offline) >"$log" 2>&1 &
 pid=$!
 until grep -q -F "ToolbarMain" "$log" 2>/dev/null; do sleep 0.01; done
