@@ -42,6 +42,14 @@ protected:
         // Without B-frames the streams start at 0, so positions are the clip's own times.
         _clipsMade = makeClip(QStringLiteral("clip.mp4"), {"-c:a", "aac", "-f", "mp4"})
                      && makeClip(QStringLiteral("clip.flv"), {"-c:a", "libmp3lame", "-ar", "44100", "-f", "flv"});
+        // Damaged and partial files: nothing at all, and the first half of each clip (the MP4 keeps
+        // its index at the end, so half of it cannot be played; half of the FLV plays up to the cut).
+        QFile(_folder->filePath(QStringLiteral("empty.mp4"))).open(QIODevice::WriteOnly);
+        for (const char *name : {"clip.mp4", "clip.flv"})
+            writeFirstHalf(QString::fromLatin1(name), QStringLiteral("cut.") + QString::fromLatin1(name).section('.', 1));
+        // Sound alone: a second of tone.
+        _toneMade = encode({"-f", "lavfi", "-i", "sine=frequency=440", "-t", "1", "-c:a", "libmp3lame",
+                            _folder->filePath(QStringLiteral("tone.mp3"))});
         // What ffmpeg decodes as the clip's first picture, in QImage's RGB32 byte order.
         _referenceMade = _clipsMade && decodeFirstPicture(QStringLiteral("clip.mp4"), QStringLiteral("first.bgra"));
         QFile noise(_folder->filePath(QStringLiteral("noise.mp4")));
@@ -66,6 +74,23 @@ protected:
                                   + audioAndContainer + QStringList{_folder->filePath(name)});
         encoder.waitForFinished(30000);
         return encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0;
+    }
+
+    static bool encode(const QStringList &arguments)
+    {
+        QProcess encoder;
+        encoder.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
+                      QStringList{"-nostdin", "-loglevel", "error", "-y"} + arguments);
+        encoder.waitForFinished(30000);
+        return encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0;
+    }
+
+    static void writeFirstHalf(const QString &from, const QString &to)
+    {
+        QFile whole(_folder->filePath(from));
+        QFile half(_folder->filePath(to));
+        if (whole.open(QIODevice::ReadOnly) && half.open(QIODevice::WriteOnly))
+            half.write(whole.readAll().left(whole.size() / 2));
     }
 
     static bool decodeFirstPicture(const QString &clipName, const QString &pictureName)
@@ -144,6 +169,7 @@ protected:
     static inline std::unique_ptr<QTemporaryDir> _folder;
     static inline bool _clipsMade = false;
     static inline bool _referenceMade = false;
+    static inline bool _toneMade = false;
     std::unique_ptr<GstVideoBackend> _video;
     std::unique_ptr<VideoEventLog> _log;
 };
@@ -327,7 +353,43 @@ TEST_P(VideoGstBackendBadFileTest, GivesOneErrorLater)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, VideoGstBackendBadFileTest,
-                         ::testing::Values(BadFile{"missing.mp4"}, BadFile{"noise.mp4"}),
+                         ::testing::Values(BadFile{"missing.mp4"}, BadFile{"noise.mp4"}, BadFile{"empty.mp4"},
+                                           BadFile{"cut.mp4"}),
+                         [](const auto &info) {
+                             return QString::fromLatin1(info.param.name).section(QLatin1Char('.'), 0, 0).toStdString();
+                         });
+
+struct PartialFile
+{
+    const char *name;
+    bool hasPicture;
+};
+
+class VideoGstBackendPartialFileTest : public VideoGstBackendTest, public ::testing::WithParamInterface<PartialFile>
+{
+};
+
+// A video cut short plays up to the cut, and a file of sound alone plays as well: each loads, ends
+// once and reports no error; only the video has pictures.
+TEST_P(VideoGstBackendPartialFileTest, PlaysWhatThereIsAndEnds)
+{
+    ASSERT_TRUE(_clipsMade && _toneMade) << "ffmpeg could not make the test clips";
+    call([&] {
+        _video->open(clip(QString::fromLatin1(GetParam().name)));
+        _video->play();
+    });
+    ASSERT_TRUE(pumpUntil([&] { return _log->count("ended") > 0 || _log->countStartingWith("error") > 0; }))
+        << events();
+    call([&] { _video->close(); });
+    settle();
+    EXPECT_EQ(_log->count("loaded"), 1) << events();
+    EXPECT_EQ(_log->count("ended"), 1) << events();
+    EXPECT_EQ(_log->countStartingWith("error"), 0) << events();
+    EXPECT_EQ(_log->frameEvents() > 0, GetParam().hasPicture) << events();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VideoGstBackendPartialFileTest,
+                         ::testing::Values(PartialFile{"cut.flv", true}, PartialFile{"tone.mp3", false}),
                          [](const auto &info) {
                              return QString::fromLatin1(info.param.name).section(QLatin1Char('.'), 0, 0).toStdString();
                          });
