@@ -424,12 +424,11 @@ void WordSearchWindow::activate(const QString &name)
             _searchInput->setEditable(true);
             _searchInput->addEventListener(EventType::Change, this, &WordSearchWindow::onSearchChanged);
             _searchListening = true;
-            _searchInput->setFocus();
         }
     } else if (name == kLesson) {
         show(kLesson);
     } else {
-        Console::line(QStringLiteral("WordSearchWindow.as, activate default!"));
+        Console::line(QStringLiteral("WordSearchWindow, activate default!"));
     }
 }
 

@@ -110,6 +110,20 @@ TEST_F(FlashCardsWindowTest, ARowBelowTheViewBringsTheRowFivePlacesBeforeItToThe
     EXPECT_EQ(window->list()->scrollValue(), 0);
 }
 
+TEST_F(FlashCardsWindowTest, DraggingTheListScrollsItWithoutChoosingACard)
+{
+    FlashCardsWindow *window = open();
+    showList();
+    const QPointF start = window->row(8)->bounds(nullptr).center();
+    touchBegin(start.x(), start.y());
+    for (int step = 1; step <= 10; ++step)
+        touchMove(start.x(), start.y() - 10 * step);
+    touchEnd(start.x(), start.y() - 100);
+    EXPECT_GT(window->list()->scrollValue(), 0);
+    EXPECT_EQ(window->counterText()->text(), QStringLiteral("1/79"));
+    EXPECT_EQ(playsOf(QStringLiteral("button")), 1) << "only the show/hide button's sound";
+}
+
 TEST_F(FlashCardsWindowTest, TheSoundButtonPlaysTheCardAndAChangeStopsItOnlyForACardWithSound)
 {
     audio().setLengthMs(QStringLiteral("Tilly"), 60000);

@@ -5,6 +5,7 @@
 #include "components/WordSearch/WordSearchData.h"
 
 #include <QPointer>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -230,6 +231,25 @@ TEST_F(WordSearchWindowTest, TheExitLeavesTheStoreWholeAndAReopenedScreenActsOnc
     tapOn(listedRow(QStringLiteral("Goodbye!")));
     EXPECT_EQ(playsOf(QStringLiteral("button")), 1);
     EXPECT_EQ(consoleLines().filter(QStringLiteral("Word:Goodbye!")).size(), 1);
+}
+
+TEST_F(WordSearchWindowTest, WithoutTheMediaTheDetailsStillShowAndTheScreenCanBeLeft)
+{
+    QTemporaryDir empty;
+    useProgramFolder(empty.path());
+    WordSearchWindow *window = open();
+    tapOn(listedRow(QStringLiteral("Hello!")));
+    EXPECT_EQ(window->wordText()->text(), QStringLiteral("Hello!"));
+    EXPECT_TRUE(window->wordSoundButton()->isVisible()) << "shown all the same";
+    tapOn(window->wordSoundButton());
+    ASSERT_TRUE(waitUntil([] { return !WordSearchAssets::isLoading(); }));
+    pumpEvents();
+    EXPECT_TRUE(window->picture()->texture().sharesRootWith(window->wordsearchAtlas().rootTexture()));
+    window->activate(QStringLiteral("pictures"));
+    EXPECT_TRUE(consoleContains(QStringLiteral("WordSearchWindow, activate default!")));
+    tapOn(window->exitButton());
+    pumpEvents();
+    EXPECT_FALSE(_window);
 }
 
 struct PictureCase
