@@ -128,13 +128,16 @@ void FlashCardsWindow::buildControlLayer()
     _controlLayer->setXY(kControlLayerX, kControlLayerY);
     addChild(_controlLayer);
 
-    _showHide = new MyButton(_atlas.texture(QStringLiteral("hide_show_hide")), {},
-                             _atlas.texture(QStringLiteral("hide_show_show")));
-    _showHide->setName(QStringLiteral("hide_show"));
-    _showHide->setXY(35, 0);
-    _showHide->setPressed(true);
-    _showHide->addEventListener(EventType::Triggered, this, &FlashCardsWindow::onShowHideTriggered);
-    _controlLayer->addChild(_showHide);
+    // Without its picture (an atlas that cannot be read) the screen has no list to show, and
+    // its exit still works.
+    if (const platform::display::Texture hide = _atlas.texture(QStringLiteral("hide_show_hide")); !hide.isNull()) {
+        _showHide = new MyButton(hide, {}, _atlas.texture(QStringLiteral("hide_show_show")));
+        _showHide->setName(QStringLiteral("hide_show"));
+        _showHide->setXY(35, 0);
+        _showHide->setPressed(true);
+        _showHide->addEventListener(EventType::Triggered, this, &FlashCardsWindow::onShowHideTriggered);
+        _controlLayer->addChild(_showHide);
+    }
 
     _prev = new Button(_atlas.texture(QStringLiteral("prev")));
     _prev->setName(QStringLiteral("prev"));
@@ -169,7 +172,7 @@ void FlashCardsWindow::fillList()
 {
     const platform::display::Texture rowTexture = _atlas.texture(QStringLiteral("button_transparent"));
     if (rowTexture.isNull())
-        return;  // no atlas: the screen shows no list, and its exit still works
+        return;
     for (FlashCardsItem &item : _data.data()) {
         auto *row = new FlashCardsScrollButton(rowTexture, &item);
         row->addEventListener(EventType::Triggered, this, &FlashCardsWindow::onRowTriggered);
@@ -290,6 +293,8 @@ void FlashCardsWindow::onNextTriggered(Event &)
 
 void FlashCardsWindow::onShowHideTriggered(Event &)
 {
+    if (!_showHide)
+        return;
     Utilities::Tools::playButtonSound();
     const bool show = !_list->isVisible();
     _list->setVisible(show);

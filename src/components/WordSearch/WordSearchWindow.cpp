@@ -232,7 +232,7 @@ void WordSearchWindow::buildSearchPanel()
     _searchInput->setMaxLength(SearchMaxChars);
     _searchInput->setEditable(false);
     panel->addChild(_searchInput);
-    _tabs[3].panel = panel;
+    setPanel(kSearch, panel);
 }
 
 void WordSearchWindow::buildAllPanel()
@@ -246,7 +246,7 @@ void WordSearchWindow::buildAllPanel()
     label->setAutoSize(platform::display::AutoSize::Horizontal);
     label->setXY(45, 56);
     panel->addChild(label);
-    _tabs[0].panel = panel;
+    setPanel(kAll, panel);
 }
 
 void WordSearchWindow::buildLetterPanel()
@@ -270,7 +270,7 @@ void WordSearchWindow::buildLetterPanel()
             _letters.append(button);
         }
     }
-    _tabs[2].panel = panel;
+    setPanel(kLetter, panel);
 }
 
 void WordSearchWindow::buildLessonPanel()
@@ -283,7 +283,7 @@ void WordSearchWindow::buildLessonPanel()
     addChild(_lessonPanel);
     sprLesson = _lessonPanel;
     _lessonPanel->init();
-    _tabs[1].panel = _lessonPanel.data();
+    setPanel(kLesson, _lessonPanel.data());
 }
 
 void WordSearchWindow::buildListArea()
@@ -302,6 +302,13 @@ void WordSearchWindow::buildListArea()
     _container = new MyScrollPane(0, 0, 270, 330, true, 0);
     _container->setScrollable(true);
     _listArea->addChild(_container);
+}
+
+void WordSearchWindow::setPanel(const QString &name, Sprite *panel)
+{
+    for (Tab &entry : _tabs)
+        if (entry.name == name)
+            entry.panel = panel;
 }
 
 MyButton *WordSearchWindow::tab(const QString &name) const

@@ -140,6 +140,7 @@ private:
     void buildLetterPanel();
     void buildLessonPanel();
     void buildListArea();
+    void setPanel(const QString &name, platform::display::Sprite *panel);
     void addAllRows();
     void switchSearchOff();
     platform::audio::Sound prepareSound(const QString &unit, const QString &file);
