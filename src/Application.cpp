@@ -4,6 +4,7 @@
 #include "Utilities/OS.h"
 #include "Utilities/ResolutionCalculator.h"
 #include "Utilities/Tools.h"
+#include "components/videoPlayer/VideoPlayerSelector.h"
 #include "platform/console/Console.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/StaticResets.h"
@@ -182,6 +183,8 @@ void Application::setDebuggerActive(bool active)
 
 void Application::resetStatics()
 {
+    // A video left open goes with the run: nothing else holds the selector.
+    delete statics().videoPlayer.data();
     statics() = ApplicationStatics{};
     Utilities::Tools::resetStatics();
 }

@@ -47,7 +47,7 @@ struct Tokens
     }
     QColor colour(int index, double alpha) const
     {
-        QColor colour = QColor::fromRgb(static_cast<QRgb>(static_cast<quint32>(number(index)) & 0xFFFFFF));
+        QColor colour = QColor::fromRgb(static_cast<QRgb>(Utilities::XMLTools::toInt32(number(index))) & 0xFFFFFF);
         colour.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
         return colour;
     }

@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "Utilities/Dispose.h"
 #include "components/BravoBase.h"
+#include "components/Wordlist/Wordlist.h"
 #include "screens/NavigationHooks.h"
 #include "controls/OnTopSprite.h"
 #include "controls/TopBar.h"
@@ -83,8 +84,16 @@ void UnitTypeBase::initUnitTypeBase(bool hasWordlist, bool hasBravo)
     }
     if (_onTopSprite)
         Sprite::addChild(_onTopSprite);
-    if (hasWordlist)
-        Console::line(QStringLiteral("Wordlist load Error !!!"));
+    if (hasWordlist) {
+        try {
+            auto *wordlist = new components::Wordlist::Wordlist();
+            Sprite::addChild(wordlist);
+            wordlist->setVisible(false);
+            _wordlist = wordlist;
+        } catch (...) {
+            Console::line(QStringLiteral("Wordlist load Error !!!"));
+        }
+    }
     if (hasBravo) {
         auto *bravo = new components::BravoBase(screens::NavigationHooks::forReward());
         bravo->setVisible(false);
@@ -125,6 +134,10 @@ void UnitTypeBase::unload()
     steps.run([this] {
         if (auto *overlay = onTopSprite())
             overlay->unload();
+    });
+    steps.run([this] {
+        if (auto *list = qobject_cast<components::Wordlist::Wordlist *>(_wordlist.data()))
+            list->unload();
     });
     steps.run([this] {
         if (auto *reward = bravo())

@@ -24,8 +24,6 @@ namespace UnitTypes {
 
 // The base of every page object: a white sheet over the part screen that collects the exercises
 // its page class adds, and finishes the page with its overlay layer and its hidden reward.
-// Interim: the word list cannot be made yet (a page that asks for one gets the console line of a
-// failed word list).
 class UnitTypeBase : public platform::display::Sprite, public Utilities::Unloadable
 {
     Q_OBJECT

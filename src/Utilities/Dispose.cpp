@@ -212,6 +212,11 @@ void Dispose::bitmapData(QImage &pixels)
 
 void Dispose::scroll(platform::controls::ScrollContainer *pane, bool disposeChildren)
 {
+    scroll(pane, disposeChildren, [](DisplayObject *item) { dispose(item); });
+}
+
+void Dispose::scroll(platform::controls::ScrollContainer *pane, bool disposeChildren, const ChildDisposal &freeItem)
+{
     if (!pane)
         return;
     const QString name = pane->name();
@@ -223,7 +228,7 @@ void Dispose::scroll(platform::controls::ScrollContainer *pane, bool disposeChil
                 DisplayObject *item = pane->itemAt(0);
                 platform::console::Console::line(textForm(item));
                 const QPointer<DisplayObject> guard(item);
-                dispose(item);
+                freeItem(item);
                 if (guard && pane->itemIndex(guard.data()) >= 0)
                     pane->removeItem(guard.data(), true);
             }

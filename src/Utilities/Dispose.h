@@ -75,6 +75,7 @@ public:
     // package's copy frees children by rules of its own.
     using ChildDisposal = std::function<void(DisplayObject *child)>;
     static void sprite(platform::display::Sprite *container, bool disposeChildren, const ChildDisposal &freeChild);
+    static void scroll(platform::controls::ScrollContainer *pane, bool disposeChildren, const ChildDisposal &freeChild);
     // How a child is named in the console lines of a container's disposal.
     static QString textForm(const DisplayObject *object);
     static void line(const QString &text);

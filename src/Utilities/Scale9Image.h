@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utilities/Unloadable.h"
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
 
@@ -9,10 +10,6 @@
 #include <QString>
 
 #include <array>
-
-namespace platform::display {
-class Image;
-}
 
 namespace Utilities {
 

@@ -25,15 +25,7 @@ QVariant typedPiece(const QString &piece)
     return piece;
 }
 
-// Cut toward zero and wrapped into 32 bits, as the runtime's integer conversion does.
-int toInt32(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    const double wrapped = std::fmod(std::trunc(value), 4294967296.0);
-    const auto asUnsigned = static_cast<quint32>(static_cast<qint64>(wrapped < 0 ? wrapped + 4294967296.0 : wrapped));
-    return static_cast<int>(asUnsigned);
-}
+
 
 // Nodes that hold others: the document and its fragments write no tags of their own.
 bool isContainer(const QDomNode &node)
@@ -68,6 +60,15 @@ void writeOpening(QXmlStreamWriter &writer, const QDomNode &node)
 }
 
 } // namespace
+
+int XMLTools::toInt32(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double wrapped = std::fmod(std::trunc(value), 4294967296.0);
+    const auto asUnsigned = static_cast<quint32>(static_cast<qint64>(wrapped < 0 ? wrapped + 4294967296.0 : wrapped));
+    return static_cast<int>(asUnsigned);
+}
 
 XMLReading XMLTools::parseWithin(const QByteArray &bytes, const XMLBounds &bounds, QDomDocument &document,
                                  QString *problem)

@@ -34,6 +34,9 @@ public:
     // The runtime's number reading: sign, fraction, exponent or "0x" hexadecimal, with blanks
     // around; the empty text is 0. Nothing for anything else.
     static std::optional<double> readNumber(const QString &text);
+    // Cut toward zero and wrapped into 32 bits, as the runtime's integer conversion does; 0 for
+    // what is not a finite number.
+    static int toInt32(double value);
     // A typed value taken as a truth value: a number unless 0, a list, a text unless empty.
     static bool isTrue(const QVariant &value);
 

@@ -1,5 +1,9 @@
 #include "harness/LocalHttpServer.h"
 
+#include "harness/TestCertificate.h"
+
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpSocket>
 
 #include <optional>
@@ -41,21 +45,36 @@ std::optional<QString> requestPath(const QByteArray &buffer)
 }
 } // namespace
 
-LocalHttpServer::LocalHttpServer(QObject *parent)
-    : QObject(parent)
+LocalHttpServer::LocalHttpServer(Transport transport, QObject *parent)
+    : QObject(parent), _transport(transport)
 {
-    connect(&_server, &QTcpServer::newConnection, this, &LocalHttpServer::onNewConnection);
-    _server.listen(QHostAddress::LocalHost, 0);
+    if (transport == Transport::Tls) {
+        auto server = std::make_unique<QSslServer>();
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(TestCertificate::instance().certificate());
+        configuration.setPrivateKey(TestCertificate::instance().key());
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);  // clients show no certificate
+        server->setSslConfiguration(configuration);
+        _server = std::move(server);
+        if (!TestCertificate::instance().isValid())
+            return;  // not listening: the test reports it
+    } else {
+        _server = std::make_unique<QTcpServer>();
+    }
+    // Over TLS a connection is pending only once its handshake is done.
+    connect(_server.get(), &QTcpServer::pendingConnectionAvailable, this, &LocalHttpServer::onNewConnection);
+    _server->listen(QHostAddress::LocalHost, 0);
 }
 
 LocalHttpServer::~LocalHttpServer()
 {
-    _server.close();
+    _server->close();
 }
 
 QUrl LocalHttpServer::url(const QString &path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
+    const QString scheme = _transport == Transport::Tls ? QStringLiteral("https") : QStringLiteral("http");
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(port()).arg(path));
 }
 
 QUrl LocalHttpServer::refusingUrl(const QString &path)
@@ -109,7 +128,7 @@ int LocalHttpServer::heldConnectionCount() const
 
 void LocalHttpServer::onNewConnection()
 {
-    while (QTcpSocket *socket = _server.nextPendingConnection()) {
+    while (QTcpSocket *socket = _server->nextPendingConnection()) {
         socket->setParent(this);
         _connections.insert(socket, Connection{});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadable(socket); });

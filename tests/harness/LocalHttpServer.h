@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <memory>
 #include <utility>
 
 class QTcpSocket;
@@ -16,7 +17,8 @@ namespace harness {
 
 // A tiny HTTP server on 127.0.0.1 for tests where the network is the subject. It runs on the
 // test's own event loop, so a test pumps events while it waits for an answer. Every connection
-// carries one request and is closed after the reply.
+// carries one request and is closed after the reply. Over TLS it shows the test certificate
+// (harness::TestCertificate), which a client must be told to trust.
 class LocalHttpServer : public QObject
 {
     Q_OBJECT
@@ -29,13 +31,15 @@ public:
     };
 
     enum class Mode { Answer, NeverAnswer };
+    enum class Transport { Plain, Tls };
 
     // Listens on a free port at once; `isListening` tells whether that worked.
-    explicit LocalHttpServer(QObject *parent = nullptr);
+    explicit LocalHttpServer(QObject *parent = nullptr) : LocalHttpServer(Transport::Plain, parent) {}
+    explicit LocalHttpServer(Transport transport, QObject *parent = nullptr);
     ~LocalHttpServer() override;
 
-    bool isListening() const { return _server.isListening(); }
-    quint16 port() const { return _server.serverPort(); }
+    bool isListening() const { return _server->isListening(); }
+    quint16 port() const { return _server->serverPort(); }
     QUrl url(const QString &path = QStringLiteral("/")) const;
     // An address on 127.0.0.1 whose port refuses connections.
     static QUrl refusingUrl(const QString &path = QStringLiteral("/"));
@@ -63,7 +67,8 @@ private:
     void reply(QTcpSocket *socket, const Reply &reply);
     Reply replyFor(const QString &path, int requestNumber) const;
 
-    QTcpServer _server;
+    Transport _transport;
+    std::unique_ptr<QTcpServer> _server;
     Mode _mode = Mode::Answer;
     Reply _defaultReply;
     QHash<QString, Reply> _pathReplies;

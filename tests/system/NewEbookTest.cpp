@@ -1,5 +1,7 @@
 #include "harness/AppTest.h"
 #include "harness/LocalHttpServer.h"
+#include "harness/TestCertificate.h"
+#include "platform/net/HttpClient.h"
 
 #include "NewEbook.h"
 #include "iwb/updater/UpdateChecker.h"
@@ -102,12 +104,14 @@ TEST_F(NewEbookTest, SkipUpdateProbesThenGoesOnWithoutTheUpdateCheck)
     EXPECT_EQ(newEbook->loadingScreen(), nullptr);  // unloaded by the last step
 }
 
-TEST_F(NewEbookTest, PlainSchemeThatAnswersRunsTheUpdateCheckOverIt)
+TEST_F(NewEbookTest, PlainSchemeThatAnswersStillChecksForUpdatesOverHttps)
 {
     LocalHttpServer server;
     server.answer(200, "ok");
     probeServer(server);
-    LocalHttpServer feed;
+    LocalHttpServer feed(LocalHttpServer::Transport::Tls);
+    ASSERT_TRUE(feed.isListening()) << harness::TestCertificate::instance().problem().toStdString();
+    platform::net::HttpClient::setAdditionalAuthorities({harness::TestCertificate::instance().certificate()});
     feed.answer(404);
     iwb::updater::UpdateChecker::DEFAULT_URL = QStringLiteral("127.0.0.1:%1/iwb/updates/updates.xml").arg(feed.url().port());
     startWith({});
@@ -117,6 +121,7 @@ TEST_F(NewEbookTest, PlainSchemeThatAnswersRunsTheUpdateCheckOverIt)
     ASSERT_TRUE(answered([&] { return completions > 0; }));
     runClock(1000);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(feed.requestedPaths(), QStringList{QStringLiteral("/iwb/updates/updates.xml")});
 }
 
 TEST_F(NewEbookTest, UnreachableServerSaysSoAndGoesOnOnce)

@@ -299,7 +299,7 @@ void videoSkinAssets(DemoBookWriter &writer)
         for (const auto &[prefix, icon] : {std::pair{"PrevButton", Icon::Previous}, std::pair{"NextButton", Icon::Next}}) {
             const QString name = QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(number, 4, 10, QLatin1Char('0'));
             writer.writePicture(kPlayerPictures + name + QStringLiteral(".png"), name + QString::fromLatin1(look.name),
-                                [&] { return button(icon, QSize(25, 25), look); });
+                                [&look, icon = icon] { return button(icon, QSize(25, 25), look); });
         }
     }
 }

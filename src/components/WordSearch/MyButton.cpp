@@ -129,9 +129,12 @@ void MyButton::onTouch(TouchEvent &event)
             reset();
         break;
     case TouchPhase::Ended:
+        // A scroll pane that takes a drag over ends the touch far away: no tap then.
         if (_isDown) {
+            const bool tapped = !draggedAway(touch->globalPosition);
             reset();
-            dispatchEventWith(EventType::Triggered, true);
+            if (tapped)
+                dispatchEventWith(EventType::Triggered, true);
         }
         break;
     case TouchPhase::Stationary:

@@ -1,5 +1,8 @@
 #include "iwb/updater/UpdateChecker.h"
 
+#include "iwb/updater/gui/UpdaterGUI.h"
+#include "iwb/updater/utils/OS.h"
+
 #include "platform/anim/FrameClock.h"
 #include "platform/console/Console.h"
 #include "platform/display/TextField.h"
@@ -9,30 +12,22 @@
 #include "platform/runtime/StaticResets.h"
 
 #include <QDir>
-#include <QHostAddress>
 
 namespace iwb::updater {
 
 namespace {
 using platform::console::Console;
-
-bool isLoopback(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 } // namespace
 
 UpdateChecker::UpdateChecker(std::optional<BookID> running, Continuation continuation, gui::UpdaterGuiParams params,
                              const QString &applicationDirectory, bool tracable,
                              platform::display::TextField *overlayLog, const QString &address, QObject *parent)
     : QObject(parent), _running(std::move(running)), _continuation(std::move(continuation)),
-      _params(std::move(params)), _tracable(tracable), _overlayLog(overlayLog),
-      _http(new platform::net::HttpClient(this))
+      _params(std::move(params)), _tracable(tracable), _http(new platform::net::HttpClient(this))
 {
-    _runningOS = getOS();
+    _runningOS = utils::OS::getOS();
+    _overlayLog = overlayLog;
+    gui::UpdaterGUI::setParams(_params);
     _applicationDirectory = applicationDirectory;
     const QUrl url = feedUrl(HTTP_TYPE_ACTIVE, address);
     _http->get(
@@ -44,18 +39,14 @@ UpdateChecker::~UpdateChecker() = default;
 QUrl UpdateChecker::feedUrl(const QString &scheme, const QString &address)
 {
     QUrl url(scheme + address);
-    if (url.scheme() != QLatin1String("https") && !isLoopback(url.host()))
-        url.setScheme(QStringLiteral("https"));
+    url.setScheme(QStringLiteral("https"));
     return url;
 }
 
-QString UpdateChecker::getOS()
+bool UpdateChecker::isSecureAddress(const QString &address)
 {
-    const QString start = platform::runtime::Runtime::instance().runtimeVersion().left(3);
-    for (const char *code : {"WIN", "MAC", "AND", "IOS"})
-        if (start == QLatin1String(code))
-            return start;
-    return QStringLiteral("UNK");
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }
 
 std::optional<BookID> UpdateChecker::hasUpdate(const BookID &identity) const
@@ -133,9 +124,19 @@ void UpdateChecker::onFeed(const QDomDocument &feed)
     trace(setManualURL(*entry));
     const QString updaterFile = setUpdater();
     trace(updaterFile.isEmpty() ? QStringLiteral("Updater=null") : updaterFile);
-    Console::line(QStringLiteral("UpdateChecker, version ") + entry->version()
-                  + QStringLiteral(" is available, start-up goes on."));
-    finish();
+    openDialog(*entry);
+}
+
+void UpdateChecker::openDialog(const BookID &entry)
+{
+    const bool manual = isSecureAddress(_manualURL);
+    const bool automatic = !_updater.isEmpty() && isSecureAddress(entry.autoURL());
+    if (!_manualURL.isEmpty() && !manual)
+        Console::line(QStringLiteral("UpdateChecker, the download page is not an https address : ") + _manualURL);
+    if (!_updater.isEmpty() && !entry.autoURL().isEmpty() && !automatic)
+        Console::line(QStringLiteral("UpdateChecker, the update address is not an https address : ")
+                      + entry.autoURL());
+    _dialog = new gui::UpdaterGUI(*_running, entry, [this] { finish(); }, manual, automatic, this);
 }
 
 void UpdateChecker::fail(const QString &description)
@@ -155,6 +156,7 @@ void UpdateChecker::finish()
     if (_finished)
         return;
     _finished = true;
+    gui::UpdaterGUI::setParams(std::nullopt);
     platform::anim::FrameClock::instance().cancelOwner(this);
     deleteLater();
     if (_continuation)
@@ -163,6 +165,13 @@ void UpdateChecker::finish()
 
 void UpdateChecker::unload()
 {
+    if (_dialog) {
+        try {
+            _dialog->unload();
+        } catch (const std::exception &error) {
+            trace(QStringLiteral("UpdateChecker, unload error :") + QString::fromUtf8(error.what()));
+        }
+    }
     if (_finished)
         return;
     _finished = true;
@@ -178,6 +187,7 @@ void UpdateChecker::resetStatics()
     _manualURL.clear();
     _updater.clear();
     _applicationDirectory.clear();
+    _overlayLog.clear();
 }
 
 const platform::runtime::StaticReset registeredReset(QStringLiteral("UpdateChecker"), &UpdateChecker::resetStatics);

@@ -2,6 +2,7 @@
 
 #include "iwb/updater/BookID.h"
 #include "iwb/updater/gui/UpdaterGuiParams.h"
+#include "platform/display/TextField.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,9 +12,6 @@
 #include <functional>
 #include <optional>
 
-namespace platform::display {
-class TextField;
-}
 namespace platform::net {
 class HttpClient;
 struct HttpResponse;
@@ -21,12 +19,17 @@ struct HttpResponse;
 
 namespace iwb::updater {
 
-// On desktops, before the book opens: loads the maker's update feed, finds the running book's
-// entry and compares its version with the running one. Every outcome goes on with start-up
-// through the continuation, exactly once; a feed that cannot be loaded or read (an I/O error, no
-// answer within 15 s, an HTTP error status, a document that is no XML) writes a console line and
-// goes on too. The checker deletes itself once it has continued.
-// For now a newer version writes a console line and start-up goes on.
+namespace gui {
+class UpdaterGUI;
+}
+
+// On desktops, before the book opens: loads the maker's update feed over HTTPS, finds the running
+// book's entry and compares its version with the running one. A newer version that can be had
+// (a download page for this platform, or the updater program and an address for it) opens the
+// update dialog; every other outcome goes on with start-up through the continuation, exactly
+// once. A feed that cannot be loaded or read (an I/O error, no answer within 15 s, an HTTP error
+// status, a document that is no XML) writes a console line and goes on too. The checker deletes
+// itself, and its dialog, once it has continued.
 class UpdateChecker : public QObject
 {
     Q_OBJECT
@@ -51,18 +54,19 @@ public:
                   QObject *parent = nullptr);
     ~UpdateChecker() override;
 
-    // The address the feed is fetched from: the scheme and the address, always over HTTPS, except
-    // for a server on this machine (a loopback address), which no one else can answer for.
+    // The address the feed is fetched from: the address over HTTPS, whatever scheme the
+    // connectivity probe succeeded with.
     static QUrl feedUrl(const QString &scheme, const QString &address);
-    // "WIN", "MAC", "AND" or "IOS" from the runtime's version text, else "UNK".
-    static QString getOS();
+    // Only such addresses of the feed are opened or handed to the updater program.
+    static bool isSecureAddress(const QString &address);
 
     std::optional<BookID> hasUpdate(const BookID &identity) const;
     // The download page for the running platform, chosen once.
     QString setManualURL(const BookID &entry);
     // The updater program under the program folder, found once; empty when there is none.
     QString setUpdater();
-    void log(const QString &text, const QString &ending = QStringLiteral("\n"));
+    // Appends to the on-screen log field, when there is one.
+    static void log(const QString &text, const QString &ending = QStringLiteral("\n"));
     // Gives up the check without continuing.
     void unload();
 
@@ -70,6 +74,8 @@ public:
     static QString manualURL() { return _manualURL; }
     static QString updater() { return _updater; }
     static QString applicationDirectory() { return _applicationDirectory; }
+    static platform::display::TextField *overlayLog() { return _overlayLog.data(); }
+    gui::UpdaterGUI *dialog() const { return _dialog; }
     const gui::UpdaterGuiParams &params() const { return _params; }
 
     // Test-only: the class-wide values back to their start.
@@ -80,19 +86,21 @@ private:
     void onFeed(const QDomDocument &feed);
     void fail(const QString &description);
     void trace(const QString &line) const;
+    void openDialog(const BookID &entry);
     void finish();
 
     static inline QString _runningOS;
     static inline QString _manualURL;
     static inline QString _updater;
     static inline QString _applicationDirectory;
+    static inline QPointer<platform::display::TextField> _overlayLog;
 
     std::optional<BookID> _running;
     Continuation _continuation;
     gui::UpdaterGuiParams _params;
     bool _tracable;
-    QPointer<platform::display::TextField> _overlayLog;
-    platform::net::HttpClient *_http;
+    platform::net::HttpClient *_http;  // a child
+    gui::UpdaterGUI *_dialog = nullptr;  // a child, once opened
     QList<BookID> _entries;
     bool _finished = false;
 };

@@ -1,7 +1,10 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/runtime/StaticResets.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslConfiguration>
 
 namespace platform::net {
 
@@ -50,11 +53,28 @@ HttpClient::RequestId HttpClient::get(const QUrl &url, QObject *owner, Callback 
     return get(QNetworkRequest(url), owner, std::move(callback), timeoutMs);
 }
 
+void HttpClient::setAdditionalAuthorities(const QList<QSslCertificate> &authorities)
+{
+    _additionalAuthorities = authorities;
+}
+
+void HttpClient::resetStatics()
+{
+    _additionalAuthorities.clear();
+}
+
+const runtime::StaticReset registeredReset(QStringLiteral("HttpClient"), &HttpClient::resetStatics);
+
 HttpClient::RequestId HttpClient::get(QNetworkRequest request, QObject *owner, Callback callback, double timeoutMs)
 {
     const RequestId id = _nextId++;
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaximumRedirects);
+    if (!_additionalAuthorities.isEmpty()) {
+        QSslConfiguration ssl = request.sslConfiguration();
+        ssl.addCaCertificates(_additionalAuthorities);
+        request.setSslConfiguration(ssl);
+    }
 
     auto pending = std::make_unique<Pending>();
     pending->owner = owner;

@@ -3,9 +3,11 @@
 #include "platform/anim/FrameClock.h"
 #include "platform/net/HttpResponse.h"
 
+#include <QList>
 #include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QUrl>
 
 #include <functional>
@@ -39,6 +41,11 @@ public:
     // `owner` may be null; a timeout of 0 or less waits without limit.
     RequestId get(const QUrl &url, QObject *owner, Callback callback, double timeoutMs = kDefaultTimeoutMs);
     RequestId get(QNetworkRequest request, QObject *owner, Callback callback, double timeoutMs = kDefaultTimeoutMs);
+    // Test-only setting: authorities trusted beside the system's, so that tests can speak HTTPS
+    // to a server on this machine with a certificate made for them. Checks stay on.
+    static void setAdditionalAuthorities(const QList<QSslCertificate> &authorities);
+    static void resetStatics();
+
     // Ends the request without a callback.
     void cancel(RequestId id);
     int pendingCount() const { return static_cast<int>(_pending.size()); }
@@ -63,6 +70,8 @@ private:
     void fail(RequestId id, const QString &error, Delivery delivery);
     void deliverLater(std::unique_ptr<Pending> pending, const HttpResponse &response);
     static void deliver(const Pending &pending, const HttpResponse &response);
+
+    static inline QList<QSslCertificate> _additionalAuthorities;
 
     QNetworkAccessManager *_manager = nullptr;  // a child
     std::map<RequestId, std::unique_ptr<Pending>> _pending;

@@ -3,6 +3,7 @@
 #include "platform/runtime/FileStore.h"
 
 #include <QDir>
+#include <QProcess>
 
 namespace platform::runtime {
 
@@ -229,9 +230,16 @@ bool FakeRuntime::canLaunchNative() const
     return _canLaunchNative;
 }
 
+void FakeRuntime::setLaunchesForReal(bool forReal)
+{
+    _launchesForReal = forReal;
+}
+
 bool FakeRuntime::launch(const QString &program, const QStringList &arguments)
 {
-    const bool started = _canLaunchNative && _launchSucceeds && !program.isEmpty();
+    bool started = _canLaunchNative && _launchSucceeds && !program.isEmpty();
+    if (started && _launchesForReal)
+        started = QProcess::startDetached(program, arguments);
     _launches.append({program, arguments, started});
     return started;
 }

@@ -38,6 +38,8 @@ public:
     void setCanLaunchNative(bool canLaunch);
     // Whether a launch that may happen really starts (as a missing program would not).
     void setLaunchSucceeds(bool succeeds);
+    // Launches start the program for real (detached, with the argument list), as on a desktop.
+    void setLaunchesForReal(bool forReal);
     void setOpenUrlSucceeds(bool succeeds);
     void setStoragePermissionGranted(bool granted);
     void setPermissionAnswer(PermissionAnswer answer);
@@ -125,6 +127,7 @@ private:
     QString _programFolder;
     bool _canLaunchNative = true;
     bool _launchSucceeds = true;
+    bool _launchesForReal = false;
     bool _openUrlSucceeds = true;
     bool _permissionGranted = false;
     PermissionAnswer _permissionAnswer = PermissionAnswer::Grant;

@@ -171,6 +171,30 @@ TEST_F(DisplayParamsTest, ATextReadFromXmlTakesEveryFieldFromItsAttributes)
     EXPECT_TRUE(TextParams::fromXML(elementOf(QStringLiteral("<text fontBold=\"true\">a</text>"))).fontBold());
 }
 
+TEST_F(DisplayParamsTest, AnEffectColourOutsideThirtyTwoBitsWrapsAsAnIntegerConversionDoes)
+{
+    const struct
+    {
+        const char *colour;
+        QRgb expected;
+    } cases[] = {
+        {"0x1FF0000", 0xFF0000},               // beyond 24 bits: the low 24 count
+        {"4294967296", 0x000000},              // 2^32 wraps to 0
+        {"4311744511", 0xFFFFFF},              // 2^32 + 0xFFFFFF
+        {"-1", 0xFFFFFF},                      // wraps to 0xFFFFFFFF
+        {"1e300", 0x000000},                   // far out of range: still a number, wrapped
+        {"0xFF0000000000000000000000", 0x000000},
+    };
+    for (const auto &c : cases) {
+        const QList<platform::display::Filter> glow =
+            TextParams::getFilters(QStringLiteral("glow_%1_1_6_6_2").arg(QString::fromLatin1(c.colour)));
+        ASSERT_EQ(glow.size(), 1) << c.colour;
+        const auto *halo = std::get_if<platform::display::GlowFilter>(&glow.first());
+        ASSERT_NE(halo, nullptr);
+        EXPECT_EQ(halo->color.rgb() & 0xFFFFFF, c.expected) << c.colour;
+    }
+}
+
 TEST_F(DisplayParamsTest, FilterTextsGiveTheirEffectsInOrderAndLeaveOutUnknownKinds)
 {
     const QList<platform::display::Filter> glow = TextParams::getFilters(QStringLiteral("glow_0xFF0000_1_6_6_2"));

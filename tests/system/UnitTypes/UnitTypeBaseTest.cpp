@@ -52,7 +52,10 @@ TEST_F(UnitTypeBaseTest, UnloadFreesThePageOnceAndClearsTheObjectOverride)
     QPointer<UnitTypeBase> page = new UnitTypeBase();
     stage().addChild(page);
     page->initUnitTypeBase(true, true);
-    EXPECT_TRUE(consoleContains(QStringLiteral("Wordlist load Error !!!")));
+    const QPointer<platform::display::DisplayObject> wordlist = page->wordlist();
+    ASSERT_TRUE(wordlist);
+    EXPECT_FALSE(wordlist->isVisible());
+    EXPECT_EQ(page->childIndex(wordlist), page->childIndex(page->onTopSprite()) + 1) << "above the overlay";
     const QPointer<controls::OnTopSprite> overlay = page->onTopSprite();
     const QPointer<components::BravoBase> reward = page->bravo();
     Main::homeContainer->objOverride = 5;
@@ -68,6 +71,7 @@ TEST_F(UnitTypeBaseTest, UnloadFreesThePageOnceAndClearsTheObjectOverride)
     EXPECT_TRUE(page.isNull());
     EXPECT_TRUE(overlay.isNull());
     EXPECT_TRUE(reward.isNull());
+    EXPECT_TRUE(wordlist.isNull());
 }
 
 TEST_F(UnitTypeBaseTest, APageFreedBeforeItWasFinishedLeavesNothingBehind)

@@ -127,6 +127,7 @@ TEST_F(BookContainerWordSearchTest, ItsExitReturnsToTheBookMenu)
     book->addChild(window);
     _home->state = 11;
     EXPECT_EQ(_home->getScreenID(), QStringLiteral("0|1|WS"));
+    ASSERT_TRUE(waitUntil([window] { return window->isBuilt(); }));
 
     const auto exit = window->exitButton()->bounds(nullptr).center();
     tap(exit.x(), exit.y());

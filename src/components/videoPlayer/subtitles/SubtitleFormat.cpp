@@ -1,5 +1,6 @@
 #include "components/videoPlayer/subtitles/SubtitleFormat.h"
 
+#include "Utilities/XMLTools.h"
 #include "components/videoPlayer/Tools/XMLTools.h"
 
 #include "platform/display/Filters.h"
@@ -25,7 +26,7 @@ quint32 colour(const QVariant &value, quint32 fallback)
     const double read = number(value, NAN);
     if (!std::isfinite(read))
         return fallback;
-    return static_cast<quint32>(static_cast<qint64>(std::trunc(read))) & 0xFFFFFFu;
+    return static_cast<quint32>(Utilities::XMLTools::toInt32(read)) & 0xFFFFFFu;
 }
 
 QString decimal(double value)

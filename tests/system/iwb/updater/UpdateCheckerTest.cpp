@@ -2,7 +2,11 @@
 
 #include "harness/AppTest.h"
 #include "harness/LocalHttpServer.h"
+#include "harness/TestCertificate.h"
 
+#include "bodies/UpdateFeedFuzzTargets.h"
+
+#include "platform/net/HttpClient.h"
 #include "platform/runtime/FakeRuntime.h"
 
 #include <QPointer>
@@ -11,6 +15,7 @@ namespace {
 
 using iwb::updater::BookID;
 using iwb::updater::UpdateChecker;
+using Transport = harness::LocalHttpServer::Transport;
 
 const QString kFeedPath = QStringLiteral("/iwb/updates/updates.xml");
 
@@ -26,15 +31,20 @@ QString entry(const QString &version, const QString &uuid = QStringLiteral("3f8d
         .arg(version, uuid);
 }
 
-// A checker against a server on this machine, as start-up makes it after the probe.
+// A checker against a server on this machine, as start-up makes it after the probe. The server
+// speaks HTTPS with the test certificate, which the checker's client is told to trust.
 class UpdateCheckerTest : public harness::AppTest
 {
 protected:
+    explicit UpdateCheckerTest(Transport transport = Transport::Tls) : _server(transport) {}
+
     void SetUp() override
     {
         AppTest::SetUp();
+        ASSERT_TRUE(harness::TestCertificate::instance().isValid())
+            << harness::TestCertificate::instance().problem().toStdString();
         ASSERT_TRUE(_server.isListening());
-        UpdateChecker::HTTP_TYPE_ACTIVE = UpdateChecker::HTTP_NORMAL;
+        platform::net::HttpClient::setAdditionalAuthorities({harness::TestCertificate::instance().certificate()});
     }
 
     QPointer<UpdateChecker> startChecker()
@@ -76,8 +86,11 @@ TEST_P(UpdateCheckerFeedTest, ContinuesStartUpExactlyOnce)
     pumpEvents();
     EXPECT_EQ(_continued, 1);
     EXPECT_TRUE(checker.isNull()) << "the checker frees itself once it has continued";
+    EXPECT_EQ(stage().numChildren(), 0) << "no dialog";
 }
 
+// This runtime is a Linux one: there is neither a download page nor an updater program for it,
+// so even a newer version goes on with start-up.
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpdateCheckerFeedTest,
     ::testing::Values(
@@ -87,9 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         FeedCase{"notFound", 404, QByteArray("missing"), "Update xml not found, HTTP status 404"},
         FeedCase{"serverError", 500, feedWith(entry(QStringLiteral("9.0"))), "Update xml not found, HTTP status 500"},
         FeedCase{"malformed", 200, QByteArray("<updates><book"), "Update xml not found, the feed is not well-formed"},
+        FeedCase{"olderVersion", 200, feedWith(entry(QStringLiteral("1.1.9"))),
+                 "UpdateChecker, same or older version found."},
         FeedCase{"sameVersion", 200, feedWith(entry(QStringLiteral("1.2.0"))),
                  "UpdateChecker, same or older version found."},
-        FeedCase{"newerVersion", 200, feedWith(entry(QStringLiteral("1.10"))), "is available"}),
+        FeedCase{"newerVersionOnLinux", 200, feedWith(entry(QStringLiteral("1.10"))), "Updater=null"}),
     [](const ::testing::TestParamInfo<FeedCase> &info) { return std::string(info.param.label); });
 
 TEST_F(UpdateCheckerTest, AServerThatNeverAnswersContinuesAfterFifteenSeconds)
@@ -108,24 +123,60 @@ TEST_F(UpdateCheckerTest, AServerThatNeverAnswersContinuesAfterFifteenSeconds)
     EXPECT_EQ(_continued, 1);
 }
 
-TEST(UpdateCheckerFeedUrlTest, FetchesOverHttpsExceptFromThisMachine)
+TEST_F(UpdateCheckerTest, AServerWhoseCertificateIsNotTrustedIsNotBelieved)
+{
+    platform::net::HttpClient::setAdditionalAuthorities({});
+    _server.answer(200, feedWith(entry(QStringLiteral("9.0"))));
+    startChecker();
+
+    ASSERT_TRUE(waitUntil([this] { return _continued > 0; }));
+    EXPECT_TRUE(consoleContains(QStringLiteral("Update xml not found, ")));
+    EXPECT_FALSE(consoleContains(QStringLiteral("UpdateChecker, updated version found.")));
+}
+
+class UpdateCheckerPlainServerTest : public UpdateCheckerTest
+{
+protected:
+    UpdateCheckerPlainServerTest() : UpdateCheckerTest(Transport::Plain) {}
+};
+
+TEST_F(UpdateCheckerPlainServerTest, AskedForPlainHttpItStillSpeaksHttpsAndGetsNoFeed)
+{
+    UpdateChecker::HTTP_TYPE_ACTIVE = UpdateChecker::HTTP_NORMAL;
+    _server.answer(200, feedWith(entry(QStringLiteral("9.0"))));
+    startChecker();
+
+    // The plain server never sees a request it understands; the client gives up in its time.
+    waitUntil([this] { return _continued > 0; }, 1000);
+    advance(UpdateChecker::kFeedTimeoutMs);
+    pumpEvents();
+    EXPECT_EQ(_continued, 1);
+    EXPECT_EQ(_server.requestCount(), 0);
+    EXPECT_TRUE(consoleContains(QStringLiteral("Update xml not found, ")));
+    EXPECT_FALSE(consoleContains(QStringLiteral("UpdateChecker, updated version found.")));
+}
+
+TEST(UpdateCheckerAddressTest, TheFeedIsFetchedOverHttpsAndOnlyHttpsAddressesCount)
 {
     const struct
     {
         QString scheme;
         QString address;
         QString expected;
-    } cases[] = {
+    } feeds[] = {
         {QStringLiteral("https://"), QStringLiteral("www.quorvel.example/u.xml"),
          QStringLiteral("https://www.quorvel.example/u.xml")},
         {QStringLiteral("http://"), QStringLiteral("www.quorvel.example/u.xml"),
          QStringLiteral("https://www.quorvel.example/u.xml")},
-        {QStringLiteral("http://"), QStringLiteral("127.0.0.1:8080/u.xml"), QStringLiteral("http://127.0.0.1:8080/u.xml")},
-        {QStringLiteral("http://"), QStringLiteral("localhost/u.xml"), QStringLiteral("http://localhost/u.xml")},
+        {QStringLiteral("http://"), QStringLiteral("127.0.0.1:8080/u.xml"), QStringLiteral("https://127.0.0.1:8080/u.xml")},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(UpdateChecker::feedUrl(c.scheme, c.address).toString(), c.expected) << c.scheme.toStdString()
-                                                                                       << c.address.toStdString();
+    for (const auto &c : feeds)
+        EXPECT_EQ(UpdateChecker::feedUrl(c.scheme, c.address).toString(), c.expected) << c.address.toStdString();
+
+    EXPECT_TRUE(UpdateChecker::isSecureAddress(QStringLiteral("https://www.quorvel.example/get")));
+    for (const char *refused : {"", "http://www.quorvel.example/get", "file:///etc/passwd", "https://", "ftp://x.example/",
+                                "javascript:alert(1)", "www.quorvel.example/get"})
+        EXPECT_FALSE(UpdateChecker::isSecureAddress(QString::fromLatin1(refused))) << refused;
 }
 
 TEST(BookIDTest, ComparesVersionsPartByPartAsNumbers)
@@ -160,6 +211,15 @@ TEST(BookIDTest, TheFirstEntryWithTheSameIdUuidAndIsbnIsTheBooks)
     EXPECT_EQ(found->version(), QStringLiteral("1.5"));
     EXPECT_EQ(found->changes(), QStringLiteral("Better pictures."));
     EXPECT_EQ(found->autoLabel(), QString()) << "a feed entry's labels come from the feed";
+}
+
+TEST(UpdateFeedFuzzSeedsTest, TheFuzzBodyTakesItsSeedsAndBrokenFeeds)
+{
+    const QByteArray seeds[] = {feedWith(entry(QStringLiteral("1.10"))), feedWith(entry(QStringLiteral("1.10"))).left(90),
+                                QByteArrayLiteral("<updates><book version=\"...\"/><book version=\"9999999999999999999999\"/></updates>"),
+                                QByteArray()};
+    for (const QByteArray &seed : seeds)
+        EXPECT_EQ(fuzzUpdateFeed(reinterpret_cast<const uint8_t *>(seed.constData()), static_cast<size_t>(seed.size())), 0);
 }
 
 } // namespace
