@@ -12,7 +12,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -122,15 +122,17 @@ protected:
 
     static QString clip(const QString &name) { return _folder->filePath(name); }
 
-    // Runs the event loop until the condition holds, for a few seconds at the most.
-    static bool pumpUntil(const std::function<bool()> &done, int timeoutMs = 8000)
+    // Runs the event loop until the condition holds, for some seconds at the most (slow builds
+    // included); the engine's reports and a wake-up timer end each wait for events.
+    static bool pumpUntil(const std::function<bool()> &done, int timeoutMs = 20000)
     {
         QDeadlineTimer deadline(timeoutMs);
+        QTimer wake;
+        wake.start(20);
         while (!done()) {
             if (deadline.hasExpired())
                 return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(2);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         return true;
     }
