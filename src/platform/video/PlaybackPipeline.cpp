@@ -24,11 +24,11 @@ constexpr char kFrameFormat[] = "BGRx";
 constexpr char kFrameFormat[] = "xRGB";
 #endif
 
-// playbin's flags: decode video and audio, set the volume in software; no subtitles drawn into
-// the picture, no deinterlacing or colour balance elements.
+// playbin's flags: decode video and audio; no subtitles drawn into the picture, no deinterlacing
+// or colour balance elements. The volume is our own element in front of the audio sink: the one
+// playbin makes for its software volume outlives the pipeline (one per source played).
 constexpr guint kPlayVideo = 0x1;
 constexpr guint kPlayAudio = 0x2;
-constexpr guint kPlaySoftVolume = 0x10;
 
 // A frame later than this is dropped rather than shown, as a video sink does.
 constexpr gint64 kMaxLatenessNs = 20 * GST_MSECOND;
@@ -133,6 +133,24 @@ void onDeepElementAdded(GstBin *, GstBin *, GstElement *element, gpointer)
     }
 }
 
+// The audio output of a pipeline: the volume, then the sink, in a bin of their own. The bin takes
+// a reference to each beside the caller's.
+GstElement *makeAudioOutput(GstElement *volume, GstElement *sink)
+{
+    GstElement *output = gst_bin_new(nullptr);
+    gst_bin_add_many(GST_BIN(output), volume, sink, nullptr);
+    GstPad *input = gst_element_get_static_pad(volume, "sink");
+    const bool linked = gst_element_link(volume, sink) && input
+                        && gst_element_add_pad(output, gst_ghost_pad_new("sink", input));
+    if (input)
+        gst_object_unref(input);
+    if (!linked) {
+        gst_object_unref(gst_object_ref_sink(output));
+        return nullptr;
+    }
+    return output;
+}
+
 // A reference to the element for use outside the lock, released on leaving the scope.
 class ElementRef
 {
@@ -200,11 +218,15 @@ void PlaybackPipeline::build()
     GstElement *playbin = gst_element_factory_make("playbin", nullptr);
     GstElement *videoSink = gst_element_factory_make("appsink", nullptr);
     GstElement *audioSink = MediaFramework::makeAudioSink();
-    for (GstElement *element : {playbin, videoSink, audioSink})
+    GstElement *volume = gst_element_factory_make("volume", nullptr);
+    for (GstElement *element : {playbin, videoSink, audioSink, volume})
         if (element)
             gst_object_ref_sink(element);
-    if (!playbin || !videoSink || !audioSink) {
-        for (GstElement *element : {playbin, videoSink, audioSink})
+    GstElement *audioOutput = audioSink && volume ? makeAudioOutput(volume, audioSink) : nullptr;
+    if (!playbin || !videoSink || !audioOutput) {
+        if (audioOutput)
+            gst_object_unref(gst_object_ref_sink(audioOutput));
+        for (GstElement *element : {playbin, videoSink, audioSink, volume})
             if (element)
                 gst_object_unref(element);
         const std::lock_guard lock(_mutex);
@@ -222,8 +244,9 @@ void PlaybackPipeline::build()
     gst_app_sink_set_callbacks(GST_APP_SINK(videoSink), &callbacks, this, nullptr);
 
     const QByteArray uri = _source.toEncoded();
-    g_object_set(playbin, "uri", uri.constData(), "video-sink", videoSink, "audio-sink", audioSink, "volume",
-                 _initialVolume, "flags", kPlayVideo | kPlayAudio | kPlaySoftVolume, nullptr);
+    g_object_set(volume, "volume", _initialVolume, nullptr);
+    g_object_set(playbin, "uri", uri.constData(), "video-sink", videoSink, "audio-sink", audioOutput, "flags",
+                 kPlayVideo | kPlayAudio, nullptr);
     g_signal_connect(playbin, "deep-element-added", G_CALLBACK(onDeepElementAdded), nullptr);
     GstBus *bus = gst_element_get_bus(playbin);
     gst_bus_set_sync_handler(bus, &PlaybackPipeline::onBusMessage, this, nullptr);
@@ -234,6 +257,7 @@ void PlaybackPipeline::build()
         _playbin = playbin;
         _videoSink = videoSink;
         _audioSink = audioSink;
+        _volume = volume;
     }
     if (gst_element_set_state(playbin, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
         // The bus has said why, if anything could; this is for the rest.
@@ -275,9 +299,8 @@ void PlaybackPipeline::seek(qint64 positionMs, quint64 serial)
 void PlaybackPipeline::setVolume(double volume)
 {
     _strand->post([self = shared_from_this(), volume] {
-        const ElementRef playbin(self->_playbin);
-        if (playbin)
-            g_object_set(playbin.get(), "volume", volume, nullptr);
+        if (self->_volume)
+            g_object_set(self->_volume, "volume", volume, nullptr);
     });
 }
 
@@ -299,11 +322,13 @@ void PlaybackPipeline::takeDown()
     GstElement *playbin = nullptr;
     GstElement *videoSink = nullptr;
     GstElement *audioSink = nullptr;
+    GstElement *volume = nullptr;
     {
         const std::lock_guard lock(_mutex);
         std::swap(playbin, _playbin);
         std::swap(videoSink, _videoSink);
         std::swap(audioSink, _audioSink);
+        std::swap(volume, _volume);
     }
     if (playbin) {
         // Joins the streaming threads, which may be in the middle of typefinding or a frame.
@@ -313,9 +338,9 @@ void PlaybackPipeline::takeDown()
         gst_object_unref(bus);
         gst_object_unref(playbin);
     }
-    for (GstElement *sink : {videoSink, audioSink})
-        if (sink)
-            gst_object_unref(sink);
+    for (GstElement *element : {videoSink, audioSink, volume})
+        if (element)
+            gst_object_unref(element);
     QImage frame;
     {
         const std::lock_guard lock(_mutex);

@@ -92,6 +92,7 @@ private:
     GstElement *_playbin = nullptr;
     GstElement *_videoSink = nullptr;
     GstElement *_audioSink = nullptr;
+    GstElement *_volume = nullptr;  // set, used and let go on the strand
     bool _hasVideo = false;
     bool _loadReported = false;
     qint64 _durationMs = 0;

@@ -14,11 +14,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <gst/gst.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using platform::anim::FrameClock;
 using platform::video::GstVideoBackend;
@@ -37,6 +40,10 @@ class VideoGstBackendTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        // GStreamer starts with its first pipeline: with its leak tracer, when this process is
+        // the first to start it.
+        if (!gst_is_initialized() && qEnvironmentVariableIsEmpty("GST_TRACERS"))
+            qputenv("GST_TRACERS", "leaks(filters=GstElement)");
         _folder = std::make_unique<QTemporaryDir>();
         // One second of a moving test picture with a tone: H.264 with AAC in MP4, with MP3 in FLV.
         // Without B-frames the streams start at 0, so positions are the clip's own times.
@@ -175,6 +182,38 @@ protected:
     std::unique_ptr<GstVideoBackend> _video;
     std::unique_ptr<VideoEventLog> _log;
 };
+
+// The leak tracer that GStreamer runs, if it was started with one.
+GstTracer *leakTracer()
+{
+    GstTracer *found = nullptr;
+    GList *tracers = gst_tracing_get_active_tracers();
+    for (GList *tracer = tracers; tracer; tracer = tracer->next)
+        if (!found && std::strcmp(G_OBJECT_TYPE_NAME(tracer->data), "GstLeaksTracer") == 0)
+            found = GST_TRACER(gst_object_ref(tracer->data));
+    g_list_free_full(tracers, gst_object_unref);
+    return found;
+}
+
+// The type names of the GStreamer elements alive in this process.
+QStringList liveElements(GstTracer *tracer)
+{
+    QStringList names;
+    GstStructure *info = nullptr;
+    g_signal_emit_by_name(tracer, "get-live-objects", &info);
+    if (!info)
+        return {QStringLiteral("(the tracer gave no list)")};
+    const GValue *live = gst_structure_get_value(info, "live-objects-list");
+    for (guint index = 0; live && index < gst_value_list_get_size(live); ++index) {
+        const GstStructure *entry = gst_value_get_structure(gst_value_list_get_value(live, index));
+        const GValue *object = entry ? gst_structure_get_value(entry, "object") : nullptr;
+        if (object && g_type_is_a(G_VALUE_TYPE(object), GST_TYPE_ELEMENT))
+            names << QString::fromLatin1(G_VALUE_TYPE_NAME(object));
+    }
+    gst_structure_free(info);
+    names.sort();
+    return names;
+}
 
 struct PlayedFile
 {
@@ -395,6 +434,45 @@ INSTANTIATE_TEST_SUITE_P(Files, VideoGstBackendPartialFileTest,
                          [](const auto &info) {
                              return QString::fromLatin1(info.param.name).section(QLatin1Char('.'), 0, 0).toStdString();
                          });
+
+// A closed source leaves nothing of its pipeline behind, however far it got: played, paused
+// after a seek and a change of volume, failed, or still loading.
+TEST_F(VideoGstBackendTest, ClosedSourcesLeaveNoElementAlive)
+{
+    ASSERT_TRUE(_clipsMade) << "ffmpeg could not make the test clips";
+    const std::vector<std::function<void()>> sources = {
+        [&] {
+            _video->open(clip(QStringLiteral("clip.mp4")));
+            _video->play();
+            ASSERT_TRUE(pumpUntil([&] { return _video->positionMs() >= 200; })) << events();
+        },
+        [&] {
+            _video->open(clip(QStringLiteral("clip.flv")));
+            ASSERT_TRUE(waitForLoaded()) << events();
+            _video->setVolume(0.5);
+            _video->seek(500);
+            ASSERT_TRUE(pumpUntil([&] { return !_video->currentFrame().isNull(); })) << events();
+        },
+        [&] {
+            _video->open(clip(QStringLiteral("noise.mp4")));
+            ASSERT_TRUE(pumpUntil([&] { return _log->countStartingWith("error") > 0; })) << events();
+        },
+        [&] {
+            _video->open(clip(QStringLiteral("clip.mp4")));
+            _video->play();
+        },
+    };
+    for (const auto &source : sources) {
+        source();
+        _video->close();
+    }
+    settle();
+    GstTracer *tracer = leakTracer();
+    if (!tracer)
+        GTEST_SKIP() << "GStreamer was started without its leak tracer; run this test in a process of its own";
+    EXPECT_EQ(liveElements(tracer).join(QStringLiteral(", ")).toStdString(), "");
+    gst_object_unref(tracer);
+}
 
 // Closed or replaced while it is still loading, a source says nothing more; the next one plays.
 TEST_F(VideoGstBackendTest, ClosedOrReplacedWhileLoadingSaysNothing)
