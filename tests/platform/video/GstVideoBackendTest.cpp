@@ -71,16 +71,9 @@ protected:
 
     static bool makeClip(const QString &name, const QStringList &audioAndContainer)
     {
-        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-        if (ffmpeg.isEmpty())
-            return false;
-        QProcess encoder;
-        encoder.start(ffmpeg, QStringList{"-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                                          "testsrc=size=160x120:rate=10", "-f", "lavfi", "-i", "sine=frequency=440",
-                                          "-t", "1", "-c:v", "libx264", "-bf", "0", "-pix_fmt", "yuv420p"}
-                                  + audioAndContainer + QStringList{_folder->filePath(name)});
-        encoder.waitForFinished(30000);
-        return encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0;
+        return encode(QStringList{"-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-f", "lavfi", "-i",
+                                  "sine=frequency=440", "-t", "1", "-c:v", "libx264", "-bf", "0", "-pix_fmt", "yuv420p"}
+                      + audioAndContainer + QStringList{_folder->filePath(name)});
     }
 
     static bool encode(const QStringList &arguments)
@@ -88,8 +81,8 @@ protected:
         QProcess encoder;
         encoder.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
                       QStringList{"-nostdin", "-loglevel", "error", "-y"} + arguments);
-        encoder.waitForFinished(30000);
-        return encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0;
+        return encoder.waitForFinished(30000) && encoder.exitStatus() == QProcess::NormalExit
+               && encoder.exitCode() == 0;
     }
 
     static void writeFirstHalf(const QString &from, const QString &to)
@@ -102,12 +95,8 @@ protected:
 
     static bool decodeFirstPicture(const QString &clipName, const QString &pictureName)
     {
-        QProcess decoder;
-        decoder.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
-                      {"-nostdin", "-loglevel", "error", "-y", "-i", _folder->filePath(clipName), "-frames:v", "1",
-                       "-f", "rawvideo", "-pix_fmt", "bgra", _folder->filePath(pictureName)});
-        decoder.waitForFinished(30000);
-        return decoder.exitStatus() == QProcess::NormalExit && decoder.exitCode() == 0;
+        return encode({"-i", _folder->filePath(clipName), "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "bgra",
+                       _folder->filePath(pictureName)});
     }
 
     static void TearDownTestSuite() { _folder.reset(); }
