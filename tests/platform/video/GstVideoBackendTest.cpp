@@ -32,6 +32,9 @@ using platform::video::testing::VideoEventLog;
 namespace {
 
 const QString kProgramFolder = QStringLiteral(EBOOK_PROGRAM_DIR);
+// The test picture's colours turn a full circle each second, so every frame differs from the next
+// all over the picture.
+constexpr char kTurningHue[] = "hue=H=2*PI*t";
 
 // The real engine on real files: clips made here with known streams, and videos of the demo
 // book. Every wait is for an event and bounded, so a broken chain fails instead of hanging.
@@ -45,7 +48,7 @@ protected:
         if (!gst_is_initialized() && qEnvironmentVariableIsEmpty("GST_TRACERS"))
             qputenv("GST_TRACERS", "leaks(filters=GstElement)");
         _folder = std::make_unique<QTemporaryDir>();
-        // One second of a moving test picture with a tone: H.264 with AAC in MP4, with MP3 in FLV.
+        // One second of a moving, colour-turning test picture with a tone: H.264 with AAC in MP4, with MP3 in FLV.
         // Without B-frames the streams start at 0, so positions are the clip's own times.
         _clipsMade = makeClip(QStringLiteral("clip.mp4"), {"-c:a", "aac", "-f", "mp4"})
                      && makeClip(QStringLiteral("clip.flv"), {"-c:a", "libmp3lame", "-ar", "44100", "-f", "flv"});
@@ -57,8 +60,11 @@ protected:
         // Sound alone: a second of tone.
         _toneMade = encode({"-f", "lavfi", "-i", "sine=frequency=440", "-t", "1", "-c:a", "libmp3lame",
                             _folder->filePath(QStringLiteral("tone.mp3"))});
-        // What ffmpeg decodes as the clip's first picture, in QImage's RGB32 byte order.
-        _referenceMade = _clipsMade && decodeFirstPicture(QStringLiteral("clip.mp4"), QStringLiteral("first.bgra"));
+        // The same picture with the encoder's defaults: B-frames, so pictures are decoded out of order.
+        _clipsMade = _clipsMade
+                     && encode({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-vf", kTurningHue, "-t", "1",
+                                "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                                _folder->filePath(QStringLiteral("reordered.mp4"))});
         QFile noise(_folder->filePath(QStringLiteral("noise.mp4")));
         if (noise.open(QIODevice::WriteOnly)) {
             QRandomGenerator bytes(20261231);
@@ -72,7 +78,7 @@ protected:
     static bool makeClip(const QString &name, const QStringList &audioAndContainer)
     {
         return encode(QStringList{"-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-f", "lavfi", "-i",
-                                  "sine=frequency=440", "-t", "1", "-c:v", "libx264", "-bf", "0", "-pix_fmt", "yuv420p"}
+                                  "sine=frequency=440", "-vf", kTurningHue, "-t", "1", "-c:v", "libx264", "-bf", "0", "-pix_fmt", "yuv420p"}
                       + audioAndContainer + QStringList{_folder->filePath(name)});
     }
 
@@ -93,10 +99,15 @@ protected:
             half.write(whole.readAll().left(whole.size() / 2));
     }
 
-    static bool decodeFirstPicture(const QString &clipName, const QString &pictureName)
+    // What ffmpeg decodes as the clip's picture at the time, in QImage's RGB32 byte order.
+    static QByteArray referencePicture(const QString &clipName, qint64 atMs)
     {
-        return encode({"-i", _folder->filePath(clipName), "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "bgra",
-                       _folder->filePath(pictureName)});
+        const QString picture = _folder->filePath(QStringLiteral("reference.bgra"));
+        if (!encode({"-ss", QString::number(atMs / 1000.0), "-i", _folder->filePath(clipName), "-frames:v", "1", "-f",
+                     "rawvideo", "-pix_fmt", "bgra", picture}))
+            return {};
+        QFile file(picture);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static void TearDownTestSuite() { _folder.reset(); }
@@ -166,7 +177,6 @@ protected:
 
     static inline std::unique_ptr<QTemporaryDir> _folder;
     static inline bool _clipsMade = false;
-    static inline bool _referenceMade = false;
     static inline bool _toneMade = false;
     std::unique_ptr<GstVideoBackend> _video;
     std::unique_ptr<VideoEventLog> _log;
@@ -326,33 +336,58 @@ TEST_F(VideoGstBackendTest, SeeksWhilePausedAndStopsAtTheStart)
     EXPECT_EQ(_log->countStartingWith("error"), 0) << events();
 }
 
-// The first picture shown is the one in the file: decoded and turned into RGB it matches what
-// ffmpeg decodes from the same stream, channel for channel, within rounding and chroma smoothing.
-// A picture of the wrong byte order, stride or decoder output is far off on the colour bars.
-TEST_F(VideoGstBackendTest, FirstPictureMatchesTheFile)
+struct ShownPicture
 {
-    ASSERT_TRUE(_referenceMade) << "ffmpeg could not make the test clips";
-    for (const char *name : {"clip.mp4", "clip.flv"}) {
-        SCOPED_TRACE(name);
-        _video->open(clip(QString::fromLatin1(name)));
-        ASSERT_TRUE(pumpUntil([&] { return !_video->currentFrame().isNull(); })) << events();
-        const QImage shown = _video->currentFrame().convertToFormat(QImage::Format_RGB32);
-        QFile referenceFile(clip(QStringLiteral("first.bgra")));
-        ASSERT_TRUE(referenceFile.open(QIODevice::ReadOnly));
-        const QByteArray reference = referenceFile.readAll();
-        ASSERT_EQ(shown.size(), QSize(160, 120));
-        ASSERT_EQ(reference.size(), 160 * 120 * 4);
-        qint64 difference = 0;
-        for (int y = 0; y < 120; ++y) {
-            const auto *row = shown.constScanLine(y);
-            for (int x = 0; x < 160 * 4; ++x)
-                if (x % 4 != 3)  // the unused byte
-                    difference += std::abs(int(row[x]) - int(uchar(reference[y * 160 * 4 + x])));
-        }
-        EXPECT_LT(double(difference) / (160 * 120 * 3), 6.0);
-        _video->close();
+    const char *name;
+    // 0: the first picture, unplayed; else where it was sought while paused: the start of a
+    // picture (the FLV's pictures start 25 ms late), where the engine shows the picture that
+    // starts there and ffmpeg gives the first one at or after it
+    qint64 atMs;
+};
+
+class VideoGstBackendPictureTest : public VideoGstBackendTest, public ::testing::WithParamInterface<ShownPicture>
+{
+};
+
+// The picture shown is the one in the file: decoded and turned into RGB it matches what ffmpeg
+// decodes from the same stream at that time, channel for channel, within rounding and chroma
+// smoothing. A picture of the wrong byte order, stride, decoder output or time is far off on the
+// moving colour bars.
+TEST_P(VideoGstBackendPictureTest, MatchesWhatTheFileHolds)
+{
+    ASSERT_TRUE(_clipsMade) << "ffmpeg could not make the test clips";
+    const QString name = QString::fromLatin1(GetParam().name);
+    const QByteArray reference = referencePicture(name, GetParam().atMs);
+    ASSERT_EQ(reference.size(), 160 * 120 * 4);
+
+    _video->open(clip(name));
+    ASSERT_TRUE(pumpUntil([&] { return !_video->currentFrame().isNull(); })) << events();
+    if (GetParam().atMs > 0) {
+        const int framesBefore = _log->frameEvents();
+        _video->seek(GetParam().atMs);
+        ASSERT_TRUE(pumpUntil([&] { return _log->frameEvents() > framesBefore; })) << events();
+        settle();
     }
+    const QImage shown = _video->currentFrame().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(160, 120));
+    qint64 difference = 0;
+    for (int y = 0; y < 120; ++y) {
+        const auto *row = shown.constScanLine(y);
+        for (int x = 0; x < 160 * 4; ++x)
+            if (x % 4 != 3)  // the unused byte
+                difference += std::abs(int(row[x]) - int(uchar(reference[y * 160 * 4 + x])));
+    }
+    EXPECT_LT(double(difference) / (160 * 120 * 3), 6.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, VideoGstBackendPictureTest,
+                         ::testing::Values(ShownPicture{"clip.mp4", 0}, ShownPicture{"clip.flv", 0},
+                                           ShownPicture{"clip.flv", 525}, ShownPicture{"reordered.mp4", 0},
+                                           ShownPicture{"reordered.mp4", 500}),
+                         [](const auto &info) {
+                             return QString::fromLatin1(info.param.name).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString()
+                                    + "_at" + std::to_string(info.param.atMs);
+                         });
 
 struct BadFile
 {
