@@ -230,7 +230,8 @@ void PlaybackPipeline::build()
             if (element)
                 gst_object_unref(element);
         const std::lock_guard lock(_mutex);
-        postLocked({Report::Kind::Failed, 0, {}, 0, QStringLiteral("The media framework lacks its playback elements.")});
+        postLocked(
+            {Report::Kind::Failed, 0, {}, 0, QStringLiteral("The media framework lacks its playback elements.")});
         return;
     }
 
@@ -473,8 +474,9 @@ GstBusSyncReply PlaybackPipeline::onBusMessage(GstBus *, GstMessage *message, gp
     case GST_MESSAGE_ERROR: {
         GError *error = nullptr;
         gst_message_parse_error(message, &error, nullptr);
-        const QString text = error && error->message ? QString::fromUtf8(error->message)
-                                                     : QStringLiteral("Cannot play %1").arg(pipeline->_source.toString());
+        const QString text = error && error->message
+                                 ? QString::fromUtf8(error->message)
+                                 : QStringLiteral("Cannot play %1").arg(pipeline->_source.toString());
         if (error)
             g_error_free(error);
         const std::lock_guard lock(pipeline->_mutex);

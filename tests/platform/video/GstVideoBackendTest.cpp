@@ -56,7 +56,8 @@ protected:
         // its index at the end, so half of it cannot be played; half of the FLV plays up to the cut).
         QFile(_folder->filePath(QStringLiteral("empty.mp4"))).open(QIODevice::WriteOnly);
         for (const char *name : {"clip.mp4", "clip.flv"})
-            writeFirstHalf(QString::fromLatin1(name), QStringLiteral("cut.") + QString::fromLatin1(name).section('.', 1));
+            writeFirstHalf(QString::fromLatin1(name),
+                           QStringLiteral("cut.") + QString::fromLatin1(name).section(QLatin1Char('.'), 1));
         // Sound alone: a second of tone.
         _toneMade = encode({"-f", "lavfi", "-i", "sine=frequency=440", "-t", "1", "-c:a", "libmp3lame",
                             _folder->filePath(QStringLiteral("tone.mp3"))});
@@ -78,7 +79,8 @@ protected:
     static bool makeClip(const QString &name, const QStringList &audioAndContainer)
     {
         return encode(QStringList{"-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-f", "lavfi", "-i",
-                                  "sine=frequency=440", "-vf", kTurningHue, "-t", "1", "-c:v", "libx264", "-bf", "0", "-pix_fmt", "yuv420p"}
+                                  "sine=frequency=440", "-vf", kTurningHue, "-t", "1", "-c:v", "libx264", "-bf", "0",
+                                  "-pix_fmt", "yuv420p"}
                       + audioAndContainer + QStringList{_folder->filePath(name)});
     }
 
@@ -385,8 +387,9 @@ INSTANTIATE_TEST_SUITE_P(Pictures, VideoGstBackendPictureTest,
                                            ShownPicture{"clip.flv", 525}, ShownPicture{"reordered.mp4", 0},
                                            ShownPicture{"reordered.mp4", 500}),
                          [](const auto &info) {
-                             return QString::fromLatin1(info.param.name).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString()
-                                    + "_at" + std::to_string(info.param.atMs);
+                             const QString name = QString::fromLatin1(info.param.name);
+                             return QString(name).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString() + "_at"
+                                    + std::to_string(info.param.atMs);
                          });
 
 struct BadFile
