@@ -151,7 +151,7 @@ const QList<PictureSamplerPage1::Sample> &PictureSamplerPage1::samples()
         {2, 1, Kind::ShowAnswer, Folder::Rich, true, false},
         {2, 2, Kind::DragAndDrop, Folder::Bare, false, false},
         {3, 1, Kind::DragAndDropCopies, Folder::Rich, true, false},
-        {3, 2, Kind::Matching, Folder::Bare, false, false},
+        {3, 2, Kind::Matching, Folder::Bare, true, false},
         {3, 3, Kind::ShowAnswer, Folder::Missing, true, false},
     };
     return table;
