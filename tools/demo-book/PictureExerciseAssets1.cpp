@@ -33,7 +33,7 @@ struct ShapedRegion
     Shape shape = Shape::Plain;
 };
 
-// The name picture with a round hole in the middle (a tap there falls through the picture), as a
+// The name picture with a round hole over its middle (a tap there falls through the picture), as a
 // disc on a transparent square, or as a hollow frame four points wide (the nine-slice marks).
 QImage drawShaped(const ShapedRegion &region)
 {
@@ -48,8 +48,10 @@ QImage drawShaped(const ShapedRegion &region)
     case Shape::Plain:
         break;
     case Shape::Holed: {
-        const double radius = std::min(whole.width(), whole.height()) / 4;
-        painter.drawEllipse(whole.center(), radius, radius);
+        // Below and right of the middle, so that the name in the top-left corner stays readable
+        // and the middle itself is transparent.
+        const double radius = std::min(whole.width(), whole.height()) / 5;
+        painter.drawEllipse(QPointF(whole.width() * 0.62, whole.height() * 0.62), radius, radius);
         break;
     }
     case Shape::Round: {
@@ -78,7 +80,7 @@ QString shapeWord(Shape shape)
 void writeShapedAtlas(DemoBookWriter &writer, const QString &pathWithoutExtension, const QList<ShapedRegion> &regions)
 {
     QList<AtlasRegion> plain;
-    QString recipe = QStringLiteral("shaped atlas");
+    QString recipe = QStringLiteral("shaped atlas v2");
     for (const ShapedRegion &region : regions) {
         plain.append({region.name, region.size});
         recipe += QStringLiteral(" %1 %2x%3 %4")
