@@ -36,6 +36,7 @@ struct Layout
     QList<int> answers{2, 3, 4, 1};
     bool helpOnDrag = false;
     bool showImages = false;
+    double slotScale = 2;
 };
 
 class DragAndDropPicturesExerciseTest : public PictureExerciseFixture
@@ -75,7 +76,7 @@ protected:
         exercise->setDropMCsPercent(QList<double>(pictures, 2));
         exercise->setDropMCsTimes(layout.times);
         exercise->setHitMCsXY(slotsXY);
-        exercise->setHitMCsPercent(QList<double>(slotCount, 2));
+        exercise->setHitMCsPercent(QList<double>(slotCount, layout.slotScale));
         exercise->setHitMCsCheckButtonsXY(buttons);
         exercise->setHitMCsCheckButtonsPercent(QList<double>(slotCount, 1));
         exercise->setAnswers(layout.answers);
@@ -248,6 +249,22 @@ TEST_F(DragAndDropPicturesExerciseTest, ATapOnAHoleOfAPictureFallsThroughIt)
     EXPECT_EQ(exercise->currDrag(), copy(exercise, 1));
     tapAt(centreOf(copy(exercise, 1)));
     EXPECT_EQ(exercise->currDrag(), nullptr) << "the background beneath drops the selection";
+}
+
+TEST_F(DragAndDropPicturesExerciseTest, APlacedCopyLargerThanItsSlotAnswersAsItsSlot)
+{
+    Layout layout;
+    layout.slotScale = 1;
+    DragAndDropPicturesExercise *exercise = presented(layout);
+    place(exercise, 2, 1);
+    const QRectF copyBox = copy(exercise, 2)->bounds(nullptr);
+    ASSERT_FALSE(slot(exercise, 1)->bounds(nullptr).contains(copyBox.bottomRight() - QPointF(2, 2)));
+    tapAt(copyBox.bottomRight() - QPointF(2, 2));
+    EXPECT_EQ(exercise->dropFlag(), 1) << "the slot's copy is picked up through its slot";
+    tapOn(slot(exercise, 3));
+    EXPECT_FALSE(slot(exercise, 1)->occupied()) << "so the copy leaves the first slot as it fills the next";
+    EXPECT_TRUE(slot(exercise, 3)->occupied());
+    EXPECT_EQ(exercise->activeNum(), 1);
 }
 
 TEST_F(DragAndDropPicturesExerciseTest, CopiesLaidOutBelowTheirSourceComeBackOntoIt)
