@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "UnitTypes/ExerciseSamplerPage.h"
 #include "UnitTypes/InterimPage.h"
+#include "UnitTypes/PictureSamplerPage2.h"
 #include "UnitTypes/PageFamilies.h"
 #include "Utilities/Tools.h"
 #include "screens/HomeContainer.h"
@@ -33,6 +34,8 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
 {
     if (!Registry::instance().contains(UnitTypes::ExerciseSamplerPage::QualifiedName))
         UnitTypes::ExerciseSamplerPage::registerClass();
+    if (!Registry::instance().contains(UnitTypes::PictureSamplerPage2::QualifiedName))
+        UnitTypes::PictureSamplerPage2::registerClass();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }
