@@ -29,15 +29,15 @@ QList<int> everyColor(int count)
     return all;
 }
 
-void setPictures(exercises::ExerciseBase &exercise, bool rubrik, bool background)
+void setPictures(exercises::ExerciseBase &exercise, bool rubrik, bool background, QPointF backgroundAt = {})
 {
     exercise.setRubrikExists(rubrik);
     exercise.setRubrikX(40);
     exercise.setRubrikY(8);
     exercise.setRubrikPercent(1);
     exercise.setBackgroundExists(background);
-    exercise.setBackgroundX(0);
-    exercise.setBackgroundY(0);
+    exercise.setBackgroundX(backgroundAt.x());
+    exercise.setBackgroundY(backgroundAt.y());
     exercise.setBackgroundPercent(1);
 }
 
@@ -132,6 +132,7 @@ const PictureSamplerPage2::FollowLayout &PictureSamplerPage2::followLayout()
         {{200, 240}, {440, 240}, {680, 240}},
         {{120, 60}, {120, 60}, {120, 60}},
         {1, 2, 3, 4},
+        {12, 12},
     };
     return layout;
 }
@@ -188,7 +189,7 @@ void PictureSamplerPage2::build(const Sample &sample)
         auto *follow = new exercises::Follow::FollowExercise(
             components::NotificationList{{QStringLiteral("audioPlayer")}}, QString());
         follow->setXY(0, 0);
-        setPictures(*follow, true, true);
+        setPictures(*follow, true, true, layout.backgroundAt);
         follow->setFirstClicked(true);
         follow->setClickMCsXY(layout.points);
         follow->setClickMCsDimensions(layout.pointSizes);
@@ -216,7 +217,7 @@ void PictureSamplerPage2::build(const Sample &sample)
         auto *circle = new exercises::Circle::CircleExercise();
         const QPointF offset = circleOffset(kind);
         circle->setXY(offset.x(), offset.y());
-        setPictures(*circle, kind == Kind::Circle, kind == Kind::Circle);
+        setPictures(*circle, kind == Kind::Circle, true, kind == Kind::Circle ? QPointF(200, 60) : QPointF());
         for (const CircleShape &shape : circleObjects(kind))
             circle->addObject(shape.object);
         addChild(circle);

@@ -66,6 +66,7 @@ public:
         QList<QPointF> arrows;
         QList<QSize> arrowSizes;
         QList<int> order;
+        QPointF backgroundAt;
     };
     static const FollowLayout &followLayout();
 

@@ -202,7 +202,23 @@ void writeFollowFolder(DemoBookWriter &writer, const Page::Sample &sample)
                         return picture;
                     });
     writer.writeTexture(folder + QStringLiteral("follow_rubrik.png"), rubrikSize);
-    writer.writeTexture(folder + QStringLiteral("follow_BG.png"), followBackgroundSize);
+    // The story's pictures stand where the page puts its points, numbered in the order to follow.
+    writer.writePicture(folder + QStringLiteral("follow_BG.png"), QStringLiteral("follow story 1"), [&] {
+        QImage picture = NamePicture::draw(QStringLiteral("follow_BG"), followBackgroundSize);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QFont font = painter.font();
+        font.setPixelSize(64);
+        painter.setFont(font);
+        for (qsizetype i = 0; i < layout.points.size(); ++i) {
+            const QRectF box(layout.points.at(i) - layout.backgroundAt, layout.pointSizes.at(i));
+            painter.setPen(QPen(Qt::black, 3));
+            painter.setBrush(QColor(255, 255, 255, 200));
+            painter.drawRoundedRect(box.adjusted(4, 4, -4, -4), 12, 12);
+            painter.drawText(box, Qt::AlignCenter, QString::number(layout.order.value(i)));
+        }
+        return picture;
+    });
     writer.writeSpokenSound(folder + QStringLiteral("obj%1.mp3").arg(sample.objNo),
                             QStringLiteral("Follow the story. Start at picture one."));
 }
