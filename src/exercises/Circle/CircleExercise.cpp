@@ -142,9 +142,7 @@ void CircleExercise::hideAll()
             continue;
         if (object->answer())
             object->setAlpha(0);
-        // A finished page stays silent.
-        if (!_completed)
-            listenTo(object, true);
+        listenTo(object, true);
     }
 }
 

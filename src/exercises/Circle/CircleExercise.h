@@ -47,9 +47,10 @@ public:
     QList<CircleObject *> circleObj() const;
     int circleObjLength() const { return static_cast<int>(_circleObj.size()); }
 
+    void presentExercise() override;
+
 protected:
     void addToStage() override;
-    void presentExercise() override;
     void unloadOwnParts(Utilities::UnloadSteps &steps) override;
 
 private:

@@ -75,9 +75,10 @@ public:
     // The address of the atlas picture loaded a second time for the pixel maps.
     const QString &atlasBitmapPath() const { return _atlasBitmapPath; }
 
+    void presentExercise() override;
+
 protected:
     void addToStage() override;
-    void presentExercise() override;
     void unloadOwnParts(Utilities::UnloadSteps &steps) override;
 
 private:

@@ -41,9 +41,10 @@ public:
     FlashcardSelection *selection() const;
     platform::display::Sprite *cardsSprite() const { return _cardsSprite.data(); }
 
+    void presentExercise() override;
+
 protected:
     void addToStage() override;
-    void presentExercise() override;
     void unloadOwnParts(Utilities::UnloadSteps &steps) override;
 
 private:

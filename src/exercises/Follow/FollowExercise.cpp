@@ -263,8 +263,6 @@ void FollowExercise::hideAll()
     for (ArrowMC &arrow : _arrowMCs)
         if (arrow.image && !arrow.shown)
             arrow.image->setVisible(false);
-    if (isSolved)
-        return;
     for (ClickMC &point : _clickMCs)
         if (!point.solved)
             listenTo(point, true);

@@ -54,9 +54,10 @@ public:
     int nextMC() const { return _nextMC; }
     int arrowCounter() const { return _arrowCounter; }
 
+    void presentExercise() override;
+
 protected:
     void addToStage() override;
-    void presentExercise() override;
     void unloadOwnParts(Utilities::UnloadSteps &steps) override;
 
 private:

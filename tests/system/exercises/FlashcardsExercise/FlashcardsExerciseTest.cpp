@@ -232,6 +232,25 @@ TEST_P(FlashcardsUnloadTest, UnloadingMidWayEndsEverythingOnce)
 
 INSTANTIATE_TEST_SUITE_P(Moments, FlashcardsUnloadTest, ::testing::Values(0.0, 500.0, 1200.0, 2000.0));
 
+TEST_F(FlashcardsExerciseTest, WithoutItsSharedFolderACardStillOpensAndThePageCanBeLeft)
+{
+    page->unload();
+    QDir(programPath(QStringLiteral("assets/exercises/Flashcards"))).removeRecursively();
+    clearConsole();
+    exercise = new FlashcardsExercise();
+    exercise->addFlashcard({8, 600, 150, 0.5, {QStringLiteral("2")}});
+    page = pageWith({exercise});
+    ASSERT_TRUE(presented(exercise));
+    EXPECT_TRUE(consoleContains(QStringLiteral("texture not found : audio_button")));
+    EXPECT_TRUE(consoleContains(QStringLiteral("texture not found : back_button")));
+    open(QStringLiteral("8"));
+    EXPECT_EQ(exercise->selection()->card(), card(QStringLiteral("8")));
+    const QPointer<FlashcardsExercise> guard = exercise;
+    page->unload();
+    pumpEvents();
+    EXPECT_TRUE(guard.isNull());
+}
+
 TEST_F(FlashcardsExerciseTest, AnExerciseNeverPutOnTheStageLoadsNothingAndUnloadsCleanly)
 {
     auto *idle = new FlashcardsExercise();

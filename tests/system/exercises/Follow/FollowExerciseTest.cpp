@@ -155,6 +155,10 @@ TEST_F(FollowExerciseTest, HideAllAfterShowAllHidesExactlyTheUnearnedArrowsAlsoI
     EXPECT_EQ(arrowsShown(exercise), QList<bool>({true, false, false}));
     EXPECT_EQ(soundsOfTaps({2, 3}), QStringList{C}) << "progress is kept: point 2 stays reached";
     EXPECT_EQ(exercise->nextMC(), 4);
+    exercise->checkAll();
+    exercise->uncheckAll();
+    EXPECT_EQ(exercise->totalNum() + exercise->activeNum() + exercise->correctNum() + exercise->score(), 0);
+    EXPECT_EQ(exercise->nextMC(), 4) << "checking is not this type's: nothing changes";
     page->unload();
 }
 
