@@ -175,12 +175,15 @@ TEST_P(ColorCompletionTest, TheLastColouredRegionPlaysTheRewardWhereThePageAllow
     tapSwatch(c.free ? 1 : 2);
     tapRegionAt(30, 30);
     EXPECT_EQ(bravos, 0) << "one region is still uncoloured";
-    tapRegionAt(5, 5);  // through the hole, onto the bottom region
+    exercise->showAll();
+    tapRegionAt(5, 5);  // through the solutions and the hole, onto the bottom region
     tapRegionAt(30, 30);
     tapRegionAt(5, 5);
 
     EXPECT_EQ(bravos, c.rewards);
     EXPECT_EQ(bar().naviBar_showAll->state(), c.rewards ? QStringLiteral("disabled") : QStringLiteral("enabled"));
+    for (ColorObject *picture : exercise->solution())
+        EXPECT_TRUE(picture->isVisible()) << "the solutions stay shown";
     exercise->checkAll();
     exercise->uncheckAll();
     EXPECT_EQ(exercise->activeNum() + exercise->checkedNum() + exercise->correctNum() + exercise->totalNum(), 0);
@@ -240,17 +243,36 @@ TEST_F(ColorClickExerciseTest, RegionsShowTheirTextureNumberedOneBelowTheirIdAtT
     page->unload();
 }
 
+// Runs a test's taps right after presenting, before the pixel maps can have arrived: their load
+// reports on a later turn of the event loop.
+class TappedAtPresentation : public ColorClickExercise
+{
+public:
+    std::function<void()> onPresented;
+    void presentExercise() override
+    {
+        ColorClickExercise::presentExercise();
+        if (onPresented)
+            onPresented();
+    }
+};
+
 TEST_F(ColorClickExerciseTest, BeforeThePixelMapsArriveNoRegionTakesATap)
 {
-    auto *exercise = makeExercise();
+    auto *exercise = new TappedAtPresentation();
+    exercise->addColorItem({1, RegionX, RegionY, 1, {1}});
+    exercise->setColorPalette({900, 100, 60, 160}, threeSwatches());
     exercise->setFree(true);
-    page = pageWith({exercise});
-    ASSERT_TRUE(presented(exercise));
-    ASSERT_FALSE(exercise->hasPixelMaps()) << "the second load of the picture ends on a later turn";
-    tapSwatch(1);
-    tapRegionAt(30, 30);
-    EXPECT_FALSE(region(exercise, 1)->isColored());
-    ASSERT_TRUE(waitUntil([exercise] { return exercise->hasPixelMaps(); }));
+    bool colouredEarly = true;
+    exercise->onPresented = [&] {
+        EXPECT_FALSE(exercise->hasPixelMaps());
+        tapSwatch(1);
+        tapRegionAt(30, 30);
+        colouredEarly = region(exercise, 1)->isColored();
+    };
+    presentedAlone(exercise);
+    EXPECT_FALSE(colouredEarly);
+    EXPECT_TRUE(exercise->palette()->currColor()) << "swatches take taps at once";
     tapRegionAt(30, 30);
     EXPECT_TRUE(region(exercise, 1)->isColored());
     page->unload();
