@@ -186,7 +186,8 @@ void writeFollowFolder(DemoBookWriter &writer, const Page::Sample &sample)
     const Page::FollowLayout &layout = Page::followLayout();
     QList<AtlasRegion> arrows;
     for (qsizetype i = 0; i < layout.arrowSizes.size(); ++i)
-        arrows.append({exercises::Follow::FollowExercise::ArrowPrefix + QString::number(i + 1), layout.arrowSizes.at(i)});
+        arrows.append(
+            {exercises::Follow::FollowExercise::ArrowPrefix + QString::number(i + 1), layout.arrowSizes.at(i)});
     writeDrawnAtlas(writer, folder + exercises::Follow::FollowExercise::ArrowAtlasName, arrows,
                     QStringLiteral("follow arrows 1 %1").arg(arrows.size()), [](int, const QSize &size) {
                         QImage picture(size, QImage::Format_ARGB32_Premultiplied);

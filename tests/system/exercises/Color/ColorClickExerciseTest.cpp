@@ -300,7 +300,8 @@ TEST_P(ColorBadInputTest, MissingPartsWriteALineAndTheExerciseCanBeLeft)
     writeObjectFolder(1, false, c.objectAtlas);
     auto *exercise = new ColorClickExercise();
     exercise->addColorItem({1, RegionX, RegionY, 1, {1}});
-    exercise->setColorPalette({900, 100, 60, 160}, c.colours ? threeSwatches() : QList<exercises::Color::ColorSwatchParams>{});
+    exercise->setColorPalette({900, 100, 60, 160},
+                              c.colours ? threeSwatches() : QList<exercises::Color::ColorSwatchParams>{});
     exercise->setFree(true);
     page = pageWith({exercise});
     ASSERT_TRUE(presented(exercise));

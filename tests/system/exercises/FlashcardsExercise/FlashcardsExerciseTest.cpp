@@ -45,7 +45,8 @@ protected:
         }
         exercise = new FlashcardsExercise();
         exercise->addFlashcard({7, 200, 150, 0.25, {QStringLiteral("1")}});
-        exercise->addFlashcard({8, 600, 150, 0.5, {QStringLiteral("2"), QStringLiteral("silent"), QStringLiteral("3")}});
+        exercise->addFlashcard(
+            {8, 600, 150, 0.5, {QStringLiteral("2"), QStringLiteral("silent"), QStringLiteral("3")}});
         exercise->addFlashcard({9, 800, 150, 0.5, {QStringLiteral("1")}});
         exercise->addFlashcard({10, 600, 450, 0.2,
                                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
