@@ -4,6 +4,7 @@
 #include "UnitTypes/ExerciseSamplerPage.h"
 #include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PictureSamplerPage1.h"
+#include "UnitTypes/PictureSamplerPage2.h"
 #include "UnitTypes/PageFamilies.h"
 #include "Utilities/Tools.h"
 #include "screens/HomeContainer.h"
@@ -36,6 +37,8 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
         UnitTypes::ExerciseSamplerPage::registerClass();
     if (!Registry::instance().contains(UnitTypes::PictureSamplerPage1::QualifiedName))
         UnitTypes::PictureSamplerPage1::registerClass();
+    if (!Registry::instance().contains(UnitTypes::PictureSamplerPage2::QualifiedName))
+        UnitTypes::PictureSamplerPage2::registerClass();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }

@@ -18,6 +18,7 @@ void wordToolAssets(DemoBookWriter &writer);
 void jigsawAssets(DemoBookWriter &writer);
 void videoSkinAssets(DemoBookWriter &writer);
 void pictureExerciseAssets1(DemoBookWriter &writer);
+void pictureExerciseAssets2(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -36,6 +37,7 @@ const QList<AssetContributor> &assetContributors()
         {"jigsaw", &jigsawAssets},
         {"videoSkin", &videoSkinAssets},
         {"pictureExercises1", &pictureExerciseAssets1},
+        {"pictureExercises2", &pictureExerciseAssets2},
     };
     return contributors;
 }
