@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/Karaoke/KaraokeImageExercise2Params.h"
 #include "exercises/Karaoke/KaraokeImageExerciseParams.h"
 #include "exercises/Karaoke/TimeDuration.h"
 
@@ -10,7 +11,7 @@
 #include <cstdint>
 
 // One run of the image karaoke's data-file reader on arbitrary bytes taken as "obj_params.xml":
-// colours, pictures, texts and every window list, each window asked for a position. The
+// both forms' colours, pictures, texts, objects and links, every window list, each window asked for a position. The
 // reader must never crash, whatever the attributes hold.
 inline int fuzzKaraokeParams(const uint8_t *data, size_t size)
 {
@@ -30,5 +31,13 @@ inline int fuzzKaraokeParams(const uint8_t *data, size_t size)
         (void)exercises::Karaoke::KaraokeImageParams::numberOf(image.textureName());
         (void)exercises::Karaoke::anyHolds(image.times(), 5000);
     }
+    const exercises::Karaoke::KaraokeImageExercise2Params objects(root);
+    for (const exercises::Karaoke::KaraokeObjectParams &object : objects.karaokeObjects()) {
+        (void)exercises::Karaoke::anyHolds(object.times(), 5000);
+        for (const exercises::Karaoke::ObjectLink &link : object.objectLinks())
+            (void)link.toString();
+    }
+    for (const Params::TextParams &text : objects.karaokeTextsParams())
+        (void)exercises::Karaoke::KaraokeObjectParams::rewriteFontColors(text.text(), objects.textHighlightColor());
     return 0;
 }
