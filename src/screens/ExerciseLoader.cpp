@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "UnitTypes/ExerciseSamplerPage.h"
+#include "UnitTypes/KaraokeSamplerPage.h"
 #include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PageFamilies.h"
 #include "Utilities/Tools.h"
@@ -33,6 +34,8 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
 {
     if (!Registry::instance().contains(UnitTypes::ExerciseSamplerPage::QualifiedName))
         UnitTypes::ExerciseSamplerPage::registerClass();
+    if (!Registry::instance().contains(UnitTypes::KaraokeSamplerPage::QualifiedName))
+        UnitTypes::KaraokeSamplerPage::registerClass();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }
