@@ -35,5 +35,4 @@ private:
     QList<Params::TextParams> _textsParams;
 };
 
-
 } // namespace exercises::Karaoke
