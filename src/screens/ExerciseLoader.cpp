@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "UnitTypes/ExerciseSamplerPage.h"
+#include "UnitTypes/KaraokeSamplerPage.h"
 #include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PictureSamplerPage1.h"
 #include "UnitTypes/PictureSamplerPage2.h"
@@ -39,6 +40,8 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
         UnitTypes::PictureSamplerPage1::registerClass();
     if (!Registry::instance().contains(UnitTypes::PictureSamplerPage2::QualifiedName))
         UnitTypes::PictureSamplerPage2::registerClass();
+    if (!Registry::instance().contains(UnitTypes::KaraokeSamplerPage::QualifiedName))
+        UnitTypes::KaraokeSamplerPage::registerClass();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }
