@@ -1,6 +1,7 @@
 #include "screens/ExerciseLoader.h"
 
 #include "Main.h"
+#include "UnitTypes/AudioSamplerPage.h"
 #include "UnitTypes/ExerciseSamplerPage.h"
 #include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PageFamilies.h"
@@ -33,6 +34,8 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
 {
     if (!Registry::instance().contains(UnitTypes::ExerciseSamplerPage::QualifiedName))
         UnitTypes::ExerciseSamplerPage::registerClass();
+    if (!Registry::instance().contains(UnitTypes::AudioSamplerPage::QualifiedName))
+        UnitTypes::AudioSamplerPage::registerClass();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }
