@@ -1,7 +1,7 @@
 #include "exercises/AudioButton/AudioButtonExercise.h"
 
 #include "Utilities/Dispose.h"
-#include "iwb/media/audioPlayer/IAudioPlayer.h"
+#include "exercises/Karaoke/MainAudio.h"
 
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
@@ -122,8 +122,9 @@ void AudioButtonExercise::buttonTouched(FrameClip *button, platform::display::Ev
     const QString soundName = SoundPrefix + QString::number(index);
     const platform::audio::Sound sound = assets().sound(soundName);
     // The tap always silences the page: the main audio and the previous button's sound.
-    if (auto *player = mainAudio())
-        player->stopAudio();
+    Karaoke::MainAudio mainAudio;
+    mainAudio.take();
+    mainAudio.stop();
     _sound.stop();
     showIdleFaces();
     const QPointer<FrameClip> guard(button);

@@ -1,11 +1,6 @@
 #include "exercises/AudioButton/ExerciseSound.h"
 
-#include "Main.h"
 #include "exercises/ExerciseBase.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
-#include "iwb/media/audioPlayer/AudioPlayerState.h"
-#include "iwb/media/audioPlayer/IAudioPlayer.h"
-#include "screens/HomeContainer.h"
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundChannel.h"
@@ -13,22 +8,6 @@
 namespace exercises::AudioButton {
 
 using platform::audio::SoundChannel;
-
-iwb::media::audioPlayer::IAudioPlayer *mainAudio()
-{
-    auto *bar = Main::homeContainer ? Main::homeContainer->naviBar.data() : nullptr;
-    return bar ? bar->audioPlayer() : nullptr;
-}
-
-bool mainAudioInUse()
-{
-    using iwb::media::audioPlayer::AudioPlayerState;
-    const auto *player = mainAudio();
-    if (!player)
-        return false;
-    const QString state = player->state();
-    return state == AudioPlayerState::PLAYING || state == AudioPlayerState::PAUSED;
-}
 
 ExerciseSound::ExerciseSound(ExerciseBase &owner) : _owner(owner) {}
 

@@ -10,16 +10,8 @@
 namespace exercises {
 class ExerciseBase;
 }
-namespace iwb::media::audioPlayer {
-class IAudioPlayer;
-}
 
 namespace exercises::AudioButton {
-
-// The navigation bar's player of the page's main audio, or none.
-iwb::media::audioPlayer::IAudioPlayer *mainAudio();
-// True while the main audio plays or is paused ("isPlaying", "isPaused").
-bool mainAudioInUse();
 
 // The one sound at a time that an audio exercise plays on its own channel (the base's
 // `soundChannel`, which the base's unload stops). Its end notice runs only when that very sound

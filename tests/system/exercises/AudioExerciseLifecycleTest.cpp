@@ -1,6 +1,7 @@
 #include "system/exercises/AudioExerciseFixture.h"
 
 #include "exercises/AudioButton/AudioButtonExercise.h"
+#include "exercises/AudioText/AudioTextExercise.h"
 #include "exercises/AudioTextBalloon/AudioTextBalloonExercise.h"
 
 #include <functional>
@@ -39,6 +40,17 @@ const TypeCase typeCases[] = {
      },
      // Its atlas lies in the object folder: no buttons.
      "atlas not found : atb_atlas"},
+    {"AudioText",
+     [] {
+         auto *exercise = new exercises::AudioText::AudioTextExercise();
+         exercise->setKaraokeTexts(QStringLiteral("Hello!"), 100, 300, 200, 30);
+         exercise->setKaraokeTimes({{exercises::Karaoke::TimeDuration(1000, 2000)}});
+         exercise->setClickAreasXY({{100, 100}});
+         exercise->setClickAreasDimensions({{20, 20}});
+         exercise->connectClickAreasWithTexts({{1}});
+         return exercise;
+     },
+     "sound not found : at_sound_0"},
 };
 
 // The shared folders of the types are in place; the object folder is the test's.
@@ -50,6 +62,7 @@ protected:
         AudioExerciseFixture::SetUp();
         writeAtlas(QStringLiteral("assets/exercises/AudioButtons/AudioButtons"),
                    {QStringLiteral("ab_button_0"), QStringLiteral("ab_button_1")});
+        writeAtlas(QStringLiteral("assets/exercises/AudioTexts/AudioTexts"), {QStringLiteral("at_click_0")});
     }
 };
 
