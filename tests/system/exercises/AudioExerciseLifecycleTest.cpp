@@ -2,6 +2,7 @@
 
 #include "exercises/AudioButton/AudioButtonExercise.h"
 #include "exercises/AudioText/AudioTextExercise.h"
+#include "exercises/ComicStrip/ComicStripExercise.h"
 #include "exercises/AudioTextBalloon/AudioTextBalloonExercise.h"
 
 #include <functional>
@@ -51,6 +52,19 @@ const TypeCase typeCases[] = {
          return exercise;
      },
      "sound not found : at_sound_0"},
+    {"ComicStrip",
+     [] {
+         auto *strip = new exercises::ComicStrip::ComicStripExercise(QStringLiteral("Arial"));
+         strip->setBGImagesXY({{0, 0}});
+         strip->setPresentParts({{{1}, {1}, {}}});
+         strip->setKaraokeTexts(QStringLiteral("Hello!"), 100, 300, 200, 30);
+         strip->setTextAreasXY({{100, 100}});
+         strip->setTextAreasDimensions({{20, 20}});
+         strip->setHideImagesXY({{100, 300}});
+         strip->setHideTextButton(900, 20);
+         return strip;
+     },
+     "sound not found : cs_sound_0"},
 };
 
 // The shared folders of the types are in place; the object folder is the test's.
@@ -63,6 +77,8 @@ protected:
         writeAtlas(QStringLiteral("assets/exercises/AudioButtons/AudioButtons"),
                    {QStringLiteral("ab_button_0"), QStringLiteral("ab_button_1")});
         writeAtlas(QStringLiteral("assets/exercises/AudioTexts/AudioTexts"), {QStringLiteral("at_click_0")});
+        writeAtlas(QStringLiteral("assets/exercises/ComicStrip/ComicStrip"),
+                   {QStringLiteral("cs_hide"), QStringLiteral("cs_hide_area_0"), QStringLiteral("cs_hide_area_1")});
     }
 };
 
