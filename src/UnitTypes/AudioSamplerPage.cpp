@@ -3,7 +3,9 @@
 #include "Main.h"
 #include "Utilities/Tools.h"
 #include "exercises/AudioButton/AudioButtonExercise.h"
+#include "exercises/AudioText/AudioTextExercise.h"
 #include "exercises/AudioTextBalloon/AudioTextBalloonExercise.h"
+#include "exercises/ComicStrip/ComicStripExercise.h"
 #include "screens/HomeContainer.h"
 
 #include "platform/console/ClassRegistry.h"
@@ -15,7 +17,11 @@ namespace {
 
 using exercises::ExerciseBase;
 using exercises::AudioButton::AudioButtonExercise;
+using exercises::AudioText::AudioTextExercise;
 using exercises::AudioTextBalloon::AudioTextBalloonExercise;
+using exercises::ComicStrip::ComicStripExercise;
+using exercises::Karaoke::KaraokeTimes;
+using exercises::Karaoke::TimeDuration;
 
 const components::NotificationList CommonNotification{{QStringLiteral("audioPlayer"), 435, 335}};
 const QString CommonNotificationText = QStringLiteral("\nTap a button to listen.\n\n\nUse the audio controls to listen.");
@@ -80,6 +86,75 @@ AudioTextBalloonExercise *balloons(const AudioSamplerPage::Sample &sample)
     return exercise;
 }
 
+// The windows of the spoken main audio: each line from the pause before it to the pause after it.
+const KaraokeTimes &audioTextTimes()
+{
+    static const KaraokeTimes times{{TimeDuration(0, 1500)},
+                                    {TimeDuration(1500, 3200)},
+                                    {TimeDuration(3200, 4980)},
+                                    {TimeDuration(4980, 6300)}};
+    return times;
+}
+
+AudioTextExercise *audioText(const AudioSamplerPage::Sample &sample)
+{
+    auto *exercise = new AudioTextExercise(notificationOf(sample), notificationTextOf(sample));
+    exercise->setAfterFormat(PageFont, 24, 0xE03C31);
+    const QStringList &lines = AudioSamplerPage::audioTextLines();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        exercise->setKaraokeTexts(lines.at(i), 520, 140 + 70 * static_cast<double>(i), 380, 44, PageFont, 24, PageColor,
+                                  false, QStringLiteral("left"));
+    exercise->setKaraokeTimes(audioTextTimes());
+    exercise->setClickAreasXY({{160, 140}, {160, 300}});
+    exercise->setClickAreasDimensions({{280, 140}, {280, 140}});
+    exercise->connectClickAreasWithTexts({{1, 2}, {3, 4}});
+    // Over the page picture the areas are the picture's parts; without one they show themselves.
+    exercise->helpOn = !isRich(sample);
+    return exercise;
+}
+
+const KaraokeTimes &comicStripTextTimes()
+{
+    static const KaraokeTimes times{{TimeDuration(0, 1580)},    {TimeDuration(1580, 3380)},
+                                    {TimeDuration(3380, 5390)}, {TimeDuration(5390, 6810)},
+                                    {TimeDuration(6810, 8740)}, {TimeDuration(8740, 10700)}};
+    return times;
+}
+
+ComicStripExercise *comicStrip(const AudioSamplerPage::Sample &sample)
+{
+    auto *strip = new ComicStripExercise(PageFont, notificationOf(sample), notificationTextOf(sample));
+    strip->setBGImagesXY({{112, 80}, {112, 80}, {112, 80}});
+    strip->setBGImagesPercent({1, 1, 1});
+    const bool rich = isRich(sample);
+    strip->setPresentParts({{{1}, {1, 2}, rich ? QList<int>{1} : QList<int>{}},
+                            {{2}, {3, 4}, rich ? QList<int>{2} : QList<int>{}},
+                            {{3}, {5, 6}, rich ? QList<int>{3} : QList<int>{}}});
+    strip->setPagesTimes({{TimeDuration(0, 3380)}, {TimeDuration(3380, 6810)}, {TimeDuration(6810, 10700)}});
+    const QStringList &lines = AudioSamplerPage::comicStripLines();
+    QList<QPointF> areas;
+    QList<QPointF> hides;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QPointF text = i % 2 == 0 ? QPointF(180, 120) : QPointF(480, 330);
+        strip->setKaraokeTexts(lines.at(i), text.x(), text.y(), 380, 50, PageFont, 28, PageColor, true);
+        areas.append(text - QPointF(50, -5));
+        hides.append(text);
+    }
+    strip->setKaraokeTimes(comicStripTextTimes());
+    strip->setTextsFormats(28, QStringLiteral("center"), PageColor, true, false, 0xE03C31);
+    strip->setTextAreasXY(areas);
+    strip->setTextAreasDimensions(QList<QSizeF>(lines.size(), QSizeF(40, 40)));
+    strip->setHideImagesXY(hides);
+    strip->setHideImagesPercent(QList<double>(lines.size(), 1));
+    strip->setHideTextButton(940, 90);
+    if (rich) {
+        for (const QString &caption : {QStringLiteral("<b>1</b> In the morning"), QStringLiteral("<b>2</b> In the park"),
+                                       QStringLiteral("<b>3</b> Time to go home")})
+            addCaption(*strip, caption);
+    }
+    return strip;
+}
+
 } // namespace
 
 const QList<AudioSamplerPage::Sample> &AudioSamplerPage::samples()
@@ -87,7 +162,11 @@ const QList<AudioSamplerPage::Sample> &AudioSamplerPage::samples()
     static const QList<Sample> table{
         {1, 1, Kind::AudioButton, Folder::Rich},
         {1, 2, Kind::AudioTextBalloon, Folder::Rich},
+        {2, 1, Kind::AudioText, Folder::Rich},
+        {2, 2, Kind::ComicStrip, Folder::Rich},
         {2, 3, Kind::BalloonWithButtons, Folder::Bare},
+        {3, 1, Kind::AudioText, Folder::Bare},
+        {3, 2, Kind::ComicStrip, Folder::Bare},
     };
     return table;
 }
@@ -105,9 +184,37 @@ const QStringList &AudioSamplerPage::balloonTexts()
     return texts;
 }
 
+const QStringList &AudioSamplerPage::audioTextLines()
+{
+    static const QStringList lines{QStringLiteral("This is my school bag."), QStringLiteral("It is blue and red."),
+                                   QStringLiteral("This is my pencil case."), QStringLiteral("It is green.")};
+    return lines;
+}
+
+QStringList AudioSamplerPage::audioTextAreaWords()
+{
+    const QStringList &lines = audioTextLines();
+    return {lines.at(0) + QLatin1Char(' ') + lines.at(1), lines.at(2) + QLatin1Char(' ') + lines.at(3)};
+}
+
+const QStringList &AudioSamplerPage::comicStripLines()
+{
+    static const QStringList lines{QStringLiteral("Good morning, Tom!"),   QStringLiteral("Good morning, Mia!"),
+                                   QStringLiteral("Look! A little dog."),  QStringLiteral("It is very funny."),
+                                   QStringLiteral("Goodbye, little dog!"), QStringLiteral("Woof! Woof!")};
+    return lines;
+}
+
 QString AudioSamplerPage::mainAudioWords(const Sample &sample)
 {
-    return QStringLiteral("Listen to part %1, object %2.").arg(sample.partNo).arg(sample.objNo);
+    switch (sample.kind) {
+    case Kind::AudioText:
+        return audioTextLines().join(QLatin1Char(' '));
+    case Kind::ComicStrip:
+        return comicStripLines().join(QLatin1Char(' '));
+    default:
+        return QStringLiteral("Listen to part %1, object %2.").arg(sample.partNo).arg(sample.objNo);
+    }
 }
 
 AudioSamplerPage::AudioSamplerPage()
@@ -147,6 +254,13 @@ void AudioSamplerPage::build(const Sample &sample)
         addChild(balloons(sample));
         exercise = audioButtons(sample, {{470, 40}});
         break;
+    case Kind::AudioText:
+        exercise = audioText(sample);
+        break;
+    case Kind::ComicStrip:
+        // Its pictures are per page, with captions of its own.
+        addChild(comicStrip(sample));
+        return;
     }
     if (isRich(sample)) {
         setPictures(*exercise);

@@ -23,7 +23,7 @@ public:
     static inline const QString LoadErrorSuffix = QStringLiteral(" Exercise Load Error !!!");
 
     // The types of the table; a balloon page with buttons also has audio buttons over its picture.
-    enum class Kind { AudioButton, AudioTextBalloon, BalloonWithButtons };
+    enum class Kind { AudioButton, AudioTextBalloon, BalloonWithButtons, AudioText, ComicStrip };
 
     // What the object folder holds: every optional asset, or only what the type needs.
     enum class Folder { Rich, Bare };
@@ -41,7 +41,13 @@ public:
     // What the sounds of each type say, in index order, so the demo book speaks the same texts.
     static const QStringList &audioButtonWords();
     static const QStringList &balloonTexts();
-    // The main audio of an object, spoken.
+    // The lines of the audio text, and what each of its two click areas says.
+    static const QStringList &audioTextLines();
+    static QStringList audioTextAreaWords();
+    // The speech texts of the comic strip, two per page.
+    static const QStringList &comicStripLines();
+    // The main audio of an object, spoken; the karaoke types speak their lines in order, so that
+    // their time windows follow the voice.
     static QString mainAudioWords(const Sample &sample);
 
     AudioSamplerPage();

@@ -2,7 +2,9 @@
 
 #include "UnitTypes/AudioSamplerPage.h"
 #include "exercises/AudioButton/AudioButtonExercise.h"
+#include "exercises/AudioText/AudioTextExercise.h"
 #include "exercises/AudioTextBalloon/AudioTextBalloonExercise.h"
+#include "exercises/ComicStrip/ComicStripExercise.h"
 #include "exercises/ExerciseBase.h"
 
 namespace demobook {
@@ -20,6 +22,11 @@ const QSize panelSize(900, 1200);
 const QSize audioButtonSize(80, 80);
 const QSize balloonSize(260, 120);
 const QSize balloonButtonSize(64, 64);
+const QSize clickAreaSize(280, 140);
+const QSize stripPageSize(800, 400);
+const QSize hideSize(380, 50);
+const QSize tapAreaSize(40, 40);
+const QSize hideButtonSize(60, 60);
 
 QString objectFolder(const Sample &sample)
 {
@@ -29,8 +36,21 @@ QString objectFolder(const Sample &sample)
 
 QString filesPrefix(Kind kind)
 {
-    return kind == Kind::AudioButton ? exercises::AudioButton::AudioButtonExercise::FilesPrefix
-                                     : exercises::AudioTextBalloon::AudioTextBalloonExercise::FilesPrefix;
+    switch (kind) {
+    case Kind::AudioButton:
+        return exercises::AudioButton::AudioButtonExercise::FilesPrefix;
+    case Kind::AudioText:
+        return exercises::AudioText::AudioTextExercise::FilesPrefix;
+    case Kind::ComicStrip:
+        return exercises::ComicStrip::ComicStripExercise::FilesPrefix;
+    default:
+        return exercises::AudioTextBalloon::AudioTextBalloonExercise::FilesPrefix;
+    }
+}
+
+QString sharedFolder(const QString &name)
+{
+    return exercises::ExerciseBase::SharedFolders + name + QLatin1Char('/');
 }
 
 // One spoken sound per text, named by the prefix and the index from 0.
@@ -46,8 +66,11 @@ void writeExtras(DemoBookWriter &writer, const Sample &sample, QList<DemoBookWri
 {
     const QString folder = objectFolder(sample);
     const QString prefix = filesPrefix(sample.kind);
-    writer.writeTexture(folder + prefix + QStringLiteral("rubrik.png"), rubrikSize);
-    writer.writeTexture(folder + prefix + QStringLiteral("BG.png"), backgroundSize);
+    // The comic strip's pictures are its pages.
+    if (sample.kind != Kind::ComicStrip) {
+        writer.writeTexture(folder + prefix + QStringLiteral("rubrik.png"), rubrikSize);
+        writer.writeTexture(folder + prefix + QStringLiteral("BG.png"), backgroundSize);
+    }
     writer.writeTexture(folder + QStringLiteral("showText.png"), panelSize);
     writer.writeTexture(folder + QStringLiteral("grammar.png"), panelSize);
     writer.writeTexture(folder + QStringLiteral("tapescript.png"), pageSize);
@@ -77,6 +100,18 @@ void writeBalloonFolder(DemoBookWriter &writer, const QString &folder, QList<Dem
     addSpoken(sounds, folder, AudioTextBalloonExercise::SoundPrefix, AudioSamplerPage::balloonTexts());
 }
 
+void writeComicStripFolder(DemoBookWriter &writer, const QString &folder, QList<DemoBookWriter::SpokenSound> &sounds)
+{
+    using exercises::ComicStrip::ComicStripExercise;
+    for (int page = 0; page < 3; ++page)
+        writer.writeLabelledTexture(folder + ComicStripExercise::BackgroundPrefix + QString::number(page) +
+                                        QStringLiteral(".png"),
+                                    stripPageSize, QStringLiteral("Comic strip page %1").arg(page + 1));
+    writer.writeTexture(folder + ComicStripExercise::HideButtonPrefix + QStringLiteral("0_shown.png"), hideButtonSize);
+    writer.writeTexture(folder + ComicStripExercise::HideButtonPrefix + QStringLiteral("1_hidden.png"), hideButtonSize);
+    addSpoken(sounds, folder, ComicStripExercise::SoundPrefix, AudioSamplerPage::comicStripLines());
+}
+
 } // namespace
 
 // The object folders of unit 3's audio sampler page, rich or bare as its table says, and the
@@ -84,10 +119,18 @@ void writeBalloonFolder(DemoBookWriter &writer, const QString &folder, QList<Dem
 void audioExerciseAssets(DemoBookWriter &writer)
 {
     using exercises::AudioButton::AudioButtonExercise;
-    writer.writeAtlas(exercises::ExerciseBase::SharedFolders + AudioButtonExercise::SharedFolder + QLatin1Char('/') +
-                          AudioButtonExercise::AtlasName,
+    writer.writeAtlas(sharedFolder(AudioButtonExercise::SharedFolder) + AudioButtonExercise::AtlasName,
                       {{AudioButtonExercise::ButtonPrefix + QStringLiteral("0_idle"), audioButtonSize},
                        {AudioButtonExercise::ButtonPrefix + QStringLiteral("1_playing"), audioButtonSize}});
+
+    using exercises::AudioText::AudioTextExercise;
+    writer.writeAtlas(sharedFolder(AudioTextExercise::SharedFolder) + AudioTextExercise::AtlasName,
+                      {{AudioTextExercise::ClickTexture, clickAreaSize}});
+    using exercises::ComicStrip::ComicStripExercise;
+    writer.writeAtlas(sharedFolder(ComicStripExercise::SharedFolder) + ComicStripExercise::AtlasName,
+                      {{ComicStripExercise::HideTexture, hideSize},
+                       {ComicStripExercise::AreaFramesPrefix + QStringLiteral("0_plain"), tapAreaSize},
+                       {ComicStripExercise::AreaFramesPrefix + QStringLiteral("1_help"), tapAreaSize}});
 
     QList<DemoBookWriter::SpokenSound> sounds;
     for (const Sample &sample : AudioSamplerPage::samples()) {
@@ -104,6 +147,12 @@ void audioExerciseAssets(DemoBookWriter &writer)
         case Kind::BalloonWithButtons:
             writeBalloonFolder(writer, folder, sounds);
             addSpoken(sounds, folder, AudioButtonExercise::SoundPrefix, {QStringLiteral("Let's listen!")});
+            break;
+        case Kind::AudioText:
+            addSpoken(sounds, folder, AudioTextExercise::SoundPrefix, AudioSamplerPage::audioTextAreaWords());
+            break;
+        case Kind::ComicStrip:
+            writeComicStripFolder(writer, folder, sounds);
             break;
         }
     }

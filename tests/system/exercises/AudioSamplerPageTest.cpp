@@ -1,6 +1,7 @@
 #include "system/exercises/AudioExerciseFixture.h"
 
 #include "UnitTypes/AudioSamplerPage.h"
+#include "exercises/ComicStrip/ComicStripExercise.h"
 #include "demo-book/DemoBookWriter.h"
 #include "screens/ExerciseLoader.h"
 
@@ -52,10 +53,14 @@ struct ObjectCase
 const ObjectCase objectCases[] = {
     {1, 1, {QStringLiteral("exercises.AudioButton::AudioButtonExercise")}, true},
     {1, 2, {QStringLiteral("exercises.AudioTextBalloon::AudioTextBalloonExercise")}, true},
+    {2, 1, {QStringLiteral("exercises.AudioText::AudioTextExercise")}, true},
+    {2, 2, {QStringLiteral("exercises.ComicStrip::ComicStripExercise")}, true},
     {2, 3,
      {QStringLiteral("exercises.AudioTextBalloon::AudioTextBalloonExercise"),
       QStringLiteral("exercises.AudioButton::AudioButtonExercise")},
      false},
+    {3, 1, {QStringLiteral("exercises.AudioText::AudioTextExercise")}, false},
+    {3, 2, {QStringLiteral("exercises.ComicStrip::ComicStripExercise")}, false},
 };
 
 TEST_F(AudioSamplerPageTest, EachObjectOpensItsTypesOnTheirAssetsAndCanBeLeft)
@@ -72,7 +77,8 @@ TEST_F(AudioSamplerPageTest, EachObjectOpensItsTypesOnTheirAssetsAndCanBeLeft)
             ASSERT_NE(exercise, nullptr);
             EXPECT_EQ(exercise->name(), c.types.at(i));
             ASSERT_TRUE(presented(exercise));
-            EXPECT_EQ(exercise->backgroundImage() != nullptr, c.rich);
+            const bool ownPictures = c.rich && !qobject_cast<exercises::ComicStrip::ComicStripExercise *>(exercise);
+            EXPECT_EQ(exercise->backgroundImage() != nullptr, ownPictures);
         }
         EXPECT_EQ(stateOf(bar().naviBar_showText), c.rich ? QStringLiteral("enabled") : QStringLiteral("disabled"));
         EXPECT_EQ(player().visible(), c.rich) << "only the rich folder has a main audio";
