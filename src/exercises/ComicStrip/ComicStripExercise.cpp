@@ -485,6 +485,12 @@ void ComicStripExercise::startComicStrip()
 {
     if (isUnloaded())
         return;
+    // A tap sound cut off by a stop of every sound sends no end notice; it no longer plays.
+    if (_soundFlag && !_sound.isPlaying()) {
+        txtKaraokeArray.value(_txtSoundPlaying).showOwnColor();
+        _soundFlag = false;
+        _txtSoundPlaying = -1;
+    }
     if (_player.inUse()) {
         if (!_soundFlag && areasAnswer()) {
             setAreasAnswering(false);

@@ -265,6 +265,29 @@ TEST_F(ComicStripExerciseTest, AMissingSoundSaysSoAndTheAreasAnswerAgain)
     EXPECT_EQ(audio().playedNames().last(), QStringLiteral("cs_sound_0"));
 }
 
+TEST_F(ComicStripExerciseTest, ATapSoundCutOffByAStopOfEverySoundNoLongerCountsAsPlaying)
+{
+    ComicStripExercise *strip = presentedOnPage(made());
+    tapOn(strip->textAreas().at(1));
+    platform::audio::Audio::stopAll();
+    advance(20);
+    EXPECT_FALSE(strip->soundFlag());
+    EXPECT_EQ(lit(strip), (QList<bool>{false, false, false, false}));
+    EXPECT_TRUE(answers(strip));
+}
+
+TEST_F(ComicStripExerciseTest, APageWindowThatRunsBackwardsIsReportedAndNeverTurnsThePage)
+{
+    ComicStripExercise *strip = made();
+    strip->setPagesTimes({{TimeDuration(1000, 5000)}, {TimeDuration(9000, 5000)}, {TimeDuration(9000, 13000)}});
+    presentedOnPage(strip);
+    EXPECT_TRUE(consoleContains(QStringLiteral(", time window from:9000, to:5000 never holds a position.")));
+    pressPlay();
+    advance(6000);
+    EXPECT_EQ(strip->currentPart(), 1);
+    EXPECT_EQ(lit(strip), (QList<bool>{false, false, true, false})) << "the texts still follow their own windows";
+}
+
 TEST_F(ComicStripExerciseTest, UnloadPutsTheInternalButtonsAway)
 {
     ComicStripExercise *strip = presentedOnPage(made());
