@@ -395,11 +395,13 @@ void ComicStripExercise::takeOffPage()
 
 void ComicStripExercise::presentPart(int part)
 {
+    if (isUnloaded())
+        return;
     line(QStringLiteral("Present Part : ") + QString::number(part));
     line(QStringLiteral("Total Parts : ") + QString::number(_totalParts));
     setInternalButtons(part == 1 ? NaviBarButton::Disabled : NaviBarButton::Enabled,
                        part == _totalParts ? NaviBarButton::Disabled : NaviBarButton::Enabled);
-    if (part < 1 || part > _totalParts || isUnloaded())
+    if (part < 1 || part > _totalParts)
         return;
     takeOffPage();
     const PageContents contents = _presentArray.value(part - 1);
