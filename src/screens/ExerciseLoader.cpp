@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "UnitTypes/AudioSamplerPage.h"
 #include "UnitTypes/ExerciseSamplerPage.h"
+#include "UnitTypes/KaraokeSamplerPage.h"
 #include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PageFamilies.h"
 #include "Utilities/Tools.h"
@@ -34,6 +35,8 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
 {
     if (!Registry::instance().contains(UnitTypes::ExerciseSamplerPage::QualifiedName))
         UnitTypes::ExerciseSamplerPage::registerClass();
+    if (!Registry::instance().contains(UnitTypes::KaraokeSamplerPage::QualifiedName))
+        UnitTypes::KaraokeSamplerPage::registerClass();
     if (!Registry::instance().contains(UnitTypes::AudioSamplerPage::QualifiedName))
         UnitTypes::AudioSamplerPage::registerClass();
     UnitTypes::InterimPage::registerMissing();

@@ -14,6 +14,7 @@ void partAssets(DemoBookWriter &writer);
 void sectionAssets(DemoBookWriter &writer);
 void videoPageAssets(DemoBookWriter &writer);
 void exerciseAssets(DemoBookWriter &writer);
+void karaokeAssets(DemoBookWriter &writer);
 void wordToolAssets(DemoBookWriter &writer);
 void jigsawAssets(DemoBookWriter &writer);
 void videoSkinAssets(DemoBookWriter &writer);
@@ -32,6 +33,7 @@ const QList<AssetContributor> &assetContributors()
         {"section", &sectionAssets},
         {"videoPage", &videoPageAssets},
         {"exercise", &exerciseAssets},
+        {"karaoke", &karaokeAssets},
         {"wordTools", &wordToolAssets},
         {"jigsaw", &jigsawAssets},
         {"videoSkin", &videoSkinAssets},
