@@ -86,13 +86,19 @@ AudioTextBalloonExercise *balloons(const AudioSamplerPage::Sample &sample)
     return exercise;
 }
 
-// The windows of the spoken main audio: each line from the pause before it to the pause after it.
-const KaraokeTimes &audioTextTimes()
+// Line i (from 0) is spoken in slot i of the main audio; a window covers `count` slots from there.
+TimeDuration slotWindow(qsizetype first, qsizetype count = 1)
 {
-    static const KaraokeTimes times{{TimeDuration(0, 1500)},
-                                    {TimeDuration(1500, 3200)},
-                                    {TimeDuration(3200, 4980)},
-                                    {TimeDuration(4980, 6300)}};
+    return TimeDuration(static_cast<double>(first) * AudioSamplerPage::LineSlotMs,
+                        static_cast<double>(first + count) * AudioSamplerPage::LineSlotMs);
+}
+
+// One window per line, in line order.
+KaraokeTimes lineTimes(qsizetype lines)
+{
+    KaraokeTimes times;
+    for (qsizetype i = 0; i < lines; ++i)
+        times.append(exercises::Karaoke::TimeWindows{slotWindow(i)});
     return times;
 }
 
@@ -104,21 +110,13 @@ AudioTextExercise *audioText(const AudioSamplerPage::Sample &sample)
     for (qsizetype i = 0; i < lines.size(); ++i)
         exercise->setKaraokeTexts(lines.at(i), 520, 140 + 70 * static_cast<double>(i), 380, 44, PageFont, 24, PageColor,
                                   false, QStringLiteral("left"));
-    exercise->setKaraokeTimes(audioTextTimes());
+    exercise->setKaraokeTimes(lineTimes(lines.size()));
     exercise->setClickAreasXY({{160, 140}, {160, 300}});
     exercise->setClickAreasDimensions({{280, 140}, {280, 140}});
     exercise->connectClickAreasWithTexts({{1, 2}, {3, 4}});
     // Over the page picture the areas are the picture's parts; without one they show themselves.
     exercise->helpOn = !isRich(sample);
     return exercise;
-}
-
-const KaraokeTimes &comicStripTextTimes()
-{
-    static const KaraokeTimes times{{TimeDuration(0, 1580)},    {TimeDuration(1580, 3380)},
-                                    {TimeDuration(3380, 5390)}, {TimeDuration(5390, 6810)},
-                                    {TimeDuration(6810, 8740)}, {TimeDuration(8740, 10700)}};
-    return times;
 }
 
 ComicStripExercise *comicStrip(const AudioSamplerPage::Sample &sample)
@@ -130,7 +128,8 @@ ComicStripExercise *comicStrip(const AudioSamplerPage::Sample &sample)
     strip->setPresentParts({{{1}, {1, 2}, rich ? QList<int>{1} : QList<int>{}},
                             {{2}, {3, 4}, rich ? QList<int>{2} : QList<int>{}},
                             {{3}, {5, 6}, rich ? QList<int>{3} : QList<int>{}}});
-    strip->setPagesTimes({{TimeDuration(0, 3380)}, {TimeDuration(3380, 6810)}, {TimeDuration(6810, 10700)}});
+    // Two lines a page.
+    strip->setPagesTimes({{slotWindow(0, 2)}, {slotWindow(2, 2)}, {slotWindow(4, 2)}});
     const QStringList &lines = AudioSamplerPage::comicStripLines();
     QList<QPointF> areas;
     QList<QPointF> hides;
@@ -140,7 +139,7 @@ ComicStripExercise *comicStrip(const AudioSamplerPage::Sample &sample)
         areas.append(text - QPointF(50, -5));
         hides.append(text);
     }
-    strip->setKaraokeTimes(comicStripTextTimes());
+    strip->setKaraokeTimes(lineTimes(lines.size()));
     strip->setTextsFormats(28, QStringLiteral("center"), PageColor, true, false, 0xE03C31);
     strip->setTextAreasXY(areas);
     strip->setTextAreasDimensions(QList<QSizeF>(lines.size(), QSizeF(40, 40)));
@@ -207,13 +206,18 @@ const QStringList &AudioSamplerPage::comicStripLines()
 
 QString AudioSamplerPage::mainAudioWords(const Sample &sample)
 {
+    return QStringLiteral("Listen to part %1, object %2.").arg(sample.partNo).arg(sample.objNo);
+}
+
+QStringList AudioSamplerPage::mainAudioLines(const Sample &sample)
+{
     switch (sample.kind) {
     case Kind::AudioText:
-        return audioTextLines().join(QLatin1Char(' '));
+        return audioTextLines();
     case Kind::ComicStrip:
-        return comicStripLines().join(QLatin1Char(' '));
+        return comicStripLines();
     default:
-        return QStringLiteral("Listen to part %1, object %2.").arg(sample.partNo).arg(sample.objNo);
+        return {};
     }
 }
 

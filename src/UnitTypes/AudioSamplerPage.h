@@ -46,9 +46,12 @@ public:
     static QStringList audioTextAreaWords();
     // The speech texts of the comic strip, two per page.
     static const QStringList &comicStripLines();
-    // The main audio of an object, spoken; the karaoke types speak their lines in order, so that
-    // their time windows follow the voice.
+    // The main audio of an object that lights no texts, spoken.
     static QString mainAudioWords(const Sample &sample);
+    // The main audio of the types that light their texts: their lines spoken in order, line i
+    // in the slot from i times LineSlotMs, which their time windows follow. Empty for the others.
+    static QStringList mainAudioLines(const Sample &sample);
+    static constexpr double LineSlotMs = 2200;
 
     AudioSamplerPage();
 

@@ -86,7 +86,12 @@ void writeExtras(DemoBookWriter &writer, const Sample &sample, QList<DemoBookWri
                                     " bgColor=\"0xFFFFFF\" videoX=\"0\" videoY=\"70\" videoWidth=\"1024\""
                                     " videoHeight=\"582\">../%1</video>\n</videos>\n")
                          .arg(video));
-    sounds.append({folder + QStringLiteral("obj%1.mp3").arg(sample.objNo), AudioSamplerPage::mainAudioWords(sample)});
+    const QString mainAudio = folder + QStringLiteral("obj%1.mp3").arg(sample.objNo);
+    const QStringList lines = AudioSamplerPage::mainAudioLines(sample);
+    if (lines.isEmpty())
+        sounds.append({mainAudio, AudioSamplerPage::mainAudioWords(sample)});
+    else
+        writer.writeSpokenLines(mainAudio, lines, AudioSamplerPage::LineSlotMs);
 }
 
 void writeBalloonFolder(DemoBookWriter &writer, const QString &folder, QList<DemoBookWriter::SpokenSound> &sounds)
