@@ -100,7 +100,8 @@ const QList<KaraokeSamplerPage::Sample> &KaraokeSamplerPage::samples()
 {
     static const QList<Sample> table{
         {1, 1, Kind::Text, Folder::Rich},         {1, 2, Kind::Text, Folder::Bare},
-        {1, 3, Kind::Scroll, Folder::Rich},       {2, 1, Kind::Image, Folder::Rich},
+        {1, 3, Kind::Scroll, Folder::Rich},       {1, 4, Kind::Text, Folder::Missing},
+        {2, 1, Kind::Image, Folder::Rich},
         {2, 2, Kind::Image, Folder::Bare},        {3, 1, Kind::LinkedImage, Folder::Rich},
         {3, 2, Kind::LinkedImage, Folder::Bare},  {3, 3, Kind::LinkedImage, Folder::Malformed},
     };

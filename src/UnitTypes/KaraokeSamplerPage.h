@@ -26,8 +26,9 @@ public:
     static constexpr double SlotMs = 3000;
 
     enum class Kind { Text, Scroll, Image, LinkedImage };
-    // Every optional asset, only what the type needs, or a data file that cannot be read.
-    enum class Folder { Rich, Bare, Malformed };
+    // Every optional asset, only what the type needs, a data file that cannot be read, or no
+    // folder at all.
+    enum class Folder { Rich, Bare, Malformed, Missing };
 
     struct Sample
     {

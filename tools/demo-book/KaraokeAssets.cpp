@@ -38,7 +38,7 @@ QString window(int slot)
 // Picture n (from 1) of the scene: its centre, in a row across the background.
 QPointF centreOf(int number)
 {
-    return {112 + 160.0 * number, 250};
+    return {52 + 180.0 * number, 250};
 }
 
 QString backgroundImages()
@@ -135,6 +135,8 @@ void writeRichExtras(DemoBookWriter &writer, const Sample &sample)
 
 void writeSample(DemoBookWriter &writer, const Sample &sample, QList<DemoBookWriter::SpokenSound> &sounds)
 {
+    if (sample.folder == Folder::Missing)
+        return;
     const QString folder = objectFolder(sample);
     const bool rich = sample.folder == Folder::Rich;
     if (rich)
@@ -172,13 +174,10 @@ void writeSample(DemoBookWriter &writer, const Sample &sample, QList<DemoBookWri
         writer.writeTexture(folder + QStringLiteral("karaokeImage_rubrik.png"), rubrikSize);
     }
     const QString params = QStringLiteral("obj_params.xml");
-    switch (sample.folder) {
-    case Folder::Malformed:
+    if (sample.folder == Folder::Malformed)
         writer.writeText(folder + params, objectParams(false).left(200));
-        break;
-    default:
+    else
         writer.writeText(folder + params, sample.kind == Kind::Image ? pictureParams(rich) : objectParams(rich));
-    }
 }
 
 } // namespace

@@ -25,6 +25,11 @@ KaraokeExercise::KaraokeExercise(const QString &fontName, const OptionalNotifica
     loadAssets();
 }
 
+KaraokeExercise::~KaraokeExercise()
+{
+    deleteUnplacedTexts(txtKaraokeArray);
+}
+
 void KaraokeExercise::setKaraokeTexts(const QString &text, double x, double y, double width, double height,
                                       const QString &fontName, double fontSize, quint32 color, bool bold,
                                       const QString &hAlign, const QString &vAlign)

@@ -23,6 +23,7 @@ public:
     // The font name changes nothing; pages pass it all the same.
     explicit KaraokeExercise(const QString &fontName = {}, const OptionalNotificationList &list = std::nullopt,
                              const QString &text = QStringLiteral("Notification"));
+    ~KaraokeExercise() override;
 
     void setKaraokeTexts(const QString &text, double x, double y, double width, double height,
                          const QString &fontName = QStringLiteral("Arial"), double fontSize = 14, quint32 color = 0,

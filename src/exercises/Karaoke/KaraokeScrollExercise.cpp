@@ -37,6 +37,11 @@ DisplayObject *KaraokeScrollExercise::addChildAt(DisplayObject *child, int index
     return child;
 }
 
+KaraokeScrollExercise::~KaraokeScrollExercise()
+{
+    deleteUnplacedTexts(txtKaraokeArray);
+}
+
 void KaraokeScrollExercise::setKaraokeTexts(const QString &text, double x, double y, double width, double height,
                                             const QString &fontName, double fontSize, quint32 color, bool bold,
                                             const QString &hAlign, const QString &vAlign)

@@ -31,6 +31,7 @@ public:
     KaraokeScrollExercise(const QString &fontName, ::components::MyScrollPane *scrollPane,
                           const OptionalNotificationList &list = std::nullopt,
                           const QString &text = QStringLiteral("Notification"));
+    ~KaraokeScrollExercise() override;
 
     // Content goes into the pane, never onto the exercise itself.
     platform::display::DisplayObject *addChild(platform::display::DisplayObject *child);

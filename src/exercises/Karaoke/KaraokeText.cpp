@@ -85,4 +85,13 @@ void freeTexts(KaraokeTexts &texts)
     }
 }
 
+void deleteUnplacedTexts(KaraokeTexts &texts)
+{
+    for (KaraokeText &text : texts) {
+        if (text.textField && !text.textField->parentItem())
+            delete text.textField.data();
+        text.textField.clear();
+    }
+}
+
 } // namespace exercises::Karaoke

@@ -82,4 +82,8 @@ bool isHighlighted(const KaraokeText &text, quint32 highlightColor);
 // records stay. Safe to run again.
 void freeTexts(KaraokeTexts &texts);
 
+// Deletes the fields that were never placed on the display (their exercise went before it
+// presented them); placed ones belong to their parent.
+void deleteUnplacedTexts(KaraokeTexts &texts);
+
 } // namespace exercises::Karaoke

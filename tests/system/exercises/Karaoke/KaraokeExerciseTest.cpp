@@ -223,6 +223,13 @@ TEST_F(KaraokeExerciseTest, UnloadStopsTheMainAudioAndFreesTheLinesOnceEvenDurin
     EXPECT_TRUE(unshown.isNull());
     EXPECT_FALSE(consoleContains(QStringLiteral("Audio Found.")));
     EXPECT_FALSE(consoleContains(QStringLiteral("unload error")));
+
+    // Deleted without an unload: the lines it never showed go with it.
+    auto *dropped = new KaraokeExercise();
+    dropped->setKaraokeTexts(QStringLiteral("a"), 0, 0, 100, 20);
+    const QPointer<platform::display::TextField> orphan = dropped->txtKaraokeArray.at(0).textField.data();
+    delete dropped;
+    EXPECT_TRUE(orphan.isNull());
 }
 
 TEST_F(KaraokeExerciseTest, AMissingFolderOrABackwardWindowIsReportedAndThePageStillWorks)
