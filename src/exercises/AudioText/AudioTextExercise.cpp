@@ -32,6 +32,11 @@ AudioTextExercise::AudioTextExercise(const OptionalNotificationList &list, const
     loadAssets(SharedFolder);
 }
 
+AudioTextExercise::~AudioTextExercise()
+{
+    Karaoke::deleteUnplacedTexts(_texts);
+}
+
 void AudioTextExercise::setKaraokeTexts(const QString &text, double x, double y, double width, double height,
                                         const QString &font, double fontSize, quint32 color, bool bold,
                                         const QString &hAlign, const QString &vAlign)

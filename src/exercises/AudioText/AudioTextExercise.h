@@ -37,6 +37,7 @@ public:
 
     explicit AudioTextExercise(const OptionalNotificationList &list = std::nullopt,
                                const QString &text = QStringLiteral("Notification"));
+    ~AudioTextExercise() override;
 
     void setKaraokeTexts(const QString &text, double x, double y, double width, double height,
                          const QString &font = QStringLiteral("Arial"), double fontSize = 14, quint32 color = 0x000000,

@@ -87,6 +87,24 @@ ComicStripExercise::ComicStripExercise(const QString &font, const OptionalNotifi
     loadAssets(SharedFolder);
 }
 
+ComicStripExercise::~ComicStripExercise()
+{
+    // What the pages took off the display has no parent to delete it; the rest belongs to this strip.
+    Karaoke::deleteUnplacedTexts(txtKaraokeArray);
+    const auto deleteUnplaced = [](platform::display::DisplayObject *object) {
+        if (object && !object->parentItem())
+            delete object;
+    };
+    for (Image *image : backgrounds())
+        deleteUnplaced(image);
+    for (FrameClip *clip : textAreas())
+        deleteUnplaced(clip);
+    for (Image *image : hideImages())
+        deleteUnplaced(image);
+    for (TextField *field : customTexts())
+        deleteUnplaced(field);
+}
+
 void ComicStripExercise::setBGImagesXY(const QList<QPointF> &points)
 {
     line(QStringLiteral("Set BG Images XY"));

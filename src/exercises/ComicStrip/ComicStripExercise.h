@@ -59,6 +59,7 @@ public:
 
     explicit ComicStripExercise(const QString &font, const OptionalNotificationList &list = std::nullopt,
                                 const QString &text = QStringLiteral("Notification"));
+    ~ComicStripExercise() override;
 
     void setBGImagesXY(const QList<QPointF> &points);
     void setBGImagesPercent(const QList<double> &factors);

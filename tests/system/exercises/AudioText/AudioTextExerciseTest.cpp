@@ -147,4 +147,12 @@ TEST_F(AudioTextExerciseTest, AMissingSoundSaysSoAfterTheColoursAreReset)
     EXPECT_EQ(playingCount(), 0);
 }
 
+TEST_F(AudioTextExerciseTest, AnExerciseDeletedBeforeItPresentedTakesItsTextsWithIt)
+{
+    AudioTextExercise *exercise = made();
+    const QPointer<platform::display::TextField> text = exercise->texts().first().textField.data();
+    delete exercise;
+    EXPECT_TRUE(text.isNull());
+}
+
 } // namespace

@@ -288,6 +288,24 @@ TEST_F(ComicStripExerciseTest, APageWindowThatRunsBackwardsIsReportedAndNeverTur
     EXPECT_EQ(lit(strip), (QList<bool>{false, false, true, false})) << "the texts still follow their own windows";
 }
 
+TEST_F(ComicStripExerciseTest, AStripDeletedWithoutAnUnloadTakesWhatItsPagesTookOffTheDisplay)
+{
+    ComicStripExercise *strip = presentedOnPage(made());
+    pressNext();
+    const QPointer<platform::display::TextField> text = strip->txtKaraokeArray.first().textField.data();
+    const QPointer<platform::display::Image> background = strip->backgrounds().first();
+    const QPointer<platform::display::FrameClip> area = strip->textAreas().first();
+    const QPointer<platform::display::Image> hide = strip->hideImages().first();
+    const QPointer<platform::display::TextField> custom = strip->customTexts().first();
+    ASSERT_EQ(text->parentSprite(), nullptr) << "page 2 took page 1's objects off";
+    delete strip;
+    EXPECT_TRUE(text.isNull());
+    EXPECT_TRUE(background.isNull());
+    EXPECT_TRUE(area.isNull());
+    EXPECT_TRUE(hide.isNull());
+    EXPECT_TRUE(custom.isNull());
+}
+
 TEST_F(ComicStripExerciseTest, UnloadPutsTheInternalButtonsAway)
 {
     ComicStripExercise *strip = presentedOnPage(made());
