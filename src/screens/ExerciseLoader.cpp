@@ -1,6 +1,7 @@
 #include "screens/ExerciseLoader.h"
 
 #include "Main.h"
+#include "UnitTypes/AudioSamplerPage.h"
 #include "UnitTypes/ExerciseSamplerPage.h"
 #include "UnitTypes/KaraokeSamplerPage.h"
 #include "UnitTypes/InterimPage.h"
@@ -42,6 +43,8 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
         UnitTypes::PictureSamplerPage2::registerClass();
     if (!Registry::instance().contains(UnitTypes::KaraokeSamplerPage::QualifiedName))
         UnitTypes::KaraokeSamplerPage::registerClass();
+    if (!Registry::instance().contains(UnitTypes::AudioSamplerPage::QualifiedName))
+        UnitTypes::AudioSamplerPage::registerClass();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }

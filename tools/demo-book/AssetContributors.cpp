@@ -20,6 +20,7 @@ void jigsawAssets(DemoBookWriter &writer);
 void videoSkinAssets(DemoBookWriter &writer);
 void pictureExerciseAssets1(DemoBookWriter &writer);
 void pictureExerciseAssets2(DemoBookWriter &writer);
+void audioExerciseAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -40,6 +41,7 @@ const QList<AssetContributor> &assetContributors()
         {"videoSkin", &videoSkinAssets},
         {"pictureExercises1", &pictureExerciseAssets1},
         {"pictureExercises2", &pictureExerciseAssets2},
+        {"audioExercise", &audioExerciseAssets},
     };
     return contributors;
 }
