@@ -1,8 +1,12 @@
 #include "screens/ExerciseLoader.h"
 
 #include "Main.h"
+#include "UnitTypes/AudioSamplerPage.h"
 #include "UnitTypes/ExerciseSamplerPage.h"
+#include "UnitTypes/KaraokeSamplerPage.h"
 #include "UnitTypes/InterimPage.h"
+#include "UnitTypes/PictureSamplerPage1.h"
+#include "UnitTypes/PictureSamplerPage2.h"
 #include "UnitTypes/PageFamilies.h"
 #include "Utilities/Tools.h"
 #include "screens/HomeContainer.h"
@@ -33,6 +37,14 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
 {
     if (!Registry::instance().contains(UnitTypes::ExerciseSamplerPage::QualifiedName))
         UnitTypes::ExerciseSamplerPage::registerClass();
+    if (!Registry::instance().contains(UnitTypes::PictureSamplerPage1::QualifiedName))
+        UnitTypes::PictureSamplerPage1::registerClass();
+    if (!Registry::instance().contains(UnitTypes::PictureSamplerPage2::QualifiedName))
+        UnitTypes::PictureSamplerPage2::registerClass();
+    if (!Registry::instance().contains(UnitTypes::KaraokeSamplerPage::QualifiedName))
+        UnitTypes::KaraokeSamplerPage::registerClass();
+    if (!Registry::instance().contains(UnitTypes::AudioSamplerPage::QualifiedName))
+        UnitTypes::AudioSamplerPage::registerClass();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }

@@ -14,9 +14,13 @@ void partAssets(DemoBookWriter &writer);
 void sectionAssets(DemoBookWriter &writer);
 void videoPageAssets(DemoBookWriter &writer);
 void exerciseAssets(DemoBookWriter &writer);
+void karaokeAssets(DemoBookWriter &writer);
 void wordToolAssets(DemoBookWriter &writer);
 void jigsawAssets(DemoBookWriter &writer);
 void videoSkinAssets(DemoBookWriter &writer);
+void pictureExerciseAssets1(DemoBookWriter &writer);
+void pictureExerciseAssets2(DemoBookWriter &writer);
+void audioExerciseAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -31,9 +35,13 @@ const QList<AssetContributor> &assetContributors()
         {"section", &sectionAssets},
         {"videoPage", &videoPageAssets},
         {"exercise", &exerciseAssets},
+        {"karaoke", &karaokeAssets},
         {"wordTools", &wordToolAssets},
         {"jigsaw", &jigsawAssets},
         {"videoSkin", &videoSkinAssets},
+        {"pictureExercises1", &pictureExerciseAssets1},
+        {"pictureExercises2", &pictureExerciseAssets2},
+        {"audioExercise", &audioExerciseAssets},
     };
     return contributors;
 }

@@ -1,0 +1,30 @@
+#include "exercises/DragAndDropPictures/DropPictureObject.h"
+
+#include "Utilities/Dispose.h"
+
+#include "platform/console/Console.h"
+
+namespace exercises::DragAndDropPictures {
+
+DropPictureObject::DropPictureObject(const platform::display::Texture &texture, int slot, double x, double y,
+                                     double scale)
+    : Image(texture), _slot(slot)
+{
+    setName(QStringLiteral("exercises.DragAndDropPictures::DropPictureObject_") + QString::number(slot));
+    setXY(x, y);
+    setScale(scale);
+}
+
+void DropPictureObject::unload()
+{
+    if (_unloaded)
+        return;
+    _unloaded = true;
+    try {
+        Utilities::Dispose::image(this);
+    } catch (...) {
+        platform::console::Console::line(name() + QStringLiteral(", unload error."));
+    }
+}
+
+} // namespace exercises::DragAndDropPictures

@@ -1,0 +1,84 @@
+#include "exercises/components/ItemTaps.h"
+
+#include "Main.h"
+#include "controls/naviBar/CheckButton.h"
+#include "iwb/controls/navibar/NaviBarMigration.h"
+#include "screens/HomeContainer.h"
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/TouchEvent.h"
+
+#include <variant>
+
+namespace exercises::components {
+
+using platform::display::DisplayObject;
+using platform::display::Event;
+using platform::display::EventType::Touch;
+
+void ItemTaps::listen(DisplayObject &item, QObject *owner, Handler onTap)
+{
+    QPointer<DisplayObject> target(&item);
+    item.addEventListener(
+        Touch, owner,
+        [target, onTap = std::move(onTap)](Event &event) {
+            if (target && endedOn(event, *target))
+                guarded(onTap);
+        },
+        owner);
+    item.setUseHandCursor(true);
+}
+
+void ItemTaps::stopListening(DisplayObject &item, const QObject *owner)
+{
+    item.removeEventListener(Touch, owner);
+    item.setUseHandCursor(false);
+}
+
+bool ItemTaps::isListening(const DisplayObject &item)
+{
+    return item.hasEventListener(Touch);
+}
+
+bool ItemTaps::endedOn(Event &event, const DisplayObject &item)
+{
+    const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
+    return touch && touch->touch(&item, platform::display::TouchPhase::Ended) != nullptr;
+}
+
+void ItemTaps::guarded(const std::function<void()> &work)
+{
+    try {
+        if (work)
+            work();
+    } catch (...) {
+    }
+}
+
+void ItemTaps::glow(DisplayObject &item, quint32 color)
+{
+    platform::display::GlowFilter filter;
+    filter.color = QColor::fromRgb(color);
+    filter.blur = 15;
+    filter.strength = 1;
+    item.setFilter(filter);
+}
+
+void ItemTaps::removeGlow(DisplayObject &item)
+{
+    item.setFilter(std::monostate{});
+}
+
+bool ItemTaps::hasGlow(const DisplayObject &item)
+{
+    return std::holds_alternative<platform::display::GlowFilter>(item.filter());
+}
+
+void ItemTaps::refreshNaviBarCheck()
+{
+    auto *bar = Main::homeContainer ? Main::homeContainer->naviBar.data() : nullptr;
+    if (bar && bar->naviBar_check)
+        bar->naviBar_check->handleCheckButton();
+}
+
+} // namespace exercises::components
