@@ -463,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(Files, VideoGstBackendPartialFileTest,
                          });
 
 // A closed source leaves nothing of its pipeline behind, however far it got: played, paused
-// after a seek and a change of volume, failed, or still loading.
+// after a seek and a change of volume, failed, still loading, or replaced while loading.
 TEST_F(VideoGstBackendTest, ClosedSourcesLeaveNoElementAlive)
 {
     ASSERT_TRUE(_clipsMade) << "ffmpeg could not make the test clips";
@@ -487,6 +487,14 @@ TEST_F(VideoGstBackendTest, ClosedSourcesLeaveNoElementAlive)
         [&] {
             _video->open(clip(QStringLiteral("clip.mp4")));
             _video->play();
+        },
+        [&] {
+            // Replaced again and again before any of them could load, as hasty taps do.
+            for (int round = 0; round < 10; ++round) {
+                _video->open(clip(QString::fromLatin1(round % 2 ? "clip.flv" : "clip.mp4")));
+                _video->play();
+            }
+            ASSERT_TRUE(pumpUntil([&] { return _video->positionMs() >= 200; })) << events();
         },
     };
     for (const auto &source : sources) {
