@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "UnitTypes/ExerciseSamplerPage.h"
+#include "UnitTypes/Game/GamesBase.h"
 #include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PageFamilies.h"
 #include "Utilities/Tools.h"
@@ -33,6 +34,7 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
 {
     if (!Registry::instance().contains(UnitTypes::ExerciseSamplerPage::QualifiedName))
         UnitTypes::ExerciseSamplerPage::registerClass();
+    UnitTypes::Game::GamesBase::registerClasses();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }

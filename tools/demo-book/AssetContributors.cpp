@@ -16,6 +16,7 @@ void videoPageAssets(DemoBookWriter &writer);
 void exerciseAssets(DemoBookWriter &writer);
 void wordToolAssets(DemoBookWriter &writer);
 void jigsawAssets(DemoBookWriter &writer);
+void gameAssets(DemoBookWriter &writer);
 void videoSkinAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
@@ -33,6 +34,7 @@ const QList<AssetContributor> &assetContributors()
         {"exercise", &exerciseAssets},
         {"wordTools", &wordToolAssets},
         {"jigsaw", &jigsawAssets},
+        {"games", &gameAssets},
         {"videoSkin", &videoSkinAssets},
     };
     return contributors;
