@@ -4,6 +4,7 @@
 #include "UnitTypes/ExerciseSamplerPage.h"
 #include "UnitTypes/Game/GamesBase.h"
 #include "UnitTypes/InterimPage.h"
+#include "UnitTypes/PictureSamplerPage2.h"
 #include "UnitTypes/PageFamilies.h"
 #include "Utilities/Tools.h"
 #include "screens/HomeContainer.h"
@@ -34,6 +35,8 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
 {
     if (!Registry::instance().contains(UnitTypes::ExerciseSamplerPage::QualifiedName))
         UnitTypes::ExerciseSamplerPage::registerClass();
+    if (!Registry::instance().contains(UnitTypes::PictureSamplerPage2::QualifiedName))
+        UnitTypes::PictureSamplerPage2::registerClass();
     UnitTypes::Game::GamesBase::registerClasses();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();

@@ -18,6 +18,7 @@ void wordToolAssets(DemoBookWriter &writer);
 void jigsawAssets(DemoBookWriter &writer);
 void gameAssets(DemoBookWriter &writer);
 void videoSkinAssets(DemoBookWriter &writer);
+void pictureExerciseAssets2(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -36,6 +37,7 @@ const QList<AssetContributor> &assetContributors()
         {"jigsaw", &jigsawAssets},
         {"games", &gameAssets},
         {"videoSkin", &videoSkinAssets},
+        {"pictureExercises2", &pictureExerciseAssets2},
     };
     return contributors;
 }

@@ -103,6 +103,7 @@ void ChoosingGame::addToStage()
         Console::line(name() + QStringLiteral(", cg_params.json missing or unreadable in ") + objectFolder());
     if (!_params)
         return;  // nothing to play; the page stays open and can be left
+    _song.start(assets());
     _correct = assets().sound(QStringLiteral("correct"));
     _wrong = assets().sound(QStringLiteral("wrong"));
     if (assets().hasSound(QStringLiteral("bravo")))
@@ -110,6 +111,7 @@ void ChoosingGame::addToStage()
 
     _background = addPlaced(QStringLiteral("background"), _params->background());
     _rubrikImage = addPlaced(QStringLiteral("rubrik"), _params->rubrik());
+    _song.addButton(assets(), this, 20, 500, name());
 
     for (const TeamEntry &entry : _params->teams()) {
         Image *logo = addPlaced(QStringLiteral("team_") + QString::number(entry.id), entry.logo);
@@ -339,6 +341,8 @@ void ChoosingGame::unloadOwnParts(Utilities::UnloadSteps &steps)
     steps.run([this] {
         GameSupport::stop(_feedbackChannel);
         GameSupport::stop(_wordChannel);
+        if (_song.song())
+            _song.song()->stop();
     });
     steps.run([this] {
         Utilities::Dispose::image(_background);
@@ -360,6 +364,7 @@ void ChoosingGame::unloadOwnParts(Utilities::UnloadSteps &steps)
         Utilities::Dispose::displayObj(_questionTextField);
         Utilities::Dispose::image(_abutton);
     });
+    steps.run([this] { _song.unload(); });
     ExerciseBase::unloadOwnParts(steps);
 }
 

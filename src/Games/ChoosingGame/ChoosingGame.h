@@ -6,6 +6,7 @@
 #include "Games/ChoosingGame/ChoosingGameParams.h"
 #include "Games/ChoosingGame/Question.h"
 #include "Games/ChoosingGame/Team.h"
+#include "Games/GameSong.h"
 #include "exercises/ExerciseBase.h"
 
 #include <QList>
@@ -42,6 +43,7 @@ public:
     platform::display::Image *replayButton() const { return _abutton.data(); }
     platform::display::TextField *questionTextField() const { return _questionTextField.data(); }
     bool hasEnded() const { return _ended; }
+    const GameSong &song() const { return _song; }
 
 protected:
     void addToStage() override;
@@ -78,6 +80,7 @@ private:
     platform::audio::Sound _bravo;
     QPointer<platform::audio::SoundChannel> _feedbackChannel;
     QPointer<platform::audio::SoundChannel> _wordChannel;
+    GameSong _song;
     bool _answersListening = false;
     bool _replayListening = false;
     bool _ended = false;

@@ -72,6 +72,8 @@ void MemoryCards::addToStage()
     atlas = assets().atlas(AtlasName);
     if (atlas.isNull())
         Console::line(name() + QStringLiteral(", atlas not found : ") + AtlasName);
+    if (!_song.start(assets()))
+        Console::line(name() + QStringLiteral(", sound not found : song"));
     wrongSound = assets().sound(QStringLiteral("wrong"));
     cardFlipSound = assets().sound(QStringLiteral("card_flip"));
     if (assets().hasTexture(QStringLiteral("background"))) {
@@ -82,6 +84,7 @@ void MemoryCards::addToStage()
     }
     counter = 0;
     layoutCards();
+    _song.addButton(assets(), this, 60, 70, name());
     presentExercise();
 }
 
@@ -282,6 +285,7 @@ void MemoryCards::testForEnd()
 
 void MemoryCards::unloadOwnParts(Utilities::UnloadSteps &steps)
 {
+    steps.run([this] { _song.unload(); });
     steps.run([this] { Utilities::Dispose::image(_background); });
     steps.run([this] { Utilities::Dispose::image(_back); });
     steps.run([this] {

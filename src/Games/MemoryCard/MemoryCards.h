@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Image.h"
+#include "Games/GameSong.h"
 #include "Games/GameSupport.h"
 #include "Games/MemoryCard/MemoryCard.h"
 #include "exercises/ExerciseBase.h"
@@ -49,6 +50,7 @@ public:
     double cardWidth() const { return _cardWidth; }
     double cardHeight() const { return _cardHeight; }
     const QList<QPointer<MemoryCard>> &cards() const { return _cards; }
+    const GameSong &song() const { return _song; }
 
     // True when the two held cards are of one word and are two cards; both then stop taking taps.
     static bool checkForParity();
@@ -92,6 +94,7 @@ private:
     QList<QPointer<MemoryCard>> _cards;
     QPointer<platform::display::Image> _background;
     QPointer<platform::display::Image> _back;
+    GameSong _song;
 };
 
 } // namespace Games::MemoryCard

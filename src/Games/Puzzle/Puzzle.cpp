@@ -43,6 +43,7 @@ bool Puzzle::offers(Operation operation) const
 void Puzzle::addToStage()
 {
     setParameters(assets());
+    _song.start(assets());
     if (assets().hasXml(ParamsName)) {
         const QDomElement root = assets().xml(ParamsName).documentElement();
         if (root.tagName() == QStringLiteral("params"))
@@ -75,6 +76,9 @@ void Puzzle::presentExercise()
     if (isUnloaded())
         return;
     if (_params) {
+        const Params::DisplayObjectParams place = Params::DisplayObjectParams::fromObject(_params->audioOnOffButton());
+        _song.addButton(assets(), this, std::isnan(place.x()) ? 0 : place.x(), std::isnan(place.y()) ? 0 : place.y(),
+                        name());
         _atlas = assets().atlas(AtlasName);
         if (_atlas.isNull())
             Console::line(name() + QStringLiteral(", atlas not found : ") + AtlasName);
@@ -129,9 +133,7 @@ void Puzzle::loadAtlasAsBitmap()
         return;
     }
     // The pixel maps come on a later frame; until then taps on pieces reach the cells below.
-    _bitmapPending = true;
     platform::anim::FrameClock::instance().delayedCall(this, 0, [this] {
-        _bitmapPending = false;
         if (isUnloaded())
             return;
         for (const QPointer<PuzzlePiece> &piece : std::as_const(_pieces)) {
@@ -254,6 +256,7 @@ void Puzzle::hideAll()
 
 void Puzzle::unloadOwnParts(Utilities::UnloadSteps &steps)
 {
+    steps.run([this] { _song.unload(); });
     steps.run([this] {
         for (const QPointer<PuzzlePiece> &piece : std::as_const(_pieces)) {
             if (piece)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
+#include "Games/GameSong.h"
 #include "Games/Puzzle/PuzzleParams.h"
 #include "Games/Puzzle/PuzzlePiece.h"
 #include "exercises/ExerciseBase.h"
@@ -41,6 +42,7 @@ public:
     PuzzlePiece *currPuzzlePiece() const { return _currPuzzlePiece.data(); }
     platform::display::Sprite *completedPuzzleSprite() const { return _completedPuzzleSprite.data(); }
     bool isSolved() const;
+    const GameSong &song() const { return _song; }
 
 protected:
     void addToStage() override;
@@ -63,7 +65,7 @@ private:
     quint32 _selectedPieceColor = 0x0000FF;
     double _gridAlpha = 0;
     QPointer<platform::display::Sprite> _completedPuzzleSprite;
-    bool _bitmapPending = false;
+    GameSong _song;
 };
 
 } // namespace Games::Puzzle

@@ -90,6 +90,8 @@ platform::display::Texture SnakesAndLadders::textureNamed(const QString &name) c
 void SnakesAndLadders::addToStage()
 {
     GameSupport::disableWordlistButton();
+    if (!_song.start(assets()))
+        Console::line(name() + QStringLiteral(", sound not found : song"));
     auto *background = new Image(textureNamed(QStringLiteral("background")));
     background->setXY((PageWidth - background->width()) / 2, (PageHeight - background->height()) / 2);
     addChild(background);
@@ -118,6 +120,7 @@ void SnakesAndLadders::addToStage()
     _replayButton->setName(QStringLiteral("replay"));
     buildPawns();
     buildPlayersPanel();
+    _song.addButton(assets(), this, 950, 10, name());
     presentExercise();
 }
 
@@ -386,6 +389,7 @@ void SnakesAndLadders::onAnswerTriggered(platform::display::Event &event)
 
 void SnakesAndLadders::unloadOwnParts(Utilities::UnloadSteps &steps)
 {
+    steps.run([this] { _song.unload(); });
     steps.run([this] { GameSupport::stop(_channel); });
     steps.run([this] { Utilities::Dispose::image(_background); });
     steps.run([this] {

@@ -4,6 +4,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "Games/GameSong.h"
 #include "Games/SnakesAndLadders/Pawn.h"
 #include "exercises/ExerciseBase.h"
 
@@ -66,6 +67,7 @@ public:
     const QString &wrongWord() const { return _wrongWord; }
     bool isOver() const { return _over; }
     bool spinnerListens() const { return _spinnerListens; }
+    const GameSong &song() const { return _song; }
 
 protected:
     void addToStage() override;
@@ -109,6 +111,7 @@ private:
     QPointer<platform::audio::SoundChannel> _channel;
     QString _rightWord;
     QString _wrongWord;
+    GameSong _song;
     bool _playersArmed = false;
     bool _answersArmed = false;
     bool _spinnerListens = false;

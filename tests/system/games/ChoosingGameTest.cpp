@@ -119,6 +119,7 @@ TEST_F(ChoosingGameTest, TeamsTakeTurnsEachQuestionComesOnceAndTheHigherScoreWin
     Team *teamA = game->teams().at(0);
     Team *teamB = game->teams().at(1);
     ASSERT_EQ(game->buttons().size(), 4);
+    EXPECT_EQ(game->song().button(), nullptr) << "a folder without a song has no song button";
     QSet<QString> asked;
 
     // Team A, right; a second tap on another answer counts for nothing.

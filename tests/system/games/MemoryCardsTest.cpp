@@ -26,6 +26,8 @@ protected:
         }
         writeAtlas(QStringLiteral("memory_cards"), regions);
         writePicture(folder() + QStringLiteral("background.png"), QSize(1000, 560));
+        writePicture(folder() + QStringLiteral("audio_on.png"));
+        writePicture(folder() + QStringLiteral("audio_off.png"));
         writeSounds(QStringList{QStringLiteral("wrong"), QStringLiteral("card_flip"), QStringLiteral("song")} + words);
         soundLasts(QStringLiteral("card_flip"), 100);
         soundLasts(QStringLiteral("wrong"), 800);
@@ -78,6 +80,10 @@ TEST_F(MemoryCardsTest, SixWordsLayThreeRowsOfFourCardsFromTheGridOrigin)
     for (const QString &word : words)
         EXPECT_EQ(kinds.count(word), 2) << "a key's underscores stay in its kind: " << word.toStdString();
     EXPECT_EQ(MemoryCards::numCards, 12);
+    ASSERT_NE(game->song().button(), nullptr);
+    EXPECT_EQ(QPointF(game->song().button()->x(), game->song().button()->y()), QPointF(60, 70));
+    ASSERT_TRUE(game->song().song()->isPlaying());
+    EXPECT_DOUBLE_EQ(game->song().song()->currentPlay()->volume(), 0.15);
 }
 
 TEST_F(MemoryCardsTest, AMismatchTurnsBackOnlyOnceWrongHasEndedAndTapsWaitMeanwhile)
@@ -171,12 +177,14 @@ TEST_F(MemoryCardsTest, AWordWithoutPicturesIsLeftOutAndAnUnloadDuringAFlipIsCle
 
     tapOn(game->cards().first());
     advance(100);
+    const QPointer<platform::audio::SoundChannel> song = game->song().song()->currentPlay();
     UnitTypes::UnitTypeBase *page = game->pageObject();
     page->unload();
     page->unload();
     advance(2000);
     pumpEvents();
     EXPECT_EQ(MemoryCards::first_card, nullptr);
+    EXPECT_TRUE(!song || !song->isPlaying()) << "no song after the page has gone";
     EXPECT_FALSE(consoleContains(QStringLiteral("unload error")));
 }
 

@@ -103,6 +103,9 @@ TEST_F(SnakesAndLaddersTest, AMoveGoesByTheSpunNumberWithItsDiceSoundAndAWrongAn
     advance(SnakesAndLadders::SpinMs + 20);
     EXPECT_DOUBLE_EQ(game->spinner()->rotation(), 0) << "no spin before the players are chosen";
 
+    ASSERT_NE(game->song().button(), nullptr);
+    EXPECT_EQ(QPointF(game->song().button()->x(), game->song().button()->y()), QPointF(950, 10));
+    EXPECT_EQ(game->childAt(game->numChildren() - 1), game->song().button()) << "the song button lies on top";
     choosePlayers(game, QStringLiteral("two"));
     ASSERT_EQ(game->numPlayers(), 2);
     EXPECT_EQ(game->currentPlayer(), 1);
