@@ -11,6 +11,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/runtime/Runtime.h"
 
 #include <algorithm>
 
@@ -22,7 +23,6 @@ using platform::display::TextField;
 
 namespace {
 
-const QString ParamsName = QStringLiteral("cg_params");
 const QString AtlasName = QStringLiteral("cg_atlas");
 const QString ReplayName = QStringLiteral("ab_button");
 
@@ -97,10 +97,15 @@ void ChoosingGame::addToStage()
 {
     if (!assets().hasAtlas(AtlasName))
         Console::line(name() + QStringLiteral(", atlas not found : ") + AtlasName);
-    if (assets().hasJson(ParamsName))
-        _params = ChoosingGameParams::fromJson(assets().json(ParamsName), objectFolder() + QStringLiteral("/cg_params.json"));
-    else
-        Console::line(name() + QStringLiteral(", cg_params.json missing or unreadable in ") + objectFolder());
+    // Read through the quiz file's own reader, which bounds its size.
+    const QString source = objectFolder() + QStringLiteral("/cg_params.json");
+    const std::optional<QByteArray> bytes =
+        platform::runtime::Runtime::instance().readFile(Utilities::Tools::appFilePath(source));
+    const std::optional<QJsonDocument> document = bytes ? ChoosingGameParams::readFile(*bytes, source) : std::nullopt;
+    if (document)
+        _params = ChoosingGameParams::fromJson(*document, source);
+    else if (!bytes)
+        Console::line(name() + QStringLiteral(", cg_params.json missing in ") + objectFolder());
     if (!_params)
         return;  // nothing to play; the page stays open and can be left
     _song.start(assets());

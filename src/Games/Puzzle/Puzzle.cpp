@@ -24,7 +24,6 @@ namespace Games::Puzzle {
 using platform::console::Console;
 
 namespace {
-const QString ParamsName = QStringLiteral("puzzle_params");
 const QString AtlasName = QStringLiteral("puzzle_atlas");
 } // namespace
 
@@ -44,14 +43,18 @@ void Puzzle::addToStage()
 {
     setParameters(assets());
     _song.start(assets());
-    if (assets().hasXml(ParamsName)) {
-        const QDomElement root = assets().xml(ParamsName).documentElement();
+    // Read through the jigsaw file's own reader, which bounds its size and depth.
+    const QString source = objectFolder() + QStringLiteral("/puzzle_params.xml");
+    const std::optional<QByteArray> bytes = platform::runtime::Runtime::instance().readFile(Utilities::Tools::appFilePath(source));
+    const std::optional<QDomDocument> document = bytes ? PuzzleParams::readFile(*bytes, source) : std::nullopt;
+    if (!bytes)
+        Console::line(name() + QStringLiteral(", puzzle_params.xml missing in ") + objectFolder());
+    if (document) {
+        const QDomElement root = document->documentElement();
         if (root.tagName() == QStringLiteral("params"))
             _params.emplace(root);
         else
             Console::line(name() + QStringLiteral(", puzzle_params.xml has no params root in ") + objectFolder());
-    } else {
-        Console::line(name() + QStringLiteral(", puzzle_params.xml missing or unreadable in ") + objectFolder());
     }
     if (_params) {
         _selectedPieceColor = _params->selectedColor();
