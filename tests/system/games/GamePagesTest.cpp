@@ -5,7 +5,10 @@
 #include "Games/Puzzle/Puzzle.h"
 #include "Games/SnakesAndLadders/SnakesAndLadders.h"
 #include "UnitTypes/Game/GamesBase.h"
+#include "controls/TopBar.h"
 #include "screens/ExerciseLoader.h"
+
+#include "platform/display/TextField.h"
 
 #include "platform/console/ClassRegistry.h"
 
@@ -26,6 +29,20 @@ struct PageCase
 class GamePagesTest : public GameFixture, public ::testing::WithParamInterface<PageCase>
 {
 protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        auto *topBar = new controls::TopBar();
+        stage().addChild(topBar);
+        Main::topBar = topBar;
+        ASSERT_TRUE(waitUntil([topBar] { return topBar->isBuilt(); }));
+    }
+
+    static QString infoLine(platform::display::TextField *line)
+    {
+        return line && line->isVisible() ? line->text() : QStringLiteral("(hidden)");
+    }
+
     UnitTypes::UnitTypeBase *open(int unit, int part, int obj = 1)
     {
         goTo(6, QStringLiteral("game"));
@@ -71,6 +88,8 @@ TEST_P(GamePagesTest, EachPartOfAGameSectionBuildsItsOneGame)
     }
     EXPECT_TRUE(consoleContains(QStringLiteral("Game %1, loading game : 1/1").arg(c.unit)));
     EXPECT_NE(page->bravo(), nullptr);
+    EXPECT_EQ(infoLine(Main::topBar->objInfo1()), QStringLiteral("Unit %1").arg(c.unit));
+    EXPECT_EQ(infoLine(Main::topBar->objInfo2()), QStringLiteral("Game %1").arg(c.part));
     page->unload();
     pumpEvents();
 }
