@@ -1,6 +1,7 @@
 #include "Games/Puzzle/PuzzlePiece.h"
 
 #include "Games/GameSupport.h"
+#include "Params/DisplayObjectParams.h"
 #include "Utilities/Dispose.h"
 
 #include "platform/anim/FrameClock.h"
@@ -19,11 +20,9 @@ PuzzlePiece::PuzzlePiece(const platform::display::Texture &texture, const Puzzle
         setXY(params.x(), params.y());
         setScale(params.scale());
     } else if (!std::isnan(params.width()) && !std::isnan(params.height())) {
-        setXY(params.x(), params.y());
-        setWidth(params.width());
-        setHeight(params.height());
-        if (params.rotation() != 0 && !std::isnan(params.rotation()))
-            setRotation(params.rotation() * M_PI / 180);
+        Params::DisplayObjectParams(params.x(), params.y(), params.width(), params.height(), params.name(),
+                                    params.rotation(), params.alpha())
+            .toDisplayObject(*this);
     } else {
         setXY(params.x(), params.y());
     }

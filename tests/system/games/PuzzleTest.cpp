@@ -290,3 +290,27 @@ INSTANTIATE_TEST_SUITE_P(Files, PuzzleBadParamsTest,
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+TEST_F(PuzzleTest, AScaleSizesAPieceBeforeAWidthAndHeightDo)
+{
+    writeFolder(QByteArrayLiteral(
+        "<params><Exercise x=\"10\" y=\"20\"/>"
+        "<Pieces><Piece id=\"0\" textureName=\"puzzle_0\" x=\"520\" y=\"30\" scale=\"0.5\" width=\"80\" height=\"90\" name=\"puzzle_0\"/>"
+        "<Piece id=\"1\" textureName=\"puzzle_1\" x=\"620\" y=\"30\" width=\"80\" height=\"90\" name=\"puzzle_1\"/>"
+        "<Piece id=\"2\" textureName=\"puzzle_2\" x=\"520\" y=\"130\" name=\"puzzle_2\"/></Pieces>"
+        "<Grid><GridRectangle id=\"0\" x=\"520\" y=\"30\" width=\"100\" height=\"100\"/></Grid>"
+        "<RandomPositions><GridRectangle id=\"0\" x=\"20\" y=\"40\"/><GridRectangle id=\"1\" x=\"20\" y=\"240\"/>"
+        "<GridRectangle id=\"2\" x=\"200\" y=\"240\"/></RandomPositions></params>"));
+    Puzzle *game = start();
+    EXPECT_EQ(QPointF(game->x(), game->y()), QPointF(10, 20)) << "the game stands where the file puts it";
+    ASSERT_EQ(game->pieces().size(), 3);
+    EXPECT_DOUBLE_EQ(piece(game, 0)->width(), 50);
+    EXPECT_DOUBLE_EQ(piece(game, 1)->width(), 80);
+    EXPECT_DOUBLE_EQ(piece(game, 1)->height(), 90);
+    EXPECT_DOUBLE_EQ(piece(game, 2)->width(), Side);
+    EXPECT_FALSE(game->song().exists()) << "a folder without a song starts none";
+}
+
+} // namespace
