@@ -123,6 +123,9 @@ void ChoosingGame::addToStage()
         TextField *counter = makeText(entry.counter);
         addChild(counter);
         auto *team = new Team(logo, counter, entry.id, entry.name);
+        // An empty holder: the game owns it as any child, so it is freed however the game ends.
+        team->setTouchable(false);
+        addChild(team);
         _teams.append(team);
     }
 

@@ -95,7 +95,7 @@ void MemoryCards::layoutCards()
     const platform::display::Texture back = atlas.texture(BackName);
     if (back.isNull())
         Console::line(name() + QStringLiteral(", texture not found : ") + BackName);
-    _back = new Image(back);  // measured, never shown
+    _back = std::make_unique<Image>(back);
     _cardWidth = back.width();
     _cardHeight = back.height();
 
@@ -287,7 +287,7 @@ void MemoryCards::unloadOwnParts(Utilities::UnloadSteps &steps)
 {
     steps.run([this] { _song.unload(); });
     steps.run([this] { Utilities::Dispose::image(_background); });
-    steps.run([this] { Utilities::Dispose::image(_back); });
+    steps.run([this] { _back.reset(); });
     steps.run([this] {
         for (const QPointer<MemoryCard> &card : std::as_const(_cards)) {
             if (card)

@@ -93,7 +93,8 @@ private:
     double _cardHeight = 0;
     QList<QPointer<MemoryCard>> _cards;
     QPointer<platform::display::Image> _background;
-    QPointer<platform::display::Image> _back;
+    // Measures the cards; never shown.
+    std::unique_ptr<platform::display::Image> _back;
     GameSong _song;
 };
 

@@ -118,6 +118,8 @@ void SnakesAndLadders::addToStage()
         Console::line(name() + QStringLiteral(", texture not found : ab_button_"));
     _replayButton = new Image(_replayFrames.value(0));
     _replayButton->setName(QStringLiteral("replay"));
+    _replayButton->setVisible(false);  // shown with the first question
+    panel->addChild(_replayButton);
     buildPawns();
     buildPlayersPanel();
     _song.addButton(assets(), this, 950, 10, name());
@@ -316,6 +318,7 @@ void SnakesAndLadders::showQuestion()
     _replayButton->setTexture(_replayFrames.value(0));
     _replayButton->addEventListener(platform::display::EventType::Touch, this, &SnakesAndLadders::onReplayTouch);
     _replayButton->setUseHandCursor(true);
+    _replayButton->setVisible(true);
     _questionPanel->addChild(_replayButton);  // on top of the panel
 
     playRightWord();
