@@ -207,3 +207,24 @@ TEST_F(MemoryCardsTest, ANewGameStartsWithNoPairFound)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MemoryCardsTest, WithoutAWrongSoundAMismatchStillTurnsBack)
+{
+    writeFolder(words);
+    QFile::remove(programPath(folder() + QStringLiteral("wrong.wav")));
+    MemoryCards *game = start(words);
+    MemoryCard *dad = card(game, QStringLiteral("dad_picture"));
+    MemoryCard *mum = card(game, QStringLiteral("mum_word"));
+    tapOn(dad);
+    flipTime();
+    tapOn(mum);
+    flipTime();
+    advance(50);
+    EXPECT_FALSE(dad->isFaceUp());
+    EXPECT_FALSE(mum->isFaceUp());
+    EXPECT_TRUE(MemoryCards::acceptClick) << "the game never waits on a sound it cannot play";
+}
+
+} // namespace
