@@ -17,6 +17,7 @@ void exerciseAssets(DemoBookWriter &writer);
 void karaokeAssets(DemoBookWriter &writer);
 void wordToolAssets(DemoBookWriter &writer);
 void jigsawAssets(DemoBookWriter &writer);
+void gameAssets(DemoBookWriter &writer);
 void videoSkinAssets(DemoBookWriter &writer);
 void pictureExerciseAssets1(DemoBookWriter &writer);
 void pictureExerciseAssets2(DemoBookWriter &writer);
@@ -38,6 +39,7 @@ const QList<AssetContributor> &assetContributors()
         {"karaoke", &karaokeAssets},
         {"wordTools", &wordToolAssets},
         {"jigsaw", &jigsawAssets},
+        {"games", &gameAssets},
         {"videoSkin", &videoSkinAssets},
         {"pictureExercises1", &pictureExerciseAssets1},
         {"pictureExercises2", &pictureExerciseAssets2},
