@@ -99,6 +99,22 @@ TEST_F(MediaFrameworkVideoPlayerTest, TheSkinsExitUnloadsInOrderAndGivesThePageB
     EXPECT_TRUE(engine.isNull());
 }
 
+// Nothing of the page takes touches while the video plays: without a skin's exit, a tap on the
+// video is the way out.
+TEST_F(MediaFrameworkVideoPlayerTest, AVideoWithoutASkinEndsOnATap)
+{
+    const QPointer<MediaFrameworkVideoPlayer> player = openVideo<MediaFrameworkVideoPlayer>(
+        "<data><video url='assets/videos/v.flv' x='0' y='70' width='1024' height='536'/></data>");
+    ASSERT_TRUE(player);
+    EXPECT_FALSE(player->loader()->skin());
+    EXPECT_FALSE(pageTouchable());
+    tap(500, 300);
+    EXPECT_TRUE(Application::videoPlayer().isNull());
+    EXPECT_TRUE(pageDrawn());
+    EXPECT_TRUE(pageTouchable());
+    expectBarUsable();
+}
+
 // Whether the page is still drawn under the video depends on the stage-video switch; it never
 // takes touches while the video plays, and has both back after the unload.
 struct DisplayListCase

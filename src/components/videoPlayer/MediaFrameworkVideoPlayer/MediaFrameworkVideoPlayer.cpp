@@ -109,6 +109,22 @@ void MediaFrameworkVideoPlayer::videoLoaded()
         deactivateDisplayList();
     else
         addOverlay();
+    if (!_loader->skin() && !_onVideoClick)
+        endOnTap();
+}
+
+// While the video plays the page takes no touches: a video without a skin has no exit control
+// and nobody else to end it, so a tap on it ends it.
+void MediaFrameworkVideoPlayer::endOnTap()
+{
+    _display->addEventListener(
+        platform::display::EventType::Touch, this,
+        [this](platform::display::Event &event) {
+            const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
+            if (touch && touch->touch().phase == platform::display::TouchPhase::Ended && !_unloaded)
+                unload();
+        },
+        this);
 }
 
 // The hole is the player display's strip; the page's picture is taken without the player on it,

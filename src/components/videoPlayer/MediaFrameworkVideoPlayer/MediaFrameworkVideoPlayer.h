@@ -67,6 +67,7 @@ private:
     void videoLoaded();
     void addOverlay();
     void deactivateDisplayList();
+    void endOnTap();
 
     static inline bool _stageVideoAllowed = true;
 
