@@ -9,6 +9,7 @@
 #include "screens/HomeContainer.h"
 #include "components/videoPlayer/TextureVideoPlayer/VideoControl.h"
 #include "components/videoPlayer/skins/TextureVideoPlayerSkin.h"
+#include "components/videoPlayer/subtitles/CaptionAlignment.h"
 #include "components/videoPlayer/subtitles/CaptionFiles.h"
 #include "components/videoPlayer/subtitles/SubtitleTextField.h"
 
@@ -200,6 +201,7 @@ void TextureVideoPlayer::requestCaptions()
         auto *field = new subtitles::SubtitleTextField(_bar->barWidth() - 50, _control->netStream(), *cues,
                                                        _params->subtitles());
         field->setTouchable(false);
+        subtitles::alignAsStyled(*field, _params->subtitles());
         _bar->setSubtitlesTextField(field);
     });
 }
