@@ -13,6 +13,7 @@ void homeAssets(DemoBookWriter &writer);
 void partAssets(DemoBookWriter &writer);
 void sectionAssets(DemoBookWriter &writer);
 void videoPageAssets(DemoBookWriter &writer);
+void videoBenchAssets(DemoBookWriter &writer);
 void exerciseAssets(DemoBookWriter &writer);
 void karaokeAssets(DemoBookWriter &writer);
 void wordToolAssets(DemoBookWriter &writer);
@@ -35,6 +36,7 @@ const QList<AssetContributor> &assetContributors()
         {"part", &partAssets},
         {"section", &sectionAssets},
         {"videoPage", &videoPageAssets},
+        {"videoBench", &videoBenchAssets},
         {"exercise", &exerciseAssets},
         {"karaoke", &karaokeAssets},
         {"wordTools", &wordToolAssets},

@@ -53,6 +53,13 @@ void writeSample(DemoBookWriter &writer, const ExerciseSamplerPage::Sample &samp
     if (rich || sample.kind == ExerciseSamplerPage::Kind::Video) {
         writer.writeVideo(videoFile(sample), {3, QSize(512, 290)});
         writer.writeText(folder + QStringLiteral("video.xml"), videoDescription(videoFile(sample)));
+        // Captions that name the second the clock in the picture shows.
+        QString captions = videoFile(sample);
+        captions.replace(captions.lastIndexOf(QLatin1Char('.')), 4, QStringLiteral(".srt"));
+        writer.writeText(captions, QStringLiteral("1\n00:00:00,200 --> 00:00:01,000\nObject %1, second 0\n\n"
+                                                  "2\n00:00:01,000 --> 00:00:02,000\nObject %1, second 1\n\n"
+                                                  "3\n00:00:02,000 --> 00:00:02,900\nObject %1, second 2\n\n")
+                                       .arg(sample.objNo));
     }
     if (!rich)
         return;
