@@ -4,6 +4,7 @@
 #include "UnitTypes/AudioSamplerPage.h"
 #include "UnitTypes/ExerciseSamplerPage.h"
 #include "UnitTypes/KaraokeSamplerPage.h"
+#include "UnitTypes/Game/GamesBase.h"
 #include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PictureSamplerPage1.h"
 #include "UnitTypes/PictureSamplerPage2.h"
@@ -45,6 +46,7 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
         UnitTypes::KaraokeSamplerPage::registerClass();
     if (!Registry::instance().contains(UnitTypes::AudioSamplerPage::QualifiedName))
         UnitTypes::AudioSamplerPage::registerClass();
+    UnitTypes::Game::GamesBase::registerClasses();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }

@@ -1,4 +1,5 @@
 #include "DemoBookWriter.h"
+#include "PageVideo.h"
 
 #include "UnitTypes/ExerciseSamplerPage.h"
 #include "exercises/ExerciseBase.h"
@@ -29,16 +30,6 @@ QString videoFile(const ExerciseSamplerPage::Sample &sample)
 }
 
 // A page video in the short description form, played in the page area.
-QString videoDescription(const QString &videoPath)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<videos>\n"
-                          "  <video isIntro=\"false\" autoPlay=\"true\" autoRewind=\"false\" hasSkin=\"false\""
-                          " hasCaption=\"false\" addExitButton=\"true\" disableStageVideo=\"false\" bgColor=\"0xFFFFFF\""
-                          " videoX=\"0\" videoY=\"70\" videoWidth=\"1024\" videoHeight=\"582\">../%1</video>\n"
-                          "</videos>\n")
-        .arg(videoPath);
-}
-
 void writeSample(DemoBookWriter &writer, const ExerciseSamplerPage::Sample &sample)
 {
     if (sample.folder == ExerciseSamplerPage::Folder::Missing)
@@ -51,8 +42,8 @@ void writeSample(DemoBookWriter &writer, const ExerciseSamplerPage::Sample &samp
     }
     const bool rich = sample.folder == ExerciseSamplerPage::Folder::Rich;
     if (rich || sample.kind == ExerciseSamplerPage::Kind::Video) {
-        writer.writeVideo(videoFile(sample), {3, QSize(512, 290)});
-        writer.writeText(folder + QStringLiteral("video.xml"), videoDescription(videoFile(sample)));
+        writePageVideo(writer, videoFile(sample), QStringLiteral("Object %1").arg(sample.objNo));
+        writer.writeText(folder + QStringLiteral("video.xml"), pageVideoDescription(videoFile(sample)));
     }
     if (!rich)
         return;
