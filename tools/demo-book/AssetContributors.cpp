@@ -17,6 +17,7 @@ void exerciseAssets(DemoBookWriter &writer);
 void wordToolAssets(DemoBookWriter &writer);
 void jigsawAssets(DemoBookWriter &writer);
 void videoSkinAssets(DemoBookWriter &writer);
+void toolbarAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -34,6 +35,7 @@ const QList<AssetContributor> &assetContributors()
         {"wordTools", &wordToolAssets},
         {"jigsaw", &jigsawAssets},
         {"videoSkin", &videoSkinAssets},
+        {"toolbar", &toolbarAssets},
     };
     return contributors;
 }
