@@ -184,6 +184,9 @@ QByteArray NotesXml::encode(const IBook &book, const QString &bookName)
     }
     writer.writeEndElement();
     writer.writeEndElement();
+    // Without a declaration the indenting writer still opens with a line break.
+    if (bytes.startsWith('\n'))
+        bytes.remove(0, 1);
     bytes.append('\n');
     return bytes;
 }

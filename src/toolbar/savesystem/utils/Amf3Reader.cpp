@@ -242,6 +242,8 @@ std::optional<Amf3Value> Amf3Reader::readByteArray()
     return fillObject(slot, Amf3Value::byteArray(bytes));
 }
 
+// The header's low bits: 1 an inline object (checked by the caller), 2 inline traits, 4
+// externalizable, 8 dynamic; then the count of sealed members, or the traits reference above 2.
 std::optional<Amf3Traits> Amf3Reader::readTraits(quint32 header)
 {
     if ((header & 2) == 0) {
@@ -286,7 +288,7 @@ std::optional<Amf3Value> Amf3Reader::readObject()
     if ((*header & 1) == 0)
         return objectReference(*header >> 1);
     const int slot = reserveObject();
-    std::optional<Amf3Traits> traits = readTraits(*header >> 1);
+    std::optional<Amf3Traits> traits = readTraits(*header);
     if (!traits)
         return std::nullopt;
     Amf3Object object;
