@@ -7,8 +7,8 @@
 #include "toolbar/savesystem/data/core/Text.h"
 #include "toolbar/savesystem/data/core/Url.h"
 
-#include <QDomDocument>
 #include <QLocale>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 namespace toolbar::savesystem::core {
 
 using namespace data::interfaces;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -92,64 +93,86 @@ void writeElements(QXmlStreamWriter &writer, const IPage &page)
     writer.writeEndElement();
 }
 
-double numberAttribute(const QDomElement &element, const QString &name)
+double numberAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
 {
     bool ok = false;
-    const double value = element.attribute(name).toDouble(&ok);
+    const double value = attributes.value(name).toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0;
 }
 
-quint32 unsignedAttribute(const QDomElement &element, const QString &name)
+quint32 unsignedAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
 {
     bool ok = false;
-    const uint value = element.attribute(name).toUInt(&ok);
+    const uint value = attributes.value(name).toUInt(&ok);
     return ok ? value : 0;
 }
 
-bool truthAttribute(const QDomElement &element, const QString &name)
+bool truthAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
 {
-    return element.attribute(name) == u"true";
+    return attributes.value(name) == u"true";
 }
 
-QRectF rectOf(const QDomElement &element)
+QString textAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
 {
-    return {numberAttribute(element, QStringLiteral("posX")), numberAttribute(element, QStringLiteral("posY")),
-            numberAttribute(element, QStringLiteral("width")), numberAttribute(element, QStringLiteral("height"))};
+    return attributes.value(name).toString();
 }
 
-ElementPointer readElement(const QDomElement &element, const NotesXml::RecordLookup &records)
+QRectF rectOf(const QXmlStreamAttributes &attributes)
 {
-    const QString type = element.attribute(QStringLiteral("type"));
-    const QString guid = element.attribute(QStringLiteral("GUID"));
-    const bool visible = truthAttribute(element, QStringLiteral("visible"));
+    return {numberAttribute(attributes, "posX"_L1), numberAttribute(attributes, "posY"_L1),
+            numberAttribute(attributes, "width"_L1), numberAttribute(attributes, "height"_L1)};
+}
+
+ElementPointer readElement(const QXmlStreamAttributes &attributes, const NotesXml::RecordLookup &records)
+{
+    const QStringView type = attributes.value("type"_L1);
+    const QString guid = textAttribute(attributes, "GUID"_L1);
+    const bool visible = truthAttribute(attributes, "visible"_L1);
     if (type == u"Text") {
-        auto text = std::make_shared<data::core::Text>(element.attribute(QStringLiteral("caption")), guid, rectOf(element), visible);
-        text->setFontColour(unsignedAttribute(element, QStringLiteral("fontColour")));
-        text->setFontSize(unsignedAttribute(element, QStringLiteral("fontSize")));
-        text->setBackgroundColour(element.attribute(QStringLiteral("backgroundColour")));
-        text->setBold(truthAttribute(element, QStringLiteral("isBold")));
-        text->setItalic(truthAttribute(element, QStringLiteral("isItalic")));
-        text->setUnderlined(truthAttribute(element, QStringLiteral("isUnderlined")));
+        auto text = std::make_shared<data::core::Text>(textAttribute(attributes, "caption"_L1), guid, rectOf(attributes), visible);
+        text->setFontColour(unsignedAttribute(attributes, "fontColour"_L1));
+        text->setFontSize(unsignedAttribute(attributes, "fontSize"_L1));
+        text->setBackgroundColour(textAttribute(attributes, "backgroundColour"_L1));
+        text->setBold(truthAttribute(attributes, "isBold"_L1));
+        text->setItalic(truthAttribute(attributes, "isItalic"_L1));
+        text->setUnderlined(truthAttribute(attributes, "isUnderlined"_L1));
         return text;
     }
     if (type == u"Url")
-        return std::make_shared<data::core::Url>(element.attribute(QStringLiteral("caption")), guid, rectOf(element), visible);
+        return std::make_shared<data::core::Url>(textAttribute(attributes, "caption"_L1), guid, rectOf(attributes), visible);
     if (type == u"Graphic") {
         std::shared_ptr<const data::ShapeData> record = guid.isEmpty() || !records ? nullptr : records(guid);
-        auto graphic = std::make_shared<data::core::GraphicElement>(
-            std::move(record), guid, element.attribute(QStringLiteral("blendMode")), rectOf(element).topLeft());
+        auto graphic = std::make_shared<data::core::GraphicElement>(std::move(record), guid,
+                                                                    textAttribute(attributes, "blendMode"_L1),
+                                                                    rectOf(attributes).topLeft());
         graphic->setVisible(visible);
         return graphic;
     }
     return nullptr;
 }
 
-PagePointer readPage(const QDomElement &pageElement, const NotesXml::RecordLookup &records)
+// Reads the page element the reader stands on: its first `pageElements`, and for a screen page
+// its first `annotationPages`; anything else inside it is passed over.
+PagePointer readPage(QXmlStreamReader &reader, const NotesXml::RecordLookup &records, bool screenPage)
 {
-    auto page = std::make_shared<data::core::Page>(pageElement.attribute(QStringLiteral("pageName")));
-    const QDomElement elements = pageElement.firstChildElement(QStringLiteral("pageElements"));
-    for (QDomElement child = elements.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        page->addPageElement(readElement(child, records));
+    auto page = std::make_shared<data::core::Page>(textAttribute(reader.attributes(), "pageName"_L1));
+    bool elementsRead = false;
+    bool annotationsRead = false;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == u"pageElements" && !elementsRead) {
+            elementsRead = true;
+            while (reader.readNextStartElement()) {
+                page->addPageElement(readElement(reader.attributes(), records));
+                reader.skipCurrentElement();
+            }
+        } else if (screenPage && reader.name() == u"annotationPages" && !annotationsRead) {
+            annotationsRead = true;
+            while (reader.readNextStartElement())
+                page->appendAnnotation(readPage(reader, records, false));
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
     return page;
 }
 
@@ -193,30 +216,32 @@ QByteArray NotesXml::encode(const IBook &book, const QString &bookName)
 
 BookPointer NotesXml::decode(const QByteArray &bytes, const RecordLookup &records, QString *error)
 {
-    QDomDocument document;
-    QString message;
-    int line = 0;
-    if (!document.setContent(bytes, &message, &line)) {
+    QXmlStreamReader reader(bytes);
+    const auto failed = [&reader, error](const QString &why) -> BookPointer {
         if (error)
-            *error = message + QStringLiteral(" at line ") + QString::number(line);
+            *error = why + QStringLiteral(" at line ") + QString::number(reader.lineNumber());
         return nullptr;
+    };
+    if (!reader.readNextStartElement())
+        return failed(reader.hasError() ? reader.errorString() : QStringLiteral("no root element"));
+    if (reader.name() != u"book")
+        return failed(QStringLiteral("the root is not a book"));
+    auto book = std::make_shared<data::core::Book>(textAttribute(reader.attributes(), "bookName"_L1));
+    bool pagesRead = false;
+    while (reader.readNextStartElement()) {
+        if (reader.name() != u"pages" || pagesRead) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        pagesRead = true;
+        while (reader.readNextStartElement())
+            book->addPage(readPage(reader, records, true));
     }
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != u"book") {
-        if (error)
-            *error = QStringLiteral("the root is not a book");
-        return nullptr;
-    }
-    auto book = std::make_shared<data::core::Book>(root.attribute(QStringLiteral("bookName")));
-    const QDomElement pages = root.firstChildElement(QStringLiteral("pages"));
-    for (QDomElement pageElement = pages.firstChildElement(); !pageElement.isNull();
-         pageElement = pageElement.nextSiblingElement()) {
-        PagePointer page = readPage(pageElement, records);
-        const QDomElement annotations = pageElement.firstChildElement(QStringLiteral("annotationPages"));
-        for (QDomElement child = annotations.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-            page->appendAnnotation(readPage(child, records));
-        book->addPage(page);
-    }
+    // The whole text must be well-formed, also after the book.
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        return failed(reader.errorString());
     return book;
 }
 

@@ -143,8 +143,14 @@ void SaveFile::putRecordsIntoLibrary(const IBook &book)
         for (const ElementPointer &element : page.pageElements()) {
             const auto *graphic = dynamic_cast<const IGraphicElement *>(element.get());
             // Without a record the entry read from the file (if any) is kept as it is.
-            if (graphic && !graphic->guid().isEmpty() && graphic->shapeData())
-                _library.setEntry(graphic->guid(), ShapeRecordCodec::encode(*graphic->shapeData()));
+            if (!graphic || graphic->guid().isEmpty() || !graphic->shapeData())
+                continue;
+            EncodedRecord &encoded = _encodedRecords[graphic->guid()];
+            if (encoded.record.lock() != graphic->shapeData()) {
+                encoded.record = graphic->shapeData();
+                encoded.bytes = ShapeRecordCodec::encode(*graphic->shapeData());
+            }
+            _library.setEntry(graphic->guid(), encoded.bytes);
         }
     };
     for (const PagePointer &page : book.pages()) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "toolbar/savesystem/core/ShapeLibrary.h"
+#include "toolbar/savesystem/data/ShapeData.h"
 #include "toolbar/savesystem/interfaces/ISaveFile.h"
 
 #include "platform/runtime/DeferredCalls.h"
 
+#include <QHash>
 #include <QObject>
+
+#include <memory>
 
 #include <optional>
 
@@ -58,6 +62,14 @@ private:
     QString _companyTitle;
     QString _saveDirectory;
     ShapeLibrary _library;
+    // The encoding last made of each identifier's record: records never change once made, so a
+    // record met again at the next save need not be encoded again.
+    struct EncodedRecord
+    {
+        std::weak_ptr<const data::ShapeData> record;
+        QByteArray bytes;
+    };
+    QHash<QString, EncodedRecord> _encodedRecords;
     std::optional<QString> _pendingLoad;
     quint64 _loadCount = 0;
 };

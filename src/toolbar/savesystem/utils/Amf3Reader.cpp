@@ -293,6 +293,7 @@ std::optional<Amf3Value> Amf3Reader::readObject()
         return std::nullopt;
     Amf3Object object;
     object.traits = std::move(*traits);
+    object.members.reserve(object.traits.sealedNames.size());
     for (const QString &name : std::as_const(object.traits.sealedNames)) {
         std::optional<Amf3Value> value = readValue();
         if (!value)
@@ -393,6 +394,7 @@ std::optional<Amf3Value> Amf3Reader::readObjectVector()
         return std::nullopt;
     }
     Amf3Vector vector;
+    vector.items.reserve(count);
     vector.fixed = _bytes[_position++] != 0;
     const std::optional<QString> typeName = readString();
     if (!typeName)
