@@ -50,6 +50,11 @@ interfaces::ISaveFile *SaveSystem::file() const
     return _file.get();
 }
 
+platform::display::Sprite *SaveSystem::main() const
+{
+    return _main.data();
+}
+
 interfaces::IUserData *SaveSystem::userData() const
 {
     return _userData.get();

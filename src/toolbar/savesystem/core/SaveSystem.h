@@ -51,7 +51,7 @@ public:
     void setCurrentBook(const data::interfaces::BookPointer &book) override { _currentBook = book; }
     interfaces::ISaveDataFactory *factory() const override;
     interfaces::ISaveFile *file() const override;
-    platform::display::Sprite *main() const override { return _main.data(); }
+    platform::display::Sprite *main() const override;
     std::optional<QString> currentPageName() const override { return _currentPageName; }
     void setCurrentPageName(const std::optional<QString> &name) override { _currentPageName = name; }
     interfaces::IUserData *userData() const override;
