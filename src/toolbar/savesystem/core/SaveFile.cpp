@@ -61,6 +61,8 @@ QString SaveFile::notesFolder(const QString &name) const
 
 bool SaveFile::acceptName(const QString &name) const
 {
+    if (_saveDirectory.isEmpty())
+        return false;
     if (NotesName::isAcceptable(name))
         return true;
     Console::line(kName + QStringLiteral(", notes name refused: \"") + name + u'"');
@@ -71,7 +73,12 @@ void SaveFile::init(const QString &bookTitle, const QString &companyTitle)
 {
     _bookTitle = bookTitle;
     _companyTitle = companyTitle;
-    _saveDirectory = QDir(Runtime::instance().documentsFolder())
+    const QString documents = Runtime::instance().documentsFolder();
+    if (documents.isEmpty()) {
+        Console::line(kName + QStringLiteral(", no documents folder: notes files are neither saved nor loaded"));
+        return;
+    }
+    _saveDirectory = QDir(documents)
                          .filePath(companyTitle + QStringLiteral(" Data/") + bookTitle + u'/');
     Console::line(QStringLiteral("Toolbar.SaveFile, saves directory : ") + QUrl::fromLocalFile(_saveDirectory).toString());
     if (!Runtime::instance().createFolder(_saveDirectory))
@@ -94,7 +101,10 @@ void SaveFile::saveBook(const BookPointer &book, const QString &name)
 
 void SaveFile::startMerge(const BookPointer &book, const QString &name)
 {
-    _deferred.post(this, [this, book, name] {
+    const int deletions = _deletions.value(name);
+    _deferred.post(this, [this, book, name, deletions] {
+        if (_deletions.value(name) != deletions)
+            return;
         bool unreadable = false;
         const std::optional<ShapeLibrary> fromFile = readLibrary(notesFolder(name), &unreadable);
         if (fromFile)
@@ -102,7 +112,10 @@ void SaveFile::startMerge(const BookPointer &book, const QString &name)
         else if (unreadable)
             keepAside(QDir(notesFolder(name)).filePath(IMAGES_FILE));
         // Without the file's records the save still goes on: what the book holds is written.
-        platform::anim::FrameClock::instance().delayedCall(this, MERGE_DELAY, [this, book, name] { writeMerge(book, name); });
+        platform::anim::FrameClock::instance().delayedCall(this, MERGE_DELAY, [this, book, name, deletions] {
+            if (_deletions.value(name) == deletions)
+                writeMerge(book, name);
+        });
     });
 }
 
@@ -279,6 +292,7 @@ void SaveFile::deleteBook(const QString &name)
 {
     if (!acceptName(name))
         return;
+    ++_deletions[name];
     if (!FileStore::removeFolder(notesFolder(name))) {
         // Still on disk, so still in the index.
         Console::line(kName + QStringLiteral(", could not remove the notes folder ") + notesFolder(name));

@@ -43,6 +43,7 @@ public:
 
 private:
     QString notesFolder(const QString &name) const;
+    // The name guard, and the save folder's presence.
     bool acceptName(const QString &name) const;
     void startMerge(const data::interfaces::BookPointer &book, const QString &name);
     void writeMerge(const data::interfaces::BookPointer &book, const QString &name);
@@ -70,6 +71,9 @@ private:
         QByteArray bytes;
     };
     QHash<QString, EncodedRecord> _encodedRecords;
+    // How often each name was deleted: a merge that was asked for before a deletion of its name
+    // is dropped, so a deleted notes file does not come back.
+    QHash<QString, int> _deletions;
     std::optional<QString> _pendingLoad;
     quint64 _loadCount = 0;
 };

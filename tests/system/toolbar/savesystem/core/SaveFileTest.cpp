@@ -379,4 +379,15 @@ TEST_F(SaveFileTest, DeletingRemovesTheFolderAndTheIndexEntryButNotTheCurrentBoo
     EXPECT_EQ(written->getPage(kScreen)->pageElements().size(), 5);
 }
 
+TEST_F(SaveFileTest, ADeletionDropsAMergeIntoTheSameNameThatIsStillPending)
+{
+    writeFixtureFolder(QStringLiteral("class4b"));
+    start();
+    system().saveBook(QStringLiteral("class4b"));
+    system().file()->deleteBook(QStringLiteral("class4b"));
+    advance(SaveFile::MERGE_DELAY);
+    EXPECT_FALSE(QFileInfo::exists(notesFolder(QStringLiteral("class4b"))));
+    EXPECT_FALSE(system().userData()->getBook(QStringLiteral("class4b")));
+}
+
 } // namespace

@@ -49,11 +49,20 @@ TEST_F(SaveInterruptedTest, AKilledSaveLeavesTheNotesFileWhole)
         saver.start(QStringLiteral(EBOOK_NOTES_SAVER), {documents.path()});
         ASSERT_TRUE(saver.waitForStarted());
         // Let it get through at least one save, then kill it somewhere in a later one.
-        ASSERT_TRUE(saver.waitForReadyRead(10000));
-        QThread::msleep(150 + QRandomGenerator::global()->bounded(200));
+        QByteArray said;
+        while (!said.contains("round 2") && saver.waitForReadyRead(10000))
+            said += saver.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("round 2")) << said.toStdString() << saver.readAllStandardError().toStdString();
+        QThread::msleep(QRandomGenerator::global()->bounded(250));
         saver.kill();
         saver.waitForFinished();
         expectWholeNotesFile(folder, round);
+        if (HasFailure()) {
+            ADD_FAILURE() << said.toStdString() << saver.readAllStandardOutput().toStdString()
+                          << saver.readAllStandardError().toStdString()
+                          << QDir(folder).entryList(QDir::AllEntries).join(u' ').toStdString();
+            return;
+        }
     }
 }
 
