@@ -48,11 +48,13 @@ TEST_F(SaveInterruptedTest, AKilledSaveLeavesTheNotesFileWhole)
         QProcess saver;
         saver.start(QStringLiteral(EBOOK_NOTES_SAVER), {documents.path()});
         ASSERT_TRUE(saver.waitForStarted());
-        // Let it get through at least one save, then kill it somewhere in a later one.
+        // Let it get through at least one whole save, then kill it somewhere in a later one: a
+        // round's merge is written before the next round starts, so at "round 3" the first save
+        // and the second round's merge are on disk, whatever the machine's load.
         QByteArray said;
-        while (!said.contains("round 2") && saver.waitForReadyRead(10000))
+        while (!said.contains("round 3") && saver.waitForReadyRead(10000))
             said += saver.readAllStandardOutput();
-        ASSERT_TRUE(said.contains("round 2")) << said.toStdString() << saver.readAllStandardError().toStdString();
+        ASSERT_TRUE(said.contains("round 3")) << said.toStdString() << saver.readAllStandardError().toStdString();
         QThread::msleep(QRandomGenerator::global()->bounded(250));
         saver.kill();
         saver.waitForFinished();
