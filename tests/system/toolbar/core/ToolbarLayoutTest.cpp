@@ -1,6 +1,6 @@
 #include "toolbar/core/Toolbar.h"
 
-#include "system/toolbar/core/ToolbarFixture.h"
+#include "system/toolbar/core/ToolbarBarFixture.h"
 #include "toolbar/core/ToolbarGlow.h"
 
 #include "platform/audio/FakeAudioBackend.h"
@@ -17,9 +17,9 @@ using platform::display::FrameClip;
 using toolbar::core::Toolbar;
 using toolbar::core::ToolbarGlow;
 using toolbar::core::ToolbarMain;
-using toolbar_fixture::DrawnAssets;
+using toolbar_bar_fixture::DrawnAssets;
 
-class ToolbarLayoutTest : public toolbar_fixture::ToolbarTest
+class ToolbarLayoutTest : public toolbar_bar_fixture::ToolbarBarTest
 {
 };
 
@@ -82,7 +82,7 @@ TEST_F(ToolbarLayoutTest, OptionButtonsGoIntoTheirGroupsAndIdsWithoutAnElementGi
 
 TEST_F(ToolbarLayoutTest, AHiddenButtonIsBuiltAndHighlightedButNeverTriggered)
 {
-    _assets->languages = toolbar_fixture::languagesFile(
+    _assets->languages = toolbar_bar_fixture::languagesFile(
         {{QStringLiteral("Pencil"),
           QStringLiteral(R"(<toolTip name="Pencil" x="80" visible="false" tooltip="Pencil" align="center_center"/>)")}});
     start();
@@ -99,7 +99,7 @@ TEST_F(ToolbarLayoutTest, AHiddenButtonIsBuiltAndHighlightedButNeverTriggered)
 TEST_F(ToolbarLayoutTest, AMainBarIdWithoutARecordIsHiddenAndSaysSo)
 {
     // No built-in record either: the languages file alone describes "Marker3".
-    _assets->languages = toolbar_fixture::languagesFile({{QStringLiteral("Marker3"), QString()}});
+    _assets->languages = toolbar_bar_fixture::languagesFile({{QStringLiteral("Marker3"), QString()}});
     start(true);
     ASSERT_TRUE(element(QStringLiteral("Marker3")));
     EXPECT_FALSE(element(QStringLiteral("Marker3"))->isVisible());

@@ -1,15 +1,15 @@
 #include "toolbar/core/Toolbar.h"
 
-#include "system/toolbar/core/ToolbarFixture.h"
+#include "system/toolbar/core/ToolbarBarFixture.h"
 #include "toolbar/core/ToolbarGlow.h"
 
 namespace {
 
 using toolbar::core::Toolbar;
 using toolbar::core::ToolbarGlow;
-using toolbar_fixture::DrawnAssets;
+using toolbar_bar_fixture::DrawnAssets;
 
-class ToolbarOptionBarsTest : public toolbar_fixture::ToolbarTest
+class ToolbarOptionBarsTest : public toolbar_bar_fixture::ToolbarBarTest
 {
 protected:
     // The option buttons that glow blue now, among the given ones.

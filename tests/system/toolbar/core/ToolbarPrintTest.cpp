@@ -1,6 +1,6 @@
 #include "toolbar/core/Toolbar.h"
 
-#include "system/toolbar/core/ToolbarFixture.h"
+#include "system/toolbar/core/ToolbarBarFixture.h"
 
 #include "platform/display/Quad.h"
 #include "platform/print/PrintJob.h"
@@ -96,12 +96,12 @@ bool near(QColor a, QColor b)
            && std::abs(a.blue() - b.blue()) < 24;
 }
 
-class ToolbarPrintTest : public toolbar_fixture::ToolbarTest
+class ToolbarPrintTest : public toolbar_bar_fixture::ToolbarBarTest
 {
 protected:
     void SetUp() override
     {
-        ToolbarTest::SetUp();
+        ToolbarBarTest::SetUp();
         ASSERT_TRUE(_folder.isValid());
         _pdf = _folder.filePath(QStringLiteral("print.pdf"));
         PrintJob::setFactory([this] { return PrinterJob::toPdf(_pdf); });

@@ -1,6 +1,6 @@
 #include "toolbar/core/Toolbar.h"
 
-#include "system/toolbar/core/ToolbarFixture.h"
+#include "system/toolbar/core/ToolbarBarFixture.h"
 #include "toolbar/core/ToolbarGlow.h"
 #include "toolbar/core/ToolbarPage.h"
 
@@ -16,7 +16,7 @@ using toolbar::core::ToolbarGlow;
 using toolbar::core::ToolbarMain;
 using toolbar::core::TouchRouting;
 
-class ToolbarSelectionTest : public toolbar_fixture::ToolbarTest
+class ToolbarSelectionTest : public toolbar_bar_fixture::ToolbarBarTest
 {
 protected:
     static ToolbarMain &facade() { return ToolbarMain::instance(); }
@@ -52,7 +52,7 @@ TEST_P(ToolbarToolTest, ItsButtonSelectsTheToolWithItsCursorTouchesAndBar)
     EXPECT_EQ(_log->routing, tool.routing);
     EXPECT_EQ(bar()->drawbarRaised(), tool.drawBar);
     EXPECT_FALSE(bar()->fontbarRaised());
-    EXPECT_DOUBLE_EQ(bar()->drawBar()->y(), tool.drawBar ? -toolbar_fixture::DrawnAssets::OptionBarHeight : 0);
+    EXPECT_DOUBLE_EQ(bar()->drawBar()->y(), tool.drawBar ? -toolbar_bar_fixture::DrawnAssets::OptionBarHeight : 0);
     EXPECT_TRUE(consoleContains(QStringLiteral("Selected Tool : ") + id));
 }
 
@@ -243,7 +243,7 @@ TEST_F(ToolbarSelectionTest, HidingTheBarKeepsTheToolAndItsOptionBar)
     facade().lowerToolbar(false);
     advance(600);
     EXPECT_TRUE(bar()->isVisible());
-    EXPECT_DOUBLE_EQ(bar()->y(), 768 - toolbar_fixture::DrawnAssets::BarHeight);
+    EXPECT_DOUBLE_EQ(bar()->y(), 768 - toolbar_bar_fixture::DrawnAssets::BarHeight);
     EXPECT_EQ(bar()->selectedTool(), QStringLiteral("Pencil"));
     EXPECT_TRUE(bar()->drawbarRaised());
 }

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-namespace toolbar_fixture {
+namespace toolbar_bar_fixture {
 
 // Every picture the bar asks for, drawn in one flat colour: bar backgrounds of 1024 by 60 (main)
 // and 1024 by 50 (options), notes frames of 30 by 30, and 40 by 40 for everything else. Names in
@@ -146,7 +146,7 @@ private:
 };
 
 // The facade started on a host with drawn assets, the tool bar shown and its overlay recorded.
-class ToolbarTest : public harness::AppTest
+class ToolbarBarTest : public harness::AppTest
 {
 protected:
     void SetUp() override
@@ -205,4 +205,4 @@ protected:
     platform::display::Sprite *_host = nullptr;
 };
 
-} // namespace toolbar_fixture
+} // namespace toolbar_bar_fixture
