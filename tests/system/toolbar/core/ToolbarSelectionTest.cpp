@@ -269,3 +269,17 @@ TEST_F(ToolbarSelectionTest, GadgetButtonsToggleTheirGadgetWithoutTouchingTheToo
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ToolbarSelectionTest, WithoutDrawingLayersACommandSaysItReachedNone)
+{
+    start();
+    bar()->setActiveOverlay(nullptr);  // back to the facade's page
+    press(QStringLiteral("Undo"));
+    EXPECT_TRUE(consoleContains(QStringLiteral("Toolbar, the overlay has no drawing layers yet: Undo")));
+    press(QStringLiteral("Pencil"));
+    EXPECT_EQ(bar()->selectedTool(), QStringLiteral("Pencil"));
+}
+
+} // namespace
