@@ -31,10 +31,18 @@ platform::display::DisplayObject *KeyboardSkins::nineSlice(const platform::displ
     const double w = sizeOrZero(width);
     const double h = sizeOrZero(height);
     const bool gridFits = grid.isValid() && grid.right() <= texture.width() && grid.bottom() <= texture.height();
-    if (texture.isNull() || !gridFits) {
+    if (texture.isNull()) {
         auto *panel = new platform::display::Quad(w, h, QColor(0x55, 0x55, 0x55));
         panel->setName(textureName);
         return panel;
+    }
+    if (!gridFits) {
+        // A picture smaller than its grid cannot be cut into nine: it is stretched whole.
+        auto *stretched = new platform::display::Image(texture);
+        stretched->setWidth(w);
+        stretched->setHeight(h);
+        stretched->setName(textureName);
+        return stretched;
     }
     auto *skin = new Utilities::Scale9Image(texture, grid);
     skin->setWidth(w);

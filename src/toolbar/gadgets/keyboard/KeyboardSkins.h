@@ -15,7 +15,8 @@ namespace toolbar::gadgets::keyboard {
 
 // Makes the keyboard's stretchable skins and pictures from the toolbar's textures. A texture the
 // provider does not hold gives a plain grey panel of the asked size instead, so a keyboard built
-// from an incomplete asset folder still shows and takes touches.
+// from an incomplete asset folder still shows and takes touches; one too small for its grid is
+// stretched whole.
 class KeyboardSkins
 {
 public:

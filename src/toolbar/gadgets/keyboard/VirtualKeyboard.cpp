@@ -1,5 +1,6 @@
 #include "toolbar/gadgets/keyboard/VirtualKeyboard.h"
 
+#include "toolbar/gadgets/keyboard/KeyboardDocuments.h"
 #include "toolbar/gadgets/keyboard/KeyboardSkins.h"
 #include "toolbar/gadgets/keyboard/VirtualKeyboardKey.h"
 #include "toolbar/gadgets/keyboard/VirtualKeyboardKeyEvent.h"
@@ -14,17 +15,10 @@
 #include "platform/display/Image.h"
 #include "platform/runtime/StaticResets.h"
 
-#include <QFile>
 #include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
-
-// The built-in documents sit in a static library: name them once so the linker keeps them.
-static void initKeyboardResources()
-{
-    Q_INIT_RESOURCE(KeyboardAssets);
-}
 
 namespace toolbar::gadgets::keyboard {
 
@@ -34,8 +28,8 @@ using State = VirtualKeyboardKeyStateParams;
 
 namespace {
 
-const QString ParamsName = QStringLiteral("keyboard_params");
-const QString LayoutsName = QStringLiteral("keyboard_layouts");
+const QString &ParamsName = KeyboardDocuments::PARAMS;
+const QString &LayoutsName = KeyboardDocuments::LAYOUTS;
 // The standard key location of the key-up event sent before a character is typed.
 constexpr int StandardKeyLocation = 0;
 // The flag on the language key is this much narrower than the key.
@@ -49,11 +43,8 @@ const platform::runtime::StaticReset registered(QStringLiteral("VirtualKeyboard"
 
 QDomDocument builtInDocument(const QString &name)
 {
-    initKeyboardResources();
-    QFile file(QStringLiteral(":/toolbar/") + name + QStringLiteral(".xml"));
     QDomDocument document;
-    if (file.open(QIODevice::ReadOnly))
-        document.setContent(file.readAll());
+    document.setContent(KeyboardDocuments::builtIn(name));
     return document;
 }
 
@@ -159,7 +150,7 @@ void VirtualKeyboard::readDocuments()
 {
     // The documents may come from an asset folder rather than the program: a document that is
     // not there or holds nothing usable gives way to the built-in one, with a line that says so.
-    initKeyboardResources();
+    KeyboardDocuments::initResources();
     std::optional<QDomDocument> paramsDocument = _assets ? _assets->getXml(ParamsName) : std::nullopt;
     if (!paramsDocument || paramsDocument->documentElement().tagName() != QLatin1String("params")) {
         Console::line(QStringLiteral("VirtualKeyboard, no usable \"%1\" document; the built-in parameters are used").arg(ParamsName));
@@ -423,17 +414,22 @@ void VirtualKeyboard::typeCharacter(const VirtualKeyboardKey &key, TextInput &in
 void VirtualKeyboard::applySpecialKey(quint32 keyCode, TextInput &input)
 {
     // These edit the end of the text, wherever the caret stands; the caret then stands at the end.
+    // An appended character keeps to the input's length limit and allowed characters, as typing does.
     const QString text = input.text();
+    const auto appendable = [&input, &text](QChar character) {
+        return (input.maxLength() <= 0 || text.size() < input.maxLength()) && input.restriction().allows(character);
+    };
     switch (keyCode) {
     case KEY_BACKSPACE:
         if (!text.isEmpty())
             input.setText(text.chopped(1));
         break;
     case KEY_TAB:
-        input.setText(text + QLatin1Char('\t'));
+        if (appendable(QLatin1Char('\t')))
+            input.setText(text + QLatin1Char('\t'));
         break;
     case KEY_ENTER:
-        if (input.isMultiline())
+        if (input.isMultiline() && appendable(QLatin1Char('\n')))
             input.setText(text + QLatin1Char('\n'));
         break;
     case KEY_ESCAPE:

@@ -58,6 +58,7 @@ struct PressCase
     int caret;
     QString key;  // a label, or "#code"
     QString expected;
+    int maxLength = 0;
 };
 
 class KeyPresses : public KeyboardTest, public ::testing::WithParamInterface<PressCase>
@@ -71,6 +72,7 @@ TEST_P(KeyPresses, EditTheCurrentInput)
     const PressCase &press = GetParam();
     build();
     platform::controls::TextInput &field = makeInput(press.text, press.multiline);
+    field.setMaxLength(press.maxLength);
     if (press.selectionBegin >= 0)
         field.setSelection(press.selectionBegin, press.selectionEnd);
     else
@@ -96,7 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"CharacterAtCaret", "ac", false, -1, -1, 1, "b", "abc"},
                       PressCase{"CharacterOverSelection", "hello", false, 1, 4, 0, "x", "hxo"},
                       PressCase{"SpaceKey", "a", false, -1, -1, 1, "#32", "a "},
-                      PressCase{"CtrlTypesNothing", "a", false, -1, -1, 1, "Ctrl", "a"}),
+                      PressCase{"CtrlTypesNothing", "a", false, -1, -1, 1, "Ctrl", "a"},
+                      // The input's length limit holds for every key; a selection makes room.
+                      PressCase{"TabAtTheLengthLimit", "abc", false, -1, -1, 3, "Tab", "abc", 3},
+                      PressCase{"EnterAtTheLengthLimit", "abc", true, -1, -1, 3, "Enter", "abc", 3},
+                      PressCase{"CharacterAtTheLengthLimit", "abc", false, -1, -1, 3, "d", "abc", 3},
+                      PressCase{"CharacterOverASelectionAtTheLimit", "abc", false, 0, 2, 0, "d", "dc", 3}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardTest, WithoutAnInputOnlyTheLanguageKeyDoesAnything)
