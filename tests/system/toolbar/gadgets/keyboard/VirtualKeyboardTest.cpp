@@ -174,6 +174,33 @@ TEST_F(KeyboardTest, ShiftKeysAreLinkedAndShiftOnlyKeysWithAShiftState)
     EXPECT_EQ(one->keyState(), "normal");
 }
 
+// A held latching key shows its pressed skin and icon; a push key shows its pressed skin only
+// while the touch is down on it.
+TEST_F(KeyboardTest, HeldKeysShowTheirPressedLook)
+{
+    build();
+    VirtualKeyboardKey *shift = keysOfCode(VirtualKeyboard::KEY_SHIFT).value(1);
+    ASSERT_NE(shift, nullptr);
+    const auto shown = [](const VirtualKeyboardKey &key, const char *name) {
+        const platform::display::DisplayObject *child = key.childByName(QLatin1String(name));
+        return child && child->isVisible();
+    };
+    EXPECT_TRUE(shown(*shift, "keyboard_special_up"));
+    EXPECT_TRUE(shown(*shift, "keyboard_icon_shift_normal"));
+    tapKey(*keysOfCode(VirtualKeyboard::KEY_SHIFT).value(0));  // the linked one is held too
+    EXPECT_TRUE(shown(*shift, "keyboard_special_down"));
+    EXPECT_FALSE(shown(*shift, "keyboard_special_up"));
+    EXPECT_TRUE(shown(*shift, "keyboard_icon_shift_pressed"));
+    EXPECT_EQ(shift->childByName("keyboard_icon_shift_normal"), nullptr);
+
+    VirtualKeyboardKey *a = keyLabelled("a");
+    const QPointF centre = a->localToGlobal(QPointF(20, 20));
+    touchBegin(centre.x(), centre.y());
+    EXPECT_TRUE(shown(*a, "keyboard_normal_down"));
+    touchEnd(centre.x(), centre.y());
+    EXPECT_FALSE(shown(*a, "keyboard_normal_down"));
+}
+
 TEST_F(KeyboardTest, CapsCapitalisesTheLettersAndLeavesTheDigits)
 {
     build();
