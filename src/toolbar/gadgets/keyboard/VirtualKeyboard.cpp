@@ -75,8 +75,8 @@ void showInPreview(const TextInput *input)
 
 } // namespace
 
-VirtualKeyboard::VirtualKeyboard(ToolbarAssetsBase *__assets, std::function<void()> __windowResizeHandler)
-    : _assets(__assets), _windowResizeHandler(std::move(__windowResizeHandler))
+VirtualKeyboard::VirtualKeyboard(ToolbarAssetsBase *assets, std::function<void()> windowResizeHandler)
+    : _assets(assets), _windowResizeHandler(std::move(windowResizeHandler))
 {
     setName(QStringLiteral("VirtualKeyboard"));
     readDocuments();

@@ -55,7 +55,7 @@ public:
     // "keyCode", "keyLocation", "ctrlKey", "altKey" and "shiftKey".
     static inline const QString KEY_UP = QStringLiteral("keyUp");
 
-    explicit VirtualKeyboard(ToolbarAssetsBase *__assets, std::function<void()> __windowResizeHandler = {});
+    explicit VirtualKeyboard(ToolbarAssetsBase *assets, std::function<void()> windowResizeHandler = {});
     ~VirtualKeyboard() override;
 
     // The text input the keys edit, one for the whole program. Setting another input shows its

@@ -39,7 +39,7 @@ platform::controls::LabelTheme themeOf(const std::optional<params::TextFormatPar
 VirtualKeyboardKey::VirtualKeyboardKey(ToolbarAssetsBase *assets, const QRectF &rect, VirtualKeyboardKeyParams params,
                                        Listener triggerListener, std::optional<params::TextFormatParams> defaultTextFormat,
                                        std::optional<params::TextFormatParams> pressedTextFormat,
-                                       std::optional<params::TextFormatParams> seccondStateTextFormat)
+                                       std::optional<params::TextFormatParams> secondStateTextFormat)
     : _params(std::move(params)), _triggerListener(std::move(triggerListener)), _assets(assets)
 {
     // Labels keep the default format in every look: the pressed format is taken but not drawn.
@@ -89,7 +89,7 @@ VirtualKeyboardKey::VirtualKeyboardKey(ToolbarAssetsBase *assets, const QRectF &
         second = _params.getState(State::TYPE_CAPS);
     if (second && second->visible()) {
         _secondaryLabel = new platform::controls::Label(second->label(), SecondaryLabelSize, SecondaryLabelSize,
-                                                        themeOf(seccondStateTextFormat, true));
+                                                        themeOf(secondStateTextFormat, true));
         _secondaryLabel->setXY(width - SecondaryLabelSize, height - SecondaryLabelSize);
         _secondaryLabel->setTouchable(false);
         addChild(_secondaryLabel);

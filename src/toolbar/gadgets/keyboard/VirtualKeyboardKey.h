@@ -35,7 +35,7 @@ public:
                        Listener triggerListener = {},
                        std::optional<params::TextFormatParams> defaultTextFormat = std::nullopt,
                        std::optional<params::TextFormatParams> pressedTextFormat = std::nullopt,
-                       std::optional<params::TextFormatParams> seccondStateTextFormat = std::nullopt);
+                       std::optional<params::TextFormatParams> secondStateTextFormat = std::nullopt);
 
     const VirtualKeyboardKeyParams &params() const { return _params; }
     // The kind of state whose label the key shows: "normal", "shift" or "caps".

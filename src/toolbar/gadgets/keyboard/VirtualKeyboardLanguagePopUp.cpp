@@ -30,15 +30,15 @@ double sizeOrZero(double value)
 
 } // namespace
 
-VirtualKeyboardLanguagePopUp::VirtualKeyboardLanguagePopUp(const VirtualKeyboardParams &_keyboardParams,
+VirtualKeyboardLanguagePopUp::VirtualKeyboardLanguagePopUp(const VirtualKeyboardParams &keyboardParams,
                                                            ToolbarAssetsBase *assets,
-                                                           const QMap<QString, VirtualKeyboardLayout> &_layouts,
-                                                           const QStringList &_layoutIDs, OkFunction __okFunct)
-    : _okFunction(std::move(__okFunct))
+                                                           const QMap<QString, VirtualKeyboardLayout> &layouts,
+                                                           const QStringList &layoutIDs, OkFunction okFunction)
+    : _okFunction(std::move(okFunction))
 {
     setName(QStringLiteral("languagePopUp"));
-    const double coverWidth = sizeOrZero(_keyboardParams.width());
-    const double coverHeight = sizeOrZero(_keyboardParams.height());
+    const double coverWidth = sizeOrZero(keyboardParams.width());
+    const double coverHeight = sizeOrZero(keyboardParams.height());
     _bgQuad = new platform::display::Quad(coverWidth, coverHeight, QColor(0xAA, 0xAA, 0xAA), this);
     _bgQuad->setName(QStringLiteral("bgQuad"));
     _bgQuad->setAlpha(0.5);
@@ -52,10 +52,10 @@ VirtualKeyboardLanguagePopUp::VirtualKeyboardLanguagePopUp(const VirtualKeyboard
     const double listHeight = _window->panelHeight() - ListHeightLess;
     // The resting item stands in the middle of the clear band between the two shading strips.
     const double restTop = TopStripHeight + (BandBottom - TopStripHeight - LanguageSpinnerList::ItemHeight) / 2;
-    _list = new LanguageSpinnerList(listWidth, listHeight, restTop, _keyboardParams.defaultTextFormatParams());
-    for (const QString &id : _layoutIDs) {
-        const auto layout = _layouts.constFind(id);
-        if (layout == _layouts.constEnd())
+    _list = new LanguageSpinnerList(listWidth, listHeight, restTop, keyboardParams.defaultTextFormatParams());
+    for (const QString &id : layoutIDs) {
+        const auto layout = layouts.constFind(id);
+        if (layout == layouts.constEnd())
             continue;
         const platform::display::Texture flag =
             assets ? assets->getTexture(QStringLiteral("keyboard_flag_") + id) : platform::display::Texture();
@@ -74,41 +74,41 @@ VirtualKeyboardLanguagePopUp::VirtualKeyboardLanguagePopUp(const VirtualKeyboard
     }
 
     const auto listener = [this](KeyboardButton &button) { onButton(button); };
-    _cancel = getButton(QStringLiteral("Cancel"), ButtonWidth, ButtonHeight, assets, _keyboardParams.keysRectangle(),
-                        _keyboardParams.defaultTextFormatParams(), listener);
+    _cancel = getButton(QStringLiteral("Cancel"), ButtonWidth, ButtonHeight, assets, keyboardParams.keysRectangle(),
+                        keyboardParams.defaultTextFormatParams(), listener);
     _cancel->setName(QStringLiteral("cancel"));
     _cancel->setXY(CancelX, ButtonsY);
     _window->content()->addChild(_cancel);
-    _ok = getButton(QStringLiteral("OK"), ButtonWidth, ButtonHeight, assets, _keyboardParams.keysRectangle(),
-                    _keyboardParams.defaultTextFormatParams(), listener);
+    _ok = getButton(QStringLiteral("OK"), ButtonWidth, ButtonHeight, assets, keyboardParams.keysRectangle(),
+                    keyboardParams.defaultTextFormatParams(), listener);
     _ok->setName(QStringLiteral("ok"));
     _ok->setXY(OkX, ButtonsY);
     _window->content()->addChild(_ok);
 }
 
-void VirtualKeyboardLanguagePopUp::setValues(const QString &_id, const QString &_headerTitle, const QString &_okLabel,
-                                             const QString &_cancelLabel)
+void VirtualKeyboardLanguagePopUp::setValues(const QString &id, const QString &headerTitle, const QString &okLabel,
+                                             const QString &cancelLabel)
 {
     if (_list)
         for (int index = 0; index < _list->count(); ++index)
-            if (_list->itemAt(index).id == _id) {
+            if (_list->itemAt(index).id == id) {
                 _list->setSelectedIndex(index);
                 break;
             }
     if (_window)
-        _window->setTitle(_headerTitle);
+        _window->setTitle(headerTitle);
     if (_ok)
-        _ok->setLabel(_okLabel);
+        _ok->setLabel(okLabel);
     if (_cancel)
-        _cancel->setLabel(_cancelLabel);
+        _cancel->setLabel(cancelLabel);
 }
 
-KeyboardButton *VirtualKeyboardLanguagePopUp::getButton(const QString &_label, double _width, double _height,
-                                                        ToolbarAssetsBase *__assets, const QRectF &__rect,
-                                                        const params::TextFormatParams &__defaultTextFormat,
-                                                        std::function<void(KeyboardButton &)> __buttonListener)
+KeyboardButton *VirtualKeyboardLanguagePopUp::getButton(const QString &label, double width, double height,
+                                                        ToolbarAssetsBase *assets, const QRectF &grid,
+                                                        const params::TextFormatParams &format,
+                                                        std::function<void(KeyboardButton &)> buttonListener)
 {
-    return new KeyboardButton(__assets, _label, _width, _height, __rect, __defaultTextFormat, std::move(__buttonListener));
+    return new KeyboardButton(assets, label, width, height, grid, format, std::move(buttonListener));
 }
 
 void VirtualKeyboardLanguagePopUp::onButton(KeyboardButton &button)

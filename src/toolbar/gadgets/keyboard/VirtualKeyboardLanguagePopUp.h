@@ -29,16 +29,16 @@ public:
     using OkFunction = std::function<void(const QString &layoutId)>;
     static inline const QString DefaultTitle = QStringLiteral("Choose language");
 
-    VirtualKeyboardLanguagePopUp(const VirtualKeyboardParams &_keyboardParams, ToolbarAssetsBase *assets,
-                                 const QMap<QString, VirtualKeyboardLayout> &_layouts, const QStringList &_layoutIDs,
-                                 OkFunction __okFunct);
+    VirtualKeyboardLanguagePopUp(const VirtualKeyboardParams &keyboardParams, ToolbarAssetsBase *assets,
+                                 const QMap<QString, VirtualKeyboardLayout> &layouts, const QStringList &layoutIDs,
+                                 OkFunction okFunction);
 
     // Selects the first item of that id (else the selection stays) and words the window.
-    void setValues(const QString &_id, const QString &_headerTitle, const QString &_okLabel, const QString &_cancelLabel);
+    void setValues(const QString &id, const QString &headerTitle, const QString &okLabel, const QString &cancelLabel);
 
-    static KeyboardButton *getButton(const QString &_label, double _width, double _height, ToolbarAssetsBase *__assets,
-                                     const QRectF &__rect, const params::TextFormatParams &__defaultTextFormat,
-                                     std::function<void(KeyboardButton &)> __buttonListener = {});
+    static KeyboardButton *getButton(const QString &label, double width, double height, ToolbarAssetsBase *assets,
+                                     const QRectF &grid, const params::TextFormatParams &format,
+                                     std::function<void(KeyboardButton &)> buttonListener = {});
 
     platform::display::Quad *bgQuad() const { return _bgQuad.data(); }
     PopUpWindow *window() const { return _window.data(); }
