@@ -98,6 +98,15 @@ TEST_F(LanguagePopUp, CancelKeepsTheLayoutAndTheListWhereItWasLeft)
     EXPECT_EQ(keyboard->currentLayout()->id(), "en-uk");
     open();
     EXPECT_EQ(popUp.list()->selectedId(), "en-us");
+
+    // A tap on another item brings that one to rest.
+    LanguageSpinnerList &list = *popUp.list();
+    const QPointF onUk = list.itemView(1)->localToGlobal(QPointF(100, 20));
+    tap(onUk.x(), onUk.y());
+    EXPECT_EQ(list.selectedId(), "en-uk");
+    const QRectF resting = list.itemView(1)->bounds(&list);
+    EXPECT_GE(resting.top(), 63);
+    EXPECT_LE(resting.top() + LanguageSpinnerList::ItemHeight, 116);
 }
 
 // With the pop-up shown, a tap on a key lands on the cover and types nothing.
