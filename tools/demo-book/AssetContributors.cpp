@@ -21,6 +21,7 @@ void videoSkinAssets(DemoBookWriter &writer);
 void pictureExerciseAssets1(DemoBookWriter &writer);
 void pictureExerciseAssets2(DemoBookWriter &writer);
 void audioExerciseAssets(DemoBookWriter &writer);
+void toolbarAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -42,6 +43,7 @@ const QList<AssetContributor> &assetContributors()
         {"pictureExercises1", &pictureExerciseAssets1},
         {"pictureExercises2", &pictureExerciseAssets2},
         {"audioExercise", &audioExerciseAssets},
+        {"toolbar", &toolbarAssets},
     };
     return contributors;
 }

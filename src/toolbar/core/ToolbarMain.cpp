@@ -330,10 +330,13 @@ void ToolbarMain::showKeyboard(bool show)
         _keyboardGadget->selectGadget(true);
 }
 
-void ToolbarMain::setBlocking(bool blocking)
+void ToolbarMain::updateBlocking()
 {
+    // Up while any window that takes the whole class's attention is open, so that closing one
+    // of two open windows never uncovers the screen below the other.
+    const bool windowOpen = annotationsVisible || (_saveLoadWindow && _saveLoadWindow->isVisible()) || _confirmWindow;
     if (_blockingLayer)
-        _blockingLayer->setVisible(blocking);
+        _blockingLayer->setVisible(windowOpen);
 }
 
 void ToolbarMain::showAnnotationWindow()
@@ -341,8 +344,8 @@ void ToolbarMain::showAnnotationWindow()
     if (!_annotationWindow)
         return;
     _annotationWindow->show();
-    setBlocking(true);
     annotationsVisible = true;
+    updateBlocking();
 }
 
 void ToolbarMain::hideAnnotationWindow()
@@ -350,30 +353,30 @@ void ToolbarMain::hideAnnotationWindow()
     if (!_annotationWindow)
         return;
     _annotationWindow->hide();
-    setBlocking(false);
     annotationsVisible = false;
+    updateBlocking();
 }
 
 void ToolbarMain::showSaveLoadWindow(bool save)
 {
     if (!_saveLoadWindow)
         return;
-    setBlocking(true);
     if (save)
         _saveLoadWindow->showSave();
     else
         _saveLoadWindow->showLoad();
     _saveLoadWindow->setVisible(true);
     (save ? saveWindowVisible : loadWindowVisible) = true;
+    updateBlocking();
 }
 
 void ToolbarMain::hideSaveLoadWindow(bool save)
 {
     if (!_saveLoadWindow)
         return;
-    setBlocking(false);
     _saveLoadWindow->setVisible(false);
     (save ? saveWindowVisible : loadWindowVisible) = false;
+    updateBlocking();
 }
 
 void ToolbarMain::showConfirmWindow(bool saveMode, const QString &filename, bool isOverwrite)
@@ -384,20 +387,24 @@ void ToolbarMain::showConfirmWindow(bool saveMode, const QString &filename, bool
         hideConfirmWindow();
     _confirmWindow = new ToolbarConfirmation(saveMode, filename, isOverwrite);
     _main->addChild(_confirmWindow);
-    setBlocking(true);
+    updateBlocking();
 }
 
 void ToolbarMain::hideConfirmWindow()
 {
-    setBlocking(false);
     if (ToolbarConfirmation *window = _confirmWindow.data()) {
         _confirmWindow.clear();
         window->removeFromParent(true);
     }
+    updateBlocking();
 }
 
 void ToolbarMain::destroyCurrentToolbarPage()
 {
+    // The window shows one of this page's annotation overlays: it closes before they are freed,
+    // and the tools go back to the screen.
+    if (annotationsVisible)
+        hideAnnotationWindow();
     if (ToolbarPage *page = _toolbarPage.data()) {
         _toolbarPage.clear();
         page->destroy();

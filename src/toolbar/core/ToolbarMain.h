@@ -61,7 +61,7 @@ public:
     // Only on a desktop; elsewhere nothing changes.
     void showKeyboard(bool show);
 
-    // The windows. One blocking layer: every show makes it visible and every hide hides it.
+    // The windows. One blocking layer covers the screen while any of them is open.
     void showAnnotationWindow();
     void hideAnnotationWindow();
     void showSaveLoadWindow(bool save);
@@ -72,6 +72,7 @@ public:
     void hideConfirmWindow();
 
     // The save system replaces the page on every change of screen, always both in this order.
+    // An open annotation window closes first.
     void destroyCurrentToolbarPage();
     void createNewToolbarPage();
 
@@ -140,7 +141,7 @@ private:
     void build();
     void addLayer(platform::display::DisplayObject *layer);
     void checkFonts(const QStringList &fonts) const;
-    void setBlocking(bool blocking);
+    void updateBlocking();
     void slideToolbarTo(double y, bool hideWhenDone);
 
     QElapsedTimer _startTime;

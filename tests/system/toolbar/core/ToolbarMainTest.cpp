@@ -313,9 +313,10 @@ TEST_F(ToolbarMainTest, EveryWindowOperationSetsItsFlagAndTheOneBlockingLayer)
 
     toolbar.hideConfirmWindow();
     EXPECT_EQ(toolbar.confirmWindow(), nullptr);
-    EXPECT_FALSE(blocking->isVisible()) << "whatever window is still open";
+    EXPECT_TRUE(blocking->isVisible()) << "the annotation window is still open";
     EXPECT_TRUE(toolbar.annotationsVisible);
     toolbar.hideAnnotationWindow();
+    EXPECT_FALSE(blocking->isVisible());
     EXPECT_FALSE(toolbar.annotationsVisible);
     EXPECT_FALSE(toolbar.annotationWindow()->isVisible());
     pumpEvents();
@@ -356,8 +357,12 @@ TEST_F(ToolbarMainTest, ReplacingThePageLeavesOneFreshPageInTheContainer)
     old->createAnnotationOverlay();
     QPointer<toolbar::overlay::Overlay> oldAnnotation = old->annotationOverlays().first();
 
+    toolbar.showAnnotationWindow();
     toolbar.destroyCurrentToolbarPage();
     EXPECT_EQ(toolbar.toolbarPage(), nullptr);
+    EXPECT_FALSE(toolbar.annotationsVisible) << "the window of the old page's annotations closes";
+    EXPECT_FALSE(toolbar.annotationWindow()->isVisible());
+    EXPECT_FALSE(toolbar.blockingLayer()->isVisible());
     toolbar.createNewToolbarPage();
 
     ASSERT_NE(toolbar.toolbarPage(), nullptr);

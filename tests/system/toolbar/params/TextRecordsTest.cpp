@@ -6,7 +6,9 @@
 
 #include "harness/AppTest.h"
 
+#include "platform/controls/Label.h"
 #include "platform/controls/TextInput.h"
+#include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -147,6 +149,30 @@ TEST_F(TextRecordsTest, ADisplayTextFieldHasItsPivotAtXYAndItsBoxAround)
     EXPECT_EQ(field->format().align, platform::display::HorizontalAlign::Center) << "no alignment centres";
     EXPECT_TRUE(std::holds_alternative<platform::display::DropShadowFilter>(field->filter()));
     parent.removeChild(field.get());
+}
+
+TEST_F(TextRecordsTest, RenderersNativeFieldsAndButtonLabelsTakeTheBoxAsItStands)
+{
+    TextParams record(7, QStringLiteral("<b>save</b>"), 7, 4, 90, 34, QStringLiteral("ToolbarFont"), 20, 0xFFFFFF, true,
+                      QStringLiteral("center"));
+    std::unique_ptr<platform::controls::Label> renderer(record.toTextRenderer());
+    EXPECT_EQ(renderer->name(), QStringLiteral("7"));
+    EXPECT_EQ(renderer->pos(), QPointF(7, 4)) << "its top-left corner, no pivot";
+    EXPECT_EQ(renderer->width(), 90);
+
+    std::unique_ptr<platform::display::TextField> native(record.toNativeTextField());
+    EXPECT_EQ(native->name(), QStringLiteral("7"));
+    EXPECT_EQ(native->pos(), QPointF(7, 4));
+    EXPECT_TRUE(native->isHtml()) << "whatever the record says";
+
+    QImage up(104, 42, QImage::Format_ARGB32_Premultiplied);
+    up.fill(Qt::darkGreen);
+    platform::display::Button button(platform::display::Texture::fromImage(up), QStringLiteral("save"));
+    record.applyToButton(button);
+    EXPECT_EQ(button.textBounds(), QRectF(7, 4, 90, 34));
+    EXPECT_EQ(button.textColor(), QColor(Qt::white));
+    EXPECT_TRUE(button.font().bold());
+    EXPECT_EQ(button.text(), QStringLiteral("save")) << "the caller's text stays";
 }
 
 TEST_F(TextRecordsTest, FilterTextsKeepTheOrderOfTheirKnownEffects)
