@@ -30,8 +30,8 @@ constexpr double kCancelButtonX = 175;
 constexpr double kListWidthFraction = 0.7;
 constexpr double kListHeightFraction = 0.34;
 // The refused-name line sits between the list and the buttons.
-constexpr double kMessageY = 272;
-constexpr double kMessageHeight = 26;
+constexpr double kMessageY = 276;
+constexpr double kMessageHeight = 22;
 constexpr double kMessageFontSize = 16;
 } // namespace
 
@@ -91,6 +91,7 @@ ToolbarSaveLoad::ToolbarSaveLoad() : _notes(std::make_unique<SaveSystemNotes>())
     messageFormat.color = Qt::white;
     messageFormat.bold = true;
     _message = new TextField(picture->width() - 2 * LIST_X, kMessageHeight, REFUSED_NAME_MESSAGE, messageFormat);
+    _message->setWordWrap(false);
     _message->setAutoScale(true);
     _message->setXY(LIST_X, kMessageY);
     _message->setTouchable(false);

@@ -38,7 +38,7 @@ public:
     static constexpr double DELETE_BUTTON_Y = 160;
     // Shown in place of saving when the file system would not keep the typed name as it is.
     static inline const QString REFUSED_NAME_MESSAGE =
-        QStringLiteral("This name cannot be used for a file. Please choose another name.");
+        QStringLiteral("Not a valid file name: please choose another.");
 
     ToolbarSaveLoad();
     ~ToolbarSaveLoad() override;
