@@ -11,6 +11,7 @@
 #include "toolbar/core/SaveSystemNotes.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSaveFile>
 
@@ -103,6 +104,17 @@ protected:
         tap(point.x(), point.y(), tapCount);
     }
     bool dialogOpen() { return dialog()->isVisible(); }
+    // Every file and folder under the documents folder.
+    QStringList documentsTree()
+    {
+        QStringList entries;
+        for (QDirIterator each(runtime().documentsFolder(), QDir::AllEntries | QDir::NoDotAndDotDot,
+                               QDirIterator::Subdirectories);
+             each.hasNext();)
+            entries.append(each.next());
+        entries.sort();
+        return entries;
+    }
 
     FolderNotes *notes = nullptr;
 };
@@ -286,6 +298,7 @@ TEST_P(RefusedName, IsNotSavedAndTheDialogSaysSo)
 {
     facade().showSaveLoadWindow(true);
     const QString name = QString::fromUtf8(GetParam());
+    const QStringList before = documentsTree();
     typeName(name);
     tapOn(dialog()->saveButton());
     EXPECT_TRUE(dialogOpen());
@@ -294,8 +307,7 @@ TEST_P(RefusedName, IsNotSavedAndTheDialogSaysSo)
     EXPECT_TRUE(consoleContains(QStringLiteral("ToolbarSaveLoad, a notes file cannot be named ") + name));
     EXPECT_EQ(question(), nullptr);
     EXPECT_TRUE(notes->folders().isEmpty());
-    EXPECT_TRUE(QDir(runtime().documentsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
-        << "nothing written";
+    EXPECT_EQ(documentsTree(), before) << "nothing written";
 
     facade().showSaveLoadWindow(true);
     EXPECT_FALSE(dialog()->message()->isVisible()) << "the next opening starts clean";
