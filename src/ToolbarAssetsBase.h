@@ -22,7 +22,7 @@ struct SoundTransform
     double volume = 1;
 };
 
-// How every piece of the annotation toolbar finds its pictures, sounds and data files by name.
+// How everything in the annotation toolbar finds its pictures, sounds and data files by name.
 // Each lookup has a defined answer for a name that is not there; the base answers that for all.
 class ToolbarAssetsBase
 {

@@ -118,7 +118,7 @@ void drawWeight(QPainter &painter, const QRectF &area, const QString &name)
 }
 
 // Each picture by what it is; anything else shows its name.
-QImage drawPiece(const QString &name, const QSize &size)
+QImage drawPicture(const QString &name, const QSize &size)
 {
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -202,7 +202,7 @@ void writeToolbarAtlas(DemoBookWriter &writer, const QString &name, const QList<
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         for (const PlacedRegion &region : layout.regions)
-            painter.drawImage(region.rect.topLeft(), drawPiece(region.name, region.rect.size()));
+            painter.drawImage(region.rect.topLeft(), drawPicture(region.name, region.rect.size()));
         return picture;
     };
     writer.writePicture(kFolder + name + QStringLiteral(".png"), recipe, draw);

@@ -16,15 +16,15 @@ using Shared = Utilities::XMLTools;
 
 constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
 
-QVariant typedPiece(const QString &piece)
+QVariant typedItem(const QString &item)
 {
-    if (const auto number = Shared::readNumber(piece))
+    if (const auto number = Shared::readNumber(item))
         return *number;
-    if (piece == QLatin1String("true"))
+    if (item == QLatin1String("true"))
         return true;
-    if (piece == QLatin1String("false"))
+    if (item == QLatin1String("false"))
         return false;
-    return piece;
+    return item;
 }
 
 } // namespace
@@ -52,8 +52,8 @@ QVariantList XMLTools::createArray(const QString &text)
 {
     const QString inner = text.size() >= 2 ? text.mid(1, text.size() - 2).trimmed() : QString();
     QVariantList list;
-    for (const QString &piece : inner.split(QLatin1Char(',')))
-        list.append(typedPiece(piece));
+    for (const QString &item : inner.split(QLatin1Char(',')))
+        list.append(typedItem(item));
     return list;
 }
 

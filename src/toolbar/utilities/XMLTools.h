@@ -9,23 +9,23 @@ namespace toolbar::utilities {
 
 // Turns the attribute texts of the toolbar's XML files (its languages file, the keyboard's
 // parameters) into typed values. Its typed reading differs from the application's on purpose:
-// any text with more than one comma-separated piece between its first and last character is a
-// list, brackets or not, and list pieces keep their blanks.
+// any text with more than one comma-separated item between its first and last character is a
+// list, brackets or not, and list items keep their blanks.
 class XMLTools final
 {
 public:
     XMLTools() = delete;
 
     // A number when the whole text reads as one (blanks around it, "0x" hexadecimal, the empty
-    // text as 0); else a list of more than one piece (`createArray`); else exactly "true" or
+    // text as 0); else a list of more than one item (`createArray`); else exactly "true" or
     // "false"; else the text unchanged.
     static QVariant convertAttribute(const QString &value);
     // True for the exact text "true" only.
     static bool string2boolean(const QString &text);
-    // The first and last character dropped, the rest trimmed and split at ","; each piece a
+    // The first and last character dropped, the rest trimmed and split at ","; each item a
     // number, a truth value for exactly "true" or "false", or its text with its blanks.
     static QVariantList createArray(const QString &text);
-    // The text split at ",", each piece a number cut toward zero (0 when it is none).
+    // The text split at ",", each item a number cut toward zero (0 when it is none).
     static QList<int> createIntArray(const QString &text);
 
     static QVariantMap objectFromXML(const QDomElement &element);

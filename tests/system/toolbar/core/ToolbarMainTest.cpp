@@ -1,5 +1,6 @@
 #include "toolbar/core/ToolbarMain.h"
 
+#include "Application.h"
 #include "ToolbarAssets.h"
 #include "harness/AppTest.h"
 #include "toolbar/core/Toolbar.h"
@@ -276,6 +277,22 @@ TEST_F(ToolbarMainTest, AnAssetQueueBuildsTheToolbarLaterAndAShowBeforeThatIsLos
     EXPECT_EQ(ToolbarMain::assets()->getXml(QStringLiteral("languages"))->documentElement().tagName(),
               QStringLiteral("languages"));
     EXPECT_EQ(ToolbarMain::assets()->getBitmapData(QStringLiteral("cursors_atlas_bmp"))->size(), QSize(32, 16));
+}
+
+// The demo book's folder holds the same set as the program: loaded by a queue, it gives the
+// toolbar everything the built-in set gives.
+TEST_F(ToolbarMainTest, TheDemoBooksToolbarFolderLoadsThroughAQueue)
+{
+    runtime().setProgramFolder(QStringLiteral(EBOOK_PROGRAM_DIR));
+    Application::setApplicationDirectory(QStringLiteral(EBOOK_PROGRAM_DIR));
+    facade().init(params(QStringLiteral("assets/toolbar")));
+    ASSERT_TRUE(waitUntil([] { return ToolbarMain::instance().isBuilt(); }));
+    EXPECT_EQ(ToolbarMain::mouseCursorBitmapData().size(), 10);
+    EXPECT_EQ(ToolbarMain::language()->id(), QStringLiteral("en"));
+    EXPECT_FALSE(consoleContains(QStringLiteral("the built-in \"en\" texts are used")));
+    EXPECT_EQ(ToolbarMain::configuration().value(QStringLiteral("Mouse")).posX, 64);
+    EXPECT_EQ(ToolbarMain::assets()->getTextures(QStringLiteral("button_notes_")).size(), 2);
+    EXPECT_TRUE(ToolbarMain::assets()->getSound(QStringLiteral("timer_ring")).isValid());
 }
 
 TEST_F(ToolbarMainTest, EveryWindowOperationSetsItsFlagAndTheOneBlockingLayer)
