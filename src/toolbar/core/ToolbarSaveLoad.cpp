@@ -97,6 +97,12 @@ ToolbarSaveLoad::ToolbarSaveLoad() : _notes(std::make_unique<SaveSystemNotes>())
     _message->setTouchable(false);
     _message->setVisible(false);
     _background->addChild(_message);
+
+    // Keys typed after the dialog has closed must not edit a name nobody sees.
+    connect(this, &QGraphicsObject::visibleChanged, this, [this] {
+        if (!isVisible())
+            _nameInput->clearFocus();
+    });
 }
 
 ToolbarSaveLoad::~ToolbarSaveLoad() = default;

@@ -146,9 +146,11 @@ TEST_F(ToolbarSaveLoadTest, EachModeShowsItsOwnLabelsAndButtonAndTheCurrentBookN
     EXPECT_TRUE(dialog()->loadButton()->isVisible());
     EXPECT_FALSE(dialog()->saveButton()->isVisible());
 
+    dialog()->nameInput()->setFocus();
     tapOn(dialog()->cancelButton());
     EXPECT_FALSE(dialogOpen());
     EXPECT_FALSE(facade().loadWindowVisible);
+    EXPECT_FALSE(dialog()->nameInput()->hasFocus()) << "typing no longer reaches the closed dialog";
 }
 
 TEST_F(ToolbarSaveLoadTest, TheListShowsAtMostFourNamesEachWithItsDeleteButton)
