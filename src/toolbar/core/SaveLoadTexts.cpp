@@ -20,12 +20,13 @@ const params::TextParams *loadSaveText(const QString &name)
     return text;
 }
 
-platform::display::Texture texture(const QString &name)
+} // namespace
+
+platform::display::Texture SaveLoadTexts::texture(const QString &textureName)
 {
     ToolbarAssetsBase *assets = ToolbarMain::assets();
-    return assets ? assets->getTexture(name) : platform::display::Texture();
+    return assets ? assets->getTexture(textureName) : platform::display::Texture();
 }
-} // namespace
 
 platform::display::Image *SaveLoadTexts::picture(const QString &textureName)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/Texture.h"
+
 #include <QString>
 
 namespace platform::controls {
@@ -21,6 +23,7 @@ class SaveLoadTexts
 public:
     SaveLoadTexts() = delete;
 
+    static platform::display::Texture texture(const QString &textureName);
     static platform::display::Image *picture(const QString &textureName);
     static platform::display::TextField *textField(const QString &textName);
     // A "saveLoad_button" button labelled and styled by the text.

@@ -10,6 +10,7 @@
 #include "toolbar/core/SaveSystemNotes.h"
 #include "toolbar/core/ToolbarMain.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace toolbar::core {
@@ -81,7 +82,12 @@ ToolbarSaveLoad::ToolbarSaveLoad() : _notes(std::make_unique<SaveSystemNotes>())
     const QRectF built = bounds(this);
     _listText = new TextField(kListWidthFraction * built.width(), kListHeightFraction * built.height(), {}, listFormat);
     _listText->setWordWrap(false);
-    _listText->setLeading(lineHeight - LIST_FONT_SIZE * 1.2);
+    // The 24-point lines keep the 30-point rows of the delete buttons and of the taps.
+    _listText->setText(QStringLiteral("X\nX"));
+    const double twoLines = _listText->textBounds().height();
+    _listText->setText(QStringLiteral("X"));
+    _listText->setLeading(std::max(0.0, lineHeight - (twoLines - _listText->textBounds().height())));
+    _listText->setText(QString());
     _listText->setXY(LIST_X, LIST_Y);
     _listText->addEventListener(EventType::Touch, this, &ToolbarSaveLoad::onListTouch);
     _background->addChild(_listText);
@@ -181,7 +187,7 @@ void ToolbarSaveLoad::refresh()
 
 void ToolbarSaveLoad::makeDeleteButton(const QString &name, int line)
 {
-    auto *button = new Button(SaveLoadTexts::picture(QStringLiteral("saveLoad_delete"))->texture());
+    auto *button = new Button(SaveLoadTexts::texture(QStringLiteral("saveLoad_delete")));
     button->setName(name);
     button->setScale(DELETE_BUTTON_SCALE);
     button->setXY(DELETE_BUTTON_X, DELETE_BUTTON_Y + lineHeight * line);
