@@ -40,6 +40,8 @@ public:
     platform::display::Button *exitButton() const { return _exitButton.data(); }
     const QRectF &rectangle() const { return _rectangle; }
     int headerHeight() const { return _headerHeight; }
+    // Kept for the owners' sake; the header is drawn square whatever it says.
+    int cornerRadius() const { return _cornerRadius; }
 
     // Refits the header to a new rectangle; without `outline` the header is drawn unframed.
     void updateWindow(const QRectF &rectangle, bool outline = true);
