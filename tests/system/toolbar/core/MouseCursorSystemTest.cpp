@@ -1,6 +1,6 @@
 #include "toolbar/mousecursor/MouseCursorSystem.h"
 
-#include "ToolbarFixture.h"
+#include "ToolbarWindowsFixture.h"
 
 #include "platform/display/NativeCursors.h"
 
@@ -9,7 +9,7 @@ namespace {
 using platform::display::NativeCursors;
 using toolbar::mousecursor::MouseCursorSystem;
 
-class MouseCursorSystemTest : public toolbar_test::ToolbarTest
+class MouseCursorSystemTest : public toolbar_windows_test::ToolbarTest
 {
 };
 

@@ -1,6 +1,6 @@
 #include "toolbar/core/ToolbarAnnotation.h"
 
-#include "ToolbarFixture.h"
+#include "ToolbarWindowsFixture.h"
 
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
@@ -12,7 +12,7 @@ namespace {
 using toolbar::core::ToolbarAnnotation;
 using toolbar::core::ToolbarPage;
 
-class ToolbarAnnotationTest : public toolbar_test::ToolbarTest
+class ToolbarAnnotationTest : public toolbar_windows_test::ToolbarTest
 {
 protected:
     void SetUp() override

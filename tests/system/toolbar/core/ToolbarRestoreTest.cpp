@@ -1,6 +1,6 @@
 #include "toolbar/core/ToolbarRestore.h"
 
-#include "ToolbarFixture.h"
+#include "ToolbarWindowsFixture.h"
 
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
@@ -11,13 +11,13 @@ namespace {
 
 using toolbar::core::ToolbarRestore;
 
-class ToolbarRestoreTest : public toolbar_test::ToolbarTest
+class ToolbarRestoreTest : public toolbar_windows_test::ToolbarTest
 {
 protected:
     void SetUp() override
     {
         ToolbarTest::SetUp();
-        auto assets = std::make_shared<toolbar_test::SizedAssets>();
+        auto assets = std::make_shared<toolbar_windows_test::SizedAssets>();
         assets->sizes.insert(QStringLiteral("restore_toolbar"), QSize(80, 24));
         startToolbar(assets);
     }

@@ -3,7 +3,7 @@
 
 #include "toolbar/core/ToolbarSaveLoad.h"
 
-#include "ToolbarFixture.h"
+#include "ToolbarWindowsFixture.h"
 
 #include "platform/controls/TextInput.h"
 #include "platform/display/Button.h"
@@ -18,13 +18,13 @@ namespace {
 
 using toolbar::core::ToolbarSaveLoad;
 
-class ToolbarSaveLoadNotesFiles : public toolbar_test::ToolbarTest
+class ToolbarSaveLoadNotesFiles : public toolbar_windows_test::ToolbarTest
 {
 protected:
     void SetUp() override
     {
         ToolbarTest::SetUp();
-        auto assets = std::make_shared<toolbar_test::SizedAssets>();
+        auto assets = std::make_shared<toolbar_windows_test::SizedAssets>();
         assets->sizes.insert(QStringLiteral("saveLoad_bg"), QSize(320, 360));
         assets->sizes.insert(QStringLiteral("saveLoad_button"), QSize(104, 42));
         startToolbar(assets);

@@ -1,6 +1,6 @@
 #include "toolbar/core/ToolbarSaveLoad.h"
 
-#include "ToolbarFixture.h"
+#include "ToolbarWindowsFixture.h"
 
 #include "platform/controls/TextInput.h"
 #include "platform/display/Button.h"
@@ -78,13 +78,13 @@ private:
     QString _root;
 };
 
-class ToolbarSaveLoadTest : public toolbar_test::ToolbarTest
+class ToolbarSaveLoadTest : public toolbar_windows_test::ToolbarTest
 {
 protected:
     void SetUp() override
     {
         ToolbarTest::SetUp();
-        auto assets = std::make_shared<toolbar_test::SizedAssets>();
+        auto assets = std::make_shared<toolbar_windows_test::SizedAssets>();
         assets->sizes.insert(QStringLiteral("saveLoad_bg"), QSize(320, 360));
         assets->sizes.insert(QStringLiteral("saveLoad_bg_confirm"), QSize(445, 190));
         assets->sizes.insert(QStringLiteral("saveLoad_button"), QSize(104, 42));

@@ -1,6 +1,6 @@
 #include "toolbar/core/ToolbarToolTip.h"
 
-#include "ToolbarFixture.h"
+#include "ToolbarWindowsFixture.h"
 
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
@@ -11,13 +11,13 @@ using platform::display::Quad;
 using toolbar::core::ToolbarToolTip;
 
 // A 100 by 40 owner at (300, 600) with a bubble over a 120 by 60 picture.
-class ToolbarToolTipTest : public toolbar_test::ToolbarTest
+class ToolbarToolTipTest : public toolbar_windows_test::ToolbarTest
 {
 protected:
     void SetUp() override
     {
         ToolbarTest::SetUp();
-        auto assets = std::make_shared<toolbar_test::SizedAssets>();
+        auto assets = std::make_shared<toolbar_windows_test::SizedAssets>();
         assets->sizes.insert(QStringLiteral("tooltip"), QSize(120, 60));
         startToolbar(assets);
         owner = new platform::display::Sprite();

@@ -1,6 +1,6 @@
 #include "toolbar/core/ToolbarWindow.h"
 
-#include "ToolbarFixture.h"
+#include "ToolbarWindowsFixture.h"
 
 #include "platform/display/Button.h"
 #include "platform/display/RectangleShape.h"
@@ -14,13 +14,13 @@ using toolbar::core::ToolbarAnnotation;
 using toolbar::core::ToolbarWindow;
 
 // Header button pictures 40 by 40 (28 by 28 when drawn at 0.7), exit 50 wide.
-class ToolbarWindowTest : public toolbar_test::ToolbarTest
+class ToolbarWindowTest : public toolbar_windows_test::ToolbarTest
 {
 protected:
     void SetUp() override
     {
         ToolbarTest::SetUp();
-        auto assets = std::make_shared<toolbar_test::SizedAssets>();
+        auto assets = std::make_shared<toolbar_windows_test::SizedAssets>();
         assets->sizes.insert(QStringLiteral("window_exit_button"), QSize(50, 40));
         startToolbar(assets);
     }

@@ -1,10 +1,10 @@
-#include "ToolbarFixture.h"
+#include "ToolbarWindowsFixture.h"
 
 #include "toolbar/params/ToolbarParams.h"
 
 #include <QDomDocument>
 
-namespace toolbar_test {
+namespace toolbar_windows_test {
 
 QStringList SizedAssets::cursorNames()
 {
@@ -64,4 +64,4 @@ void ToolbarTest::tapOn(const platform::display::DisplayObject *object, int tapC
     tap(centre.x(), centre.y(), tapCount);
 }
 
-} // namespace toolbar_test
+} // namespace toolbar_windows_test

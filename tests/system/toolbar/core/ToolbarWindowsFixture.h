@@ -17,7 +17,7 @@
 
 #include <memory>
 
-namespace toolbar_test {
+namespace toolbar_windows_test {
 
 // Pictures of known sizes for every name a test asks for, and the program's own languages file.
 class SizedAssets : public ToolbarAssetsBase
@@ -58,4 +58,4 @@ private:
     platform::display::Sprite *_host = nullptr;
 };
 
-} // namespace toolbar_test
+} // namespace toolbar_windows_test
