@@ -2,6 +2,8 @@
 
 #include "platform/console/Console.h"
 #include "toolbar/core/ToolbarMain.h"
+// Included whatever the build holds, so that this file is compiled again when the save system changes.
+#include "toolbar/savesystem/core/SaveSystem.h"
 
 #include <QRegularExpression>
 
@@ -10,7 +12,6 @@
 #if __has_include("toolbar/savesystem/interfaces/ISaveFile.h")
 #define EBOOK_NOTES_FILES 1
 #include "toolbar/savesystem/core/NotesName.h"
-#include "toolbar/savesystem/core/SaveSystem.h"
 #include "toolbar/savesystem/interfaces/ISaveFile.h"
 #include "toolbar/savesystem/interfaces/IUserData.h"
 #else
