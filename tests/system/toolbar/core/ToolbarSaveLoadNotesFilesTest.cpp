@@ -1,4 +1,9 @@
-// The save dialog over the save system's own notes files, in a build that has them.
+// The save dialog over the save system's own notes files, in a build that has them. The save
+// system's header is included first whatever the build holds, so that a change to it compiles
+// this file again.
+#include "platform/display/Sprite.h"
+#include "toolbar/savesystem/core/SaveSystem.h"
+
 #if __has_include("toolbar/savesystem/interfaces/ISaveFile.h")
 
 #include "toolbar/core/ToolbarSaveLoad.h"
