@@ -48,7 +48,7 @@ ToolbarToolTip::ToolbarToolTip(DisplayObject *owner, const QString &text, double
     addChild(_text);
 
     const double ownerWidth = owner ? owner->width() : 0;
-    setXY((ownerWidth - width()) / 2 - horizontalOffset, -height() - GAP);
+    setXY((ownerWidth - _background->width()) / 2 - horizontalOffset, -_background->height() - GAP);
     setVisible(false);
     setAlpha(0);
 
@@ -61,6 +61,11 @@ ToolbarToolTip::ToolbarToolTip(DisplayObject *owner, const QString &text, double
 // The owner usually goes first, taking this bubble along; its handlers are guarded by this
 // object, so they end with it and the half-destroyed owner is never touched here.
 ToolbarToolTip::~ToolbarToolTip() = default;
+
+QRectF ToolbarToolTip::localBounds() const
+{
+    return isVisible() ? Sprite::localBounds() : QRectF();
+}
 
 void ToolbarToolTip::setToolTip(const QString &text)
 {

@@ -43,6 +43,8 @@ public:
     platform::display::TextField *textField() const { return _text; }
     bool isArmed() const { return _armed; }
 
+    // A hidden bubble takes no room: its owner measures, lays out and is tapped as without it.
+    QRectF localBounds() const override;
     void dispose() override;
 
 private:

@@ -47,6 +47,7 @@ TEST_F(ToolbarToolTipTest, SitsCentredFivePointsAboveItsOwnerInTheToolbarFont)
     EXPECT_EQ(bubble->textField()->format().fontName, toolbar::core::ToolbarMain::fontName());
     EXPECT_FALSE(bubble->isVisible());
     EXPECT_DOUBLE_EQ(bubble->alpha(), 0);
+    EXPECT_EQ(owner->bounds(host()), QRectF(300, 600, 100, 40)) << "a hidden bubble takes no room in its owner";
 
     owner = new platform::display::Sprite();
     owner->addChild(new Quad(100, 40, Qt::gray));
