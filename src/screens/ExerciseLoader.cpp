@@ -1,8 +1,8 @@
 #include "screens/ExerciseLoader.h"
 
 #include "Main.h"
-#include "UnitTypes/ExerciseSamplerPage.h"
 #include "UnitTypes/InterimPage.h"
+#include "UnitTypes/PageClasses.h"
 #include "UnitTypes/PictureSamplerPage1.h"
 #include "UnitTypes/PageFamilies.h"
 #include "Utilities/Tools.h"
@@ -32,10 +32,9 @@ QString ExerciseLoader::qualifiedName(const QString &unitType, int unitNo)
 
 ExerciseLoader::Registry &ExerciseLoader::registry()
 {
-    if (!Registry::instance().contains(UnitTypes::ExerciseSamplerPage::QualifiedName))
-        UnitTypes::ExerciseSamplerPage::registerClass();
     if (!Registry::instance().contains(UnitTypes::PictureSamplerPage1::QualifiedName))
         UnitTypes::PictureSamplerPage1::registerClass();
+    UnitTypes::PageClasses::registerAll();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }
