@@ -18,6 +18,8 @@ void wordToolAssets(DemoBookWriter &writer);
 void jigsawAssets(DemoBookWriter &writer);
 void videoSkinAssets(DemoBookWriter &writer);
 void pictureExerciseAssets1(DemoBookWriter &writer);
+void pictureExerciseAssets2(DemoBookWriter &writer);
+void audioExerciseAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -36,6 +38,8 @@ const QList<AssetContributor> &assetContributors()
         {"jigsaw", &jigsawAssets},
         {"videoSkin", &videoSkinAssets},
         {"pictureExercises1", &pictureExerciseAssets1},
+        {"pictureExercises2", &pictureExerciseAssets2},
+        {"audioExercise", &audioExerciseAssets},
     };
     return contributors;
 }

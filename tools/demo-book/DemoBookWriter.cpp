@@ -144,6 +144,15 @@ void DemoBookWriter::writeSpokenSound(const QString &path, const QString &words,
     });
 }
 
+void DemoBookWriter::writeSpokenLines(const QString &path, const QStringList &lines, double slotMs,
+                                      const QString &voice)
+{
+    const QString recipe = speechRecipe(lines.join(QLatin1Char('|')), voice) + QStringLiteral(" slots %1").arg(slotMs);
+    produce(path, recipe, [&](const QString &target, const QString &workFolder) {
+        _media.spokenLinesMp3(lines, slotMs, target, workFolder, voice);
+    });
+}
+
 void DemoBookWriter::writeSpokenSounds(const QList<SpokenSound> &sounds)
 {
     struct Job

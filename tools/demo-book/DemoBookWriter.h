@@ -43,6 +43,9 @@ public:
     };
     // As writeSpokenSound for each, with the sounds to be made made a few at a time side by side.
     void writeSpokenSounds(const QList<SpokenSound> &sounds);
+    // The lines spoken one after another, line i starting `slotMs` times i into the sound.
+    void writeSpokenLines(const QString &path, const QStringList &lines, double slotMs,
+                          const QString &voice = QStringLiteral("en"));
     void writeTone(const QString &path, const Tone &tone);
     // The video shows its file's base name and a running clock.
     void writeVideo(const QString &path, const VideoClip &clip);

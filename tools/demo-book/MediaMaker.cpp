@@ -32,6 +32,14 @@ MediaMaker::MediaMaker(const MediaTools &tools)
 void MediaMaker::spokenMp3(const QString &words, const QString &target, const QString &workFolder,
                            const QString &voice) const
 {
+    const QString wave = workFolder + QStringLiteral("/speech.wav");
+    speakWave(words, wave, workFolder, voice);
+    encodeMp3(wave, target);
+}
+
+void MediaMaker::speakWave(const QString &words, const QString &wave, const QString &workFolder,
+                           const QString &voice) const
+{
     // The words go through a file so that no text can be taken for an option.
     const QString wordsFile = workFolder + QStringLiteral("/words.txt");
     QFile file(wordsFile);
@@ -39,12 +47,31 @@ void MediaMaker::spokenMp3(const QString &words, const QString &target, const QS
         throw DemoBookError(QStringLiteral("cannot write %1: %2").arg(wordsFile, file.errorString()));
     file.close();
 
-    const QString wave = workFolder + QStringLiteral("/speech.wav");
     ExternalTool(_tools.speech)
         .run({QStringLiteral("-v"), voice, QStringLiteral("-s"), QStringLiteral("150"),
               QStringLiteral("-b"), QStringLiteral("1"), QStringLiteral("-f"), wordsFile,
               QStringLiteral("-w"), wave});
-    encodeMp3(wave, target);
+}
+
+void MediaMaker::spokenLinesMp3(const QStringList &lines, double slotMs, const QString &target,
+                                const QString &workFolder, const QString &voice) const
+{
+    if (lines.isEmpty())
+        throw DemoBookError(QStringLiteral("no lines to speak into %1").arg(target));
+    const QString slot = seconds(slotMs / 1000);
+    QStringList fittedLines;
+    for (int index = 0; index < lines.size(); ++index) {
+        const QString spoken = workFolder + QStringLiteral("/line%1.wav").arg(index);
+        const QString fitted = workFolder + QStringLiteral("/slot%1.wav").arg(index);
+        speakWave(lines.at(index), spoken, workFolder, voice);
+        ExternalTool(_tools.synthesiser)
+            .run({QStringLiteral("-V1"), spoken, fitted, QStringLiteral("pad"), QStringLiteral("0"), slot,
+                  QStringLiteral("trim"), QStringLiteral("0"), slot});
+        fittedLines.append(fitted);
+    }
+    const QString joined = workFolder + QStringLiteral("/lines.wav");
+    ExternalTool(_tools.synthesiser).run(QStringList{QStringLiteral("-V1")} + fittedLines + QStringList{joined});
+    encodeMp3(joined, target);
 }
 
 void MediaMaker::toneMp3(const Tone &tone, const QString &target, const QString &workFolder) const

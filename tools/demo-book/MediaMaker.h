@@ -5,6 +5,7 @@
 #include "VideoClip.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace demobook {
 
@@ -21,11 +22,17 @@ public:
     // `voice` is the speech program's language, as "en" or "el".
     void spokenMp3(const QString &words, const QString &target, const QString &workFolder,
                    const QString &voice = QStringLiteral("en")) const;
+    // The lines spoken one after another, line i starting `slotMs` times i into the sound: each
+    // line is padded with silence, or cut, to its slot, so that time windows written for the
+    // slots follow the voice.
+    void spokenLinesMp3(const QStringList &lines, double slotMs, const QString &target, const QString &workFolder,
+                        const QString &voice = QStringLiteral("en")) const;
     void toneMp3(const Tone &tone, const QString &target, const QString &workFolder) const;
     void videoMp4(const QString &title, const VideoClip &clip, const QString &target,
                   const QString &workFolder) const;
 
 private:
+    void speakWave(const QString &words, const QString &wave, const QString &workFolder, const QString &voice) const;
     void encodeMp3(const QString &wave, const QString &target) const;
 
     MediaTools _tools;
