@@ -70,7 +70,8 @@ bool PageBuilder::addExercise(UnitTypeBase &page, const ExerciseCase &exercise)
     return true;
 }
 
-void PageBuilder::build(UnitTypeBase &page, const PageRules &rules, const UnitPages &pages)
+void PageBuilder::build(UnitTypeBase &page, const PageRules &rules, const UnitPages &pages,
+                        const std::function<void()> &beforeExercises)
 {
     const screens::HomeContainer *home = Main::homeContainer;
     const int part = home ? home->partNo : 0;
@@ -85,6 +86,8 @@ void PageBuilder::build(UnitTypeBase &page, const PageRules &rules, const UnitPa
             Console::line(error);
         return;
     }
+    if (beforeExercises)
+        beforeExercises();
     // Each exercise is added before the next is created, so the last one added is the page's own.
     for (const ExerciseCase &exercise : chosen->exercises)
         addExercise(page, exercise);

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace UnitTypes {
 
 class UnitTypeBase;
@@ -23,8 +25,10 @@ public:
     // A type whose class is not in the program yet: the case stays in the table, the page opens.
     static inline const QString MissingTypeLine = QStringLiteral("PageBuilder, exercise type not available : ");
 
-    // Builds onto `page` the case of `pages` for the navigation position under `rules`.
-    static void build(UnitTypeBase &page, const PageRules &rules, const UnitPages &pages);
+    // Builds onto `page` the case of `pages` for the navigation position under `rules`;
+    // `beforeExercises` runs once a case is chosen, before its first exercise is created.
+    static void build(UnitTypeBase &page, const PageRules &rules, const UnitPages &pages,
+                      const std::function<void()> &beforeExercises = {});
 
     // The case for a part and object, or none; `errorLine` gets the console line for none (empty
     // when the family writes none).

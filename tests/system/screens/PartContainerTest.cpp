@@ -88,8 +88,11 @@ protected:
 
     QString pageClass() const
     {
-        auto *page = qobject_cast<UnitTypes::InterimPage *>(_part->exerciseContainer.data());
-        return page ? page->className() : QString();
+        // An interim page names its class; a real page's display name is "UnitTypes.Game::Game4".
+        if (auto *interim = qobject_cast<UnitTypes::InterimPage *>(_part->exerciseContainer.data()))
+            return interim->className();
+        const UnitTypes::UnitTypeBase *page = _part->exerciseContainer.data();
+        return page ? QString(page->name()).replace(QStringLiteral("::"), QStringLiteral(".")) : QString();
     }
 
     screens::HomeContainer &home() { return *_home; }
