@@ -1,5 +1,9 @@
 #include "UnitTypes/ExerciseAppliers.h"
 
+#include "Games/ChoosingGame/ChoosingGame.h"
+#include "Games/MemoryCard/MemoryCards.h"
+#include "Games/Puzzle/Puzzle.h"
+#include "Games/SnakesAndLadders/SnakesAndLadders.h"
 #include "UnitTypes/PageBuilder.h"
 #include "Utilities/Tools.h"
 #include "exercises/AudioButton/AudioButtonExercise.h"
@@ -273,11 +277,25 @@ MadeExercise make(const KaraokeImage2Settings &, const ExerciseCase &exercise)
     return {karaoke, {}};
 }
 
-// A type whose class has not reached the program.
-template <typename Settings>
-MadeExercise make(const Settings &, const ExerciseCase &)
+// The games take only their constructor's arguments: no position, pictures or notification.
+MadeExercise make(const MemoryCardsSettings &settings, const ExerciseCase &)
 {
-    return {};
+    return {new Games::MemoryCard::MemoryCards(settings.keys), {}};
+}
+
+MadeExercise make(const ChoosingGameSettings &, const ExerciseCase &)
+{
+    return {new Games::ChoosingGame::ChoosingGame(), {}};
+}
+
+MadeExercise make(const SnakesAndLaddersSettings &settings, const ExerciseCase &)
+{
+    return {new Games::SnakesAndLadders::SnakesAndLadders(settings.keys), {}};
+}
+
+MadeExercise make(const PuzzleSettings &, const ExerciseCase &)
+{
+    return {new Games::Puzzle::Puzzle(), {}};
 }
 
 } // namespace

@@ -57,17 +57,12 @@ const PageCase *PageBuilder::find(const PageRules &rules, const UnitPages &pages
     return found;
 }
 
-bool PageBuilder::addExercise(UnitTypeBase &page, const ExerciseCase &exercise)
+void PageBuilder::addExercise(UnitTypeBase &page, const ExerciseCase &exercise)
 {
-    MadeExercise made = makeExercise(exercise);
-    if (!made.object) {
-        Console::line(MissingTypeLine + exerciseTypeName(exercise.settings));
-        return false;
-    }
+    const MadeExercise made = makeExercise(exercise);
     page.addChild(made.object);
     if (made.afterAdd)
         made.afterAdd();
-    return true;
 }
 
 void PageBuilder::build(UnitTypeBase &page, const PageRules &rules, const UnitPages &pages,

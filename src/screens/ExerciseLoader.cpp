@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "UnitTypes/AudioSamplerPage.h"
+#include "UnitTypes/Game/GamesBase.h"
 #include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PageClasses.h"
 #include "UnitTypes/PictureSamplerPage1.h"
@@ -40,6 +41,7 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
         UnitTypes::PictureSamplerPage2::registerClass();
     if (!Registry::instance().contains(UnitTypes::AudioSamplerPage::QualifiedName))
         UnitTypes::AudioSamplerPage::registerClass();
+    UnitTypes::Game::GamesBase::registerClasses();
     UnitTypes::PageClasses::registerAll();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();

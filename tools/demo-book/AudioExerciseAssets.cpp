@@ -1,4 +1,5 @@
 #include "DemoBookWriter.h"
+#include "PageVideo.h"
 
 #include "UnitTypes/AudioSamplerPage.h"
 #include "exercises/AudioButton/AudioButtonExercise.h"
@@ -78,14 +79,8 @@ void writeExtras(DemoBookWriter &writer, const Sample &sample, QList<DemoBookWri
     const QString video = QStringLiteral("assets/books/book1/videos/unit3_part%1_obj%2.mp4")
                               .arg(sample.partNo)
                               .arg(sample.objNo);
-    writer.writeVideo(video, {3, QSize(512, 290)});
-    writer.writeText(folder + QStringLiteral("video.xml"),
-                     QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<videos>\n"
-                                    "  <video isIntro=\"false\" autoPlay=\"true\" autoRewind=\"false\" hasSkin=\"false\""
-                                    " hasCaption=\"false\" addExitButton=\"true\" disableStageVideo=\"false\""
-                                    " bgColor=\"0xFFFFFF\" videoX=\"0\" videoY=\"70\" videoWidth=\"1024\""
-                                    " videoHeight=\"582\">../%1</video>\n</videos>\n")
-                         .arg(video));
+    writePageVideo(writer, video, QStringLiteral("Unit 3, part %1, object %2").arg(sample.partNo).arg(sample.objNo));
+    writer.writeText(folder + QStringLiteral("video.xml"), pageVideoDescription(video));
     const QString mainAudio = folder + QStringLiteral("obj%1.mp3").arg(sample.objNo);
     const QStringList lines = AudioSamplerPage::mainAudioLines(sample);
     if (lines.isEmpty())
