@@ -20,6 +20,7 @@ void jigsawAssets(DemoBookWriter &writer);
 void gameAssets(DemoBookWriter &writer);
 void videoSkinAssets(DemoBookWriter &writer);
 void pictureExerciseAssets1(DemoBookWriter &writer);
+void pageAssets(DemoBookWriter &writer);
 void pictureExerciseAssets2(DemoBookWriter &writer);
 void audioExerciseAssets(DemoBookWriter &writer);
 
@@ -44,6 +45,7 @@ const QList<AssetContributor> &assetContributors()
         {"pictureExercises1", &pictureExerciseAssets1},
         {"pictureExercises2", &pictureExerciseAssets2},
         {"audioExercise", &audioExerciseAssets},
+        {"pages", &pageAssets},
     };
     return contributors;
 }
