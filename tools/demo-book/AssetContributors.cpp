@@ -23,6 +23,7 @@ void pictureExerciseAssets1(DemoBookWriter &writer);
 void pageAssets(DemoBookWriter &writer);
 void pictureExerciseAssets2(DemoBookWriter &writer);
 void audioExerciseAssets(DemoBookWriter &writer);
+void toolbarAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -45,6 +46,7 @@ const QList<AssetContributor> &assetContributors()
         {"pictureExercises1", &pictureExerciseAssets1},
         {"pictureExercises2", &pictureExerciseAssets2},
         {"audioExercise", &audioExerciseAssets},
+        {"toolbar", &toolbarAssets},
         {"pages", &pageAssets},
     };
     return contributors;

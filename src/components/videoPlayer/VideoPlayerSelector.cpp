@@ -16,7 +16,7 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/StaticResets.h"
-#include "platform/video/QtVideoBackend.h"
+#include "platform/video/GstVideoBackend.h"
 
 #include <cmath>
 
@@ -39,7 +39,7 @@ std::unique_ptr<VideoBackend> makeBackend()
 {
     if (const auto &factory = backendFactory())
         return factory();
-    return std::make_unique<platform::video::QtVideoBackend>();
+    return std::make_unique<platform::video::GstVideoBackend>();
 }
 
 } // namespace
