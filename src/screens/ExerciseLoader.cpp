@@ -2,9 +2,9 @@
 
 #include "Main.h"
 #include "UnitTypes/AudioSamplerPage.h"
-#include "UnitTypes/ExerciseSamplerPage.h"
 #include "UnitTypes/KaraokeSamplerPage.h"
 #include "UnitTypes/InterimPage.h"
+#include "UnitTypes/PageClasses.h"
 #include "UnitTypes/PictureSamplerPage1.h"
 #include "UnitTypes/PictureSamplerPage2.h"
 #include "UnitTypes/PageFamilies.h"
@@ -35,8 +35,6 @@ QString ExerciseLoader::qualifiedName(const QString &unitType, int unitNo)
 
 ExerciseLoader::Registry &ExerciseLoader::registry()
 {
-    if (!Registry::instance().contains(UnitTypes::ExerciseSamplerPage::QualifiedName))
-        UnitTypes::ExerciseSamplerPage::registerClass();
     if (!Registry::instance().contains(UnitTypes::PictureSamplerPage1::QualifiedName))
         UnitTypes::PictureSamplerPage1::registerClass();
     if (!Registry::instance().contains(UnitTypes::PictureSamplerPage2::QualifiedName))
@@ -45,6 +43,7 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
         UnitTypes::KaraokeSamplerPage::registerClass();
     if (!Registry::instance().contains(UnitTypes::AudioSamplerPage::QualifiedName))
         UnitTypes::AudioSamplerPage::registerClass();
+    UnitTypes::PageClasses::registerAll();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }
