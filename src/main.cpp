@@ -6,7 +6,7 @@
 #include "platform/audio/QtAudioBackend.h"
 #include "platform/runtime/Memory.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/video/QtVideoBackend.h"
+#include "platform/video/MediaFramework.h"
 
 #include <QApplication>
 
@@ -15,7 +15,7 @@
 int main(int argc, char **argv)
 {
     platform::runtime::Memory::keepLargeBlocksApart();
-    platform::video::QtVideoBackend::prepareEnvironment();
+    platform::video::MediaFramework::startInBackground();
     QApplication app(argc, argv);
 
     platform::runtime::Runtime::instance().setDescriptor(AppDescriptor::compiledIn());

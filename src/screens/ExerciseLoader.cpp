@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "UnitTypes/KaraokeSamplerPage.h"
+#include "UnitTypes/Game/GamesBase.h"
 #include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PageClasses.h"
 #include "UnitTypes/PageFamilies.h"
@@ -35,6 +36,7 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
     if (!Registry::instance().contains(UnitTypes::KaraokeSamplerPage::QualifiedName))
         UnitTypes::KaraokeSamplerPage::registerClass();
     UnitTypes::PageClasses::registerAll();
+    UnitTypes::Game::GamesBase::registerClasses();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }

@@ -14,6 +14,7 @@
 #include "platform/video/FakeVideoBackend.h"
 #include "screens/HomeContainer.h"
 #include "toolbar/core/ToolbarMain.h"
+#include "toolbar/gadgets/VirtualKeyboardGadget.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,8 +79,8 @@ TEST_F(MainTest, LayersStandInTheirOrderOnceStartUpIsDone)
     EXPECT_EQ(main->childIndex(Main::videoSprite), 2);
     EXPECT_EQ(main->childIndex(Main::naviBarSprite), 3);
     EXPECT_EQ(main->childIndex(Main::onTopSprite), 4);
-    for (auto *layer : toolbar.upperLayers())
-        EXPECT_GT(main->childIndex(layer), 4);
+    EXPECT_EQ(main->childIndex(toolbar.blockingLayer()), 5);
+    EXPECT_EQ(main->childIndex(toolbar.keyboardGadget()), 12) << "the last of the toolbar's layers";
     EXPECT_EQ(main->childIndex(Main::touchBlocker), main->numChildren() - 1);
     EXPECT_EQ(Main::mainContainer->childIndex(Main::homeContainer), 0);
     EXPECT_EQ(Main::mainContainer->childIndex(Main::topBar), 1);

@@ -13,14 +13,17 @@ void homeAssets(DemoBookWriter &writer);
 void partAssets(DemoBookWriter &writer);
 void sectionAssets(DemoBookWriter &writer);
 void videoPageAssets(DemoBookWriter &writer);
+void videoBenchAssets(DemoBookWriter &writer);
 void exerciseAssets(DemoBookWriter &writer);
 void karaokeAssets(DemoBookWriter &writer);
 void wordToolAssets(DemoBookWriter &writer);
 void jigsawAssets(DemoBookWriter &writer);
+void gameAssets(DemoBookWriter &writer);
 void videoSkinAssets(DemoBookWriter &writer);
 void pictureExerciseAssets1(DemoBookWriter &writer);
 void pictureExerciseAssets2(DemoBookWriter &writer);
 void audioExerciseAssets(DemoBookWriter &writer);
+void toolbarAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -34,14 +37,17 @@ const QList<AssetContributor> &assetContributors()
         {"part", &partAssets},
         {"section", &sectionAssets},
         {"videoPage", &videoPageAssets},
+        {"videoBench", &videoBenchAssets},
         {"exercise", &exerciseAssets},
         {"karaoke", &karaokeAssets},
         {"wordTools", &wordToolAssets},
         {"jigsaw", &jigsawAssets},
+        {"games", &gameAssets},
         {"videoSkin", &videoSkinAssets},
         {"pictureExercises1", &pictureExerciseAssets1},
         {"pictureExercises2", &pictureExerciseAssets2},
         {"audioExercise", &audioExerciseAssets},
+        {"toolbar", &toolbarAssets},
     };
     return contributors;
 }

@@ -27,6 +27,9 @@ struct JigsawPage
 const JigsawPage jigsawPages[] = {
     {"assets/books/book1/game/3/part1/obj1/", true},
     {"assets/books/book1/game/4/part2/obj1/", false},
+    {"assets/books/book1/game/6/part3/obj1/", true},
+    {"assets/books/book1/game/7/part3/obj1/", false},
+    {"assets/books/book1/game/8/part3/obj1/", true},
 };
 
 QString startPlaces()

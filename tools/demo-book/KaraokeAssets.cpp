@@ -1,4 +1,5 @@
 #include "DemoBookWriter.h"
+#include "PageVideo.h"
 
 #include "UnitTypes/KaraokeSamplerPage.h"
 #include "exercises/ExerciseBase.h"
@@ -122,13 +123,7 @@ void writeRichExtras(DemoBookWriter &writer, const Sample &sample)
     writer.writeTexture(folder + QStringLiteral("showText.png"), panelSize);
     writer.writeTexture(folder + QStringLiteral("grammar.png"), panelSize);
     writer.writeTexture(folder + QStringLiteral("tapescript.png"), pageSize);
-    writer.writeText(folder + QStringLiteral("video.xml"),
-                     QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<videos>\n"
-                                    "  <video isIntro=\"false\" autoPlay=\"true\" autoRewind=\"false\" hasSkin=\"false\""
-                                    " hasCaption=\"false\" addExitButton=\"true\" disableStageVideo=\"false\" bgColor=\"0xFFFFFF\""
-                                    " videoX=\"0\" videoY=\"70\" videoWidth=\"1024\" videoHeight=\"582\">../%1</video>\n"
-                                    "</videos>\n")
-                         .arg(videoPath));
+    writer.writeText(folder + QStringLiteral("video.xml"), pageVideoDescription(videoPath));
     writer.writeSpokenLines(folder + QStringLiteral("obj%1.mp3").arg(sample.objNo),
                             KaraokeSamplerPage::spokenSlots(sample.kind), KaraokeSamplerPage::SlotMs);
 }
@@ -186,7 +181,7 @@ void writeSample(DemoBookWriter &writer, const Sample &sample, QList<DemoBookWri
 // page sounds spoken slot by slot so that the karaoke follows the voice.
 void karaokeAssets(DemoBookWriter &writer)
 {
-    writer.writeVideo(videoPath, {3, QSize(512, 290)});
+    writePageVideo(writer, videoPath, QStringLiteral("Karaoke"));
     QList<DemoBookWriter::SpokenSound> sounds;
     for (const Sample &sample : KaraokeSamplerPage::samples())
         writeSample(writer, sample, sounds);

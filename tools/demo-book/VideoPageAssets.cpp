@@ -143,4 +143,11 @@ void videoPageAssets(DemoBookWriter &writer)
     }
 }
 
+// The clip that the texture player's benchmark plays beside the engine alone: the page video's
+// size class of a wide 1024 by 576 picture, long enough for a steady frame rate.
+void videoBenchAssets(DemoBookWriter &writer)
+{
+    writer.writeVideo(QStringLiteral("assets/bench/videos/texture-1024x576.mp4"), {10, QSize(1024, 576)});
+}
+
 } // namespace demobook

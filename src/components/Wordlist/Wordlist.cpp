@@ -19,6 +19,7 @@
 #include "platform/runtime/StaticResets.h"
 #include "screens/HomeContainer.h"
 #include "toolbar/core/ToolbarMain.h"
+#include "toolbar/core/ToolbarPage.h"
 
 #include <algorithm>
 
@@ -217,7 +218,7 @@ void Wordlist::onCloseTriggered(Event &)
         if (auto *player = bar->audioPlayer(); player && player->deactivatedBtns())
             player->enableButtons();
     }
-    if (platform::display::Sprite *page = toolbar::core::ToolbarMain::instance().pageContainer())
+    if (auto *page = toolbar::core::ToolbarMain::instance().toolbarPage())
         page->setVisible(true);
     if (Main::homeContainer)
         Main::homeContainer->state = 6;

@@ -313,19 +313,6 @@ void ProgressiveVideoPlayer::seekSeconds(double seconds)
         _backend->seek(static_cast<qint64>(std::llround(seconds * 1000.0)));
 }
 
-// Video exercises are told apart by their class name, as the page tells its exercises apart.
-bool ProgressiveVideoPlayer::pageIsVideoExercise()
-{
-    if (!Main::homeContainer || !Main::homeContainer->bookContainer)
-        return false;
-    const auto *section = Main::homeContainer->bookContainer->sectionContainer.data();
-    const auto *unit = section ? section->unitContainer.data() : nullptr;
-    const auto *part = unit ? unit->partContainer.data() : nullptr;
-    const auto *page = part ? part->exerciseContainer.data() : nullptr;
-    const auto *exercise = page ? page->exercise() : nullptr;
-    return exercise && QString::fromLatin1(exercise->metaObject()->className()).endsWith(QLatin1String("VideoExercise"));
-}
-
 void ProgressiveVideoPlayer::unload()
 {
     if (!beginUnload())

@@ -79,7 +79,6 @@ private:
     void listenForClicks();
     void stopListeningForClicks();
     platform::display::Texture picture(const QString &name) const;
-    static bool pageIsVideoExercise();
 
     std::unique_ptr<platform::video::VideoBackend> _backend;
     QPointer<platform::display::Sprite> _layer;

@@ -4,7 +4,12 @@
 #include "controls/naviBar/NaviBar.h"
 #include "iwb/controls/navibar/NaviBarMigration.h"
 #include "iwb/media/audioPlayer/IAudioPlayer.h"
+#include "UnitTypes/UnitTypeBase.h"
+#include "screens/BookContainer.h"
 #include "screens/HomeContainer.h"
+#include "screens/PartContainer.h"
+#include "screens/SectionContainer.h"
+#include "screens/UnitContainer.h"
 
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -57,6 +62,19 @@ void VideoPlayer::restoreNaviBar()
         audio->enableButtons();
     if (bar->naviBar_video)
         bar->naviBar_video->setState(controls::naviBar::NaviBarButton::Enabled);
+}
+
+// Video exercises are told apart by their class name, as the page tells its exercises apart.
+bool VideoPlayer::pageIsVideoExercise()
+{
+    if (!Main::homeContainer || !Main::homeContainer->bookContainer)
+        return false;
+    const auto *section = Main::homeContainer->bookContainer->sectionContainer.data();
+    const auto *unit = section ? section->unitContainer.data() : nullptr;
+    const auto *part = unit ? unit->partContainer.data() : nullptr;
+    const auto *page = part ? part->exerciseContainer.data() : nullptr;
+    const auto *exercise = page ? page->exercise() : nullptr;
+    return exercise && QString::fromLatin1(exercise->metaObject()->className()).endsWith(QLatin1String("VideoExercise"));
 }
 
 } // namespace components::videoPlayer

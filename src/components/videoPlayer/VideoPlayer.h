@@ -48,6 +48,9 @@ signals:
     void unloaded();
 
 protected:
+    // The page on show holds a video exercise: its video is the page, not a tool beside it.
+    static bool pageIsVideoExercise();
+
     // Unloads once: false when an unload already ran.
     bool beginUnload();
     void endUnload();

@@ -4,9 +4,10 @@
 #include "Main.h"
 #include "Utilities/OS.h"
 #include "Utilities/Tools.h"
-#include "components/videoPlayer/DisplayListVideoPlayer.h"
+#include "components/videoPlayer/MediaFrameworkVideoPlayer/MediaFrameworkVideoPlayer.h"
 #include "components/videoPlayer/ProgressiveVideoPlayer.h"
 #include "components/videoPlayer/StageVideoPlayer/StageVideoPlayer.h"
+#include "components/videoPlayer/TextureVideoPlayer/TextureVideoPlayer.h"
 #include "components/videoPlayer/VideoPlayerType.h"
 
 #include "platform/anim/FrameClock.h"
@@ -15,7 +16,7 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/StaticResets.h"
-#include "platform/video/QtVideoBackend.h"
+#include "platform/video/GstVideoBackend.h"
 
 #include <cmath>
 
@@ -38,7 +39,7 @@ std::unique_ptr<VideoBackend> makeBackend()
 {
     if (const auto &factory = backendFactory())
         return factory();
-    return std::make_unique<platform::video::QtVideoBackend>();
+    return std::make_unique<platform::video::GstVideoBackend>();
 }
 
 } // namespace
@@ -110,13 +111,21 @@ void VideoPlayerSelector::build(const VideoPlayerSettings &settings)
                                                             _onVideoClick, _unloadVideoExercise, this);
         player = stageVideo;
         started = stageVideo->start();
+    } else if (playerCode == VideoPlayerType::MEDIA_FRAMEWORK_VIDEO_PLAYER) {
+        auto *media = new mediaFramework::MediaFrameworkVideoPlayer(
+            playerCode, _params, platform::display::Stage::current(), std::move(backend), _onExitButton,
+            _onVideoComplete, _onVideoClick, _unloadVideoExercise, this);
+        player = media;
+        started = media->start();
     } else {
-        // The other codes are served by the display-list player.
-        auto *displayList = new DisplayListVideoPlayer(playerCode, _params, platform::display::Stage::current(),
-                                                       std::move(backend), _onExitButton, _onVideoComplete,
-                                                       _onVideoClick, _unloadVideoExercise, this);
-        player = displayList;
-        started = displayList->start(path, area);
+        auto *textured = new texture::TextureVideoPlayer(playerCode, _params, platform::display::Stage::current(),
+                                                          std::move(backend), _onExitButton, _onVideoComplete,
+                                                          _onVideoClick, _unloadVideoExercise, this);
+        player = textured;
+        if (Main::videoSprite && textured->container()) {
+            Main::videoSprite->addChild(textured->container());
+            started = true;
+        }
     }
     connect(player, &VideoPlayer::failed, this, &VideoPlayerSelector::giveUp);
     // A player that unloads itself takes the selector with it.
@@ -150,6 +159,7 @@ bool VideoPlayerSelector::restoresNaviBar() const
 void VideoPlayerSelector::giveUp(const QString &reason)
 {
     Console::line(kName + QStringLiteral(", ") + reason);
+    _gaveUp = true;
     if (Main::touchBlocker)
         Main::touchBlocker->setVisible(false);
     // Later, so that the caller has taken the selector as its video player first. A caller
@@ -177,6 +187,10 @@ void VideoPlayerSelector::unload()
     platform::anim::FrameClock::instance().cancelOwner(this);
     if (_instance) {
         _instance->unload();
+        // A player that leaves the bar to the caller's own close (the texture player) failed:
+        // nobody will close it, so the bar comes back here.
+        if (_gaveUp && restoresNaviBar())
+            VideoPlayer::restoreNaviBar();
     } else {
         // No player took over the screen: the selector's own steps restore it.
         if (restoresNaviBar())
@@ -187,6 +201,11 @@ void VideoPlayerSelector::unload()
     if (Application::videoPlayer() == this)
         Application::videoPlayer().clear();
     deleteLater();
+}
+
+std::unique_ptr<VideoBackend> VideoPlayerSelector::createBackend()
+{
+    return makeBackend();
 }
 
 void VideoPlayerSelector::setBackendFactory(BackendFactory factory)

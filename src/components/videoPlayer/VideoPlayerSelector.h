@@ -49,6 +49,8 @@ public:
 
     // The engine each player is built on: the real one unless a test sets another.
     static void setBackendFactory(BackendFactory factory);
+    // A new engine of that kind, as the next player will get.
+    static std::unique_ptr<platform::video::VideoBackend> createBackend();
     // Test-only: back to the real engine.
     static void resetStatics();
 
@@ -66,6 +68,7 @@ private:
     Callback _onVideoClick;
     bool _unloadVideoExercise;
     bool _completed = false;
+    bool _gaveUp = false;
     bool _unloaded = false;
     std::shared_ptr<VideoPlayerParams> _params;
     QPointer<VideoPlayer> _instance;

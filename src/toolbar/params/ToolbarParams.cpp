@@ -1,6 +1,6 @@
 #include "toolbar/params/ToolbarParams.h"
 
-#include "ToolbarAssets.h"
+#include "ToolbarAssetsBase.h"
 
 #include "platform/display/Sprite.h"
 

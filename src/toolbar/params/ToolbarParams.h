@@ -2,6 +2,7 @@
 
 #include "toolbar/utilities/TexturesQuality.h"
 
+#include "platform/assets/AssetSet.h"
 #include "platform/display/Sprite.h"
 
 #include <QPointer>
@@ -12,13 +13,14 @@
 #include <optional>
 #include <variant>
 
-class ToolbarAssets;
+class ToolbarAssetsBase;
 
 namespace toolbar::params {
 
-// Where the toolbar's assets come from: its built-in set, a folder under the program folder, or
-// a list of sources for an asset queue.
-using ToolbarAssetSource = std::variant<std::shared_ptr<ToolbarAssets>, QString, QStringList>;
+// Where the toolbar's assets come from: an asset provider (the built-in set), or what an asset
+// queue loads: a folder or file under the program folder, a list of paths, or a set of files.
+using ToolbarAssetSource =
+    std::variant<std::shared_ptr<ToolbarAssetsBase>, QString, QStringList, platform::assets::AssetSet>;
 
 // The toolbar's start-up parameters, fixed at construction.
 class ToolbarParams
@@ -45,7 +47,7 @@ public:
     // Where the page layer goes among the host's children; -1 puts it on top.
     int pageAboveChildIndex() const { return _pageAboveChildIndex; }
     const ToolbarAssetSource &assets() const { return _assets; }
-    // Program font names that the toolbar's texts use.
+    // The embedded fonts (program font names) that the toolbar's texts use.
     const QStringList &fonts() const { return _fonts; }
     const QString &fontName() const { return _fontName; }
     const QString &language() const { return _language; }

@@ -70,9 +70,9 @@ TEST_F(PartContainerChainTest, AGamePartIsHiddenUntilItsPageClassIsFound)
     EXPECT_TRUE(part->isVisible());
     EXPECT_EQ(_home->objNo, 1);
     EXPECT_EQ(_home->objsNo, 1);
-    auto *page = qobject_cast<UnitTypes::InterimPage *>(part->exerciseContainer.data());
+    const auto *page = part->exerciseContainer.data();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->className(), QStringLiteral("UnitTypes.Game.Game4"));
+    EXPECT_EQ(page->name(), QStringLiteral("UnitTypes.Game::Game4"));
     EXPECT_TRUE(consoleContains(QStringLiteral("GAME")));
     EXPECT_EQ(_bar->listenerCalls, QList<bool>{false}) << "the page state's refresh gives the bar back";
 }

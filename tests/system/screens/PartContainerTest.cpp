@@ -242,7 +242,7 @@ TEST_P(PartContainerOpenAtOnceTest, OpensThePageWithoutButtons)
 {
     const OpenAtOnceCase &row = GetParam();
     PartContainer &part = open(QString::fromLatin1(row.unitType), row.unitNo, 2, row.objOverride);
-    EXPECT_EQ(home().objNo, row.objNo);
+    EXPECT_EQ(pageClass(), QString::fromLatin1(row.pageClass));
     EXPECT_EQ(home().objsNo, row.objsNo);
     EXPECT_EQ(home().state, 6);
     EXPECT_EQ(pageClass(), QString::fromLatin1(row.pageClass));

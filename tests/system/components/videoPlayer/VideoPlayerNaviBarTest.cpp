@@ -89,12 +89,15 @@ TEST_F(VideoPlayerNaviBarFixture, APageVideoHoldsTheBarUntilItsPlayerUnloadsOnce
     EXPECT_TRUE(bar().audioPlayer()->deactivatedBtns());
     EXPECT_EQ(Main::videoSprite->numChildren(), 1);
 
+    // The texture player leaves the bar to the close that the video button makes.
     player->unload();
     EXPECT_FALSE(Main::touchBlocker->isVisible());
     EXPECT_TRUE(Application::videoPlayer().isNull());
+    EXPECT_EQ(Main::videoSprite->numChildren(), 0);
+    EXPECT_EQ(bar().naviBar_video->state(), QLatin1String("pressed"));
+    bar().videoHandle();
     EXPECT_EQ(bar().naviBar_video->state(), QLatin1String("enabled"));
     EXPECT_FALSE(bar().audioPlayer()->deactivatedBtns());
-    EXPECT_EQ(Main::videoSprite->numChildren(), 0);
 
     // Leaving the page later reaches the same player again: nothing more happens.
     bar().audioPlayer()->disableButtons();

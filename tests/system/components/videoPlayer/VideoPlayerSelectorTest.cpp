@@ -1,6 +1,6 @@
 #include "components/videoPlayer/VideoPlayerSelector.h"
 
-#include "components/videoPlayer/DisplayListVideoPlayer.h"
+#include "components/videoPlayer/TextureVideoPlayer/TextureVideoPlayer.h"
 
 #include "Application.h"
 #include "Main.h"
@@ -24,8 +24,8 @@ constexpr qint64 kIntroLengthMs = 3000;
 
 platform::video::VideoBackend *backendOf(VideoPlayerSelector *selector)
 {
-    auto *player = qobject_cast<components::videoPlayer::DisplayListVideoPlayer *>(selector->instance());
-    return player ? player->backend() : nullptr;
+    auto *player = qobject_cast<components::videoPlayer::texture::TextureVideoPlayer *>(selector->instance());
+    return player ? player->netStream() : nullptr;
 }
 
 QDomDocument introDescription(const QString &videoText = QStringLiteral("../assets/videos/intro.flv"))
@@ -307,7 +307,8 @@ TEST_F(VideoPlayerSelectorTest, OnlyTheProgressiveAndTexturePlayersTakeTheViewpo
         Main::touchBlockerRectangle(QRectF(0, 0, 1024, 768));
         const QPointer<VideoPlayerSelector> selector =
             new VideoPlayerSelector(pageDescription(), oneSetting(QStringLiteral("LNX"), code, code));
-        EXPECT_TRUE(Main::touchBlocker->isVisible());
+        // Its own flag: the media framework player may set the whole layer aside.
+        EXPECT_TRUE(Main::touchBlocker->isVisibleTo(Main::touchBlocker->parentItem()));
         EXPECT_EQ(Main::touchBlocker->bounds(nullptr), rectangle) << code.toStdString();
         selector->unload();
         EXPECT_FALSE(Main::touchBlocker->isVisible());

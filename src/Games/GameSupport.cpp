@@ -1,0 +1,92 @@
+#include "Games/GameSupport.h"
+
+#include "Main.h"
+#include "controls/naviBar/NaviBarButton.h"
+#include "iwb/controls/navibar/NaviBarMigration.h"
+#include "iwb/media/audioPlayer/IAudioPlayer.h"
+#include "screens/HomeContainer.h"
+
+#include "platform/anim/FrameClock.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/SoundChannel.h"
+#include "platform/display/DisplayObject.h"
+
+#include <QColor>
+#include <QPointer>
+
+namespace Games {
+
+using platform::display::TouchPhase;
+
+std::optional<GameSupport::Tap> GameSupport::processTouch(const platform::display::TouchEvent &event,
+                                                          const platform::display::DisplayObject *sender)
+{
+    try {
+        const platform::display::Touch *touch = event.touch(sender, TouchPhase::Ended);
+        if (!touch)
+            return std::nullopt;
+        return Tap{*touch, touch->tapCount != 1};
+    } catch (...) {
+        return std::nullopt;  // a failing test counts as no tap
+    }
+}
+
+void GameSupport::glow(platform::display::DisplayObject *object, quint32 color, double blur, double strength)
+{
+    if (!object)
+        return;
+    platform::display::GlowFilter filter;
+    filter.color = QColor::fromRgb(color & 0xFFFFFF);
+    filter.blur = blur;
+    filter.strength = strength;
+    object->setFilter(filter);
+}
+
+void GameSupport::removeGlow(platform::display::DisplayObject *object)
+{
+    if (object)
+        object->setFilter(std::monostate{});
+}
+
+platform::audio::SoundChannel *GameSupport::playThen(const platform::audio::Sound &sound, QObject *owner,
+                                                     std::function<bool()> alive, std::function<void()> onEnd,
+                                                     double volume)
+{
+    auto finish = [owner = QPointer<QObject>(owner), alive, onEnd] {
+        if (owner && (!alive || alive()) && onEnd)
+            onEnd();
+    };
+    platform::audio::SoundChannel *channel =
+        sound.isValid() ? platform::audio::Audio::play(sound, 0, 0, volume) : nullptr;
+    if (!channel) {
+        platform::anim::FrameClock::instance().delayedCall(owner, 0, finish);
+        return nullptr;
+    }
+    QObject::connect(channel, &platform::audio::SoundChannel::completed, owner, finish);
+    return channel;
+}
+
+void GameSupport::stop(platform::audio::SoundChannel *channel)
+{
+    if (channel)
+        channel->stop();
+}
+
+iwb::controls::navibar::NaviBarMigration *GameSupport::naviBar()
+{
+    return Main::homeContainer ? Main::homeContainer->naviBar.data() : nullptr;
+}
+
+void GameSupport::disableWordlistButton()
+{
+    if (auto *bar = naviBar(); bar && bar->naviBar_wordlist)
+        bar->naviBar_wordlist->setState(QStringLiteral("disabled"));
+}
+
+void GameSupport::stopBarAudio()
+{
+    if (auto *bar = naviBar(); bar && bar->audioPlayer())
+        bar->audioPlayer()->stopAudio();
+}
+
+} // namespace Games

@@ -1,0 +1,150 @@
+#include "toolbar/params/TextParams.h"
+
+#include "Params/TextParams.h"
+#include "toolbar/utilities/XMLTools.h"
+
+#include "platform/controls/Label.h"
+#include "platform/display/Button.h"
+#include "platform/display/FontRegistry.h"
+#include "platform/display/TextField.h"
+
+#include <cmath>
+
+namespace toolbar::params {
+
+namespace {
+
+using platform::display::HorizontalAlign;
+using toolbar::utilities::XMLTools;
+
+QColor colourOf(quint32 rgb)
+{
+    return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF));
+}
+
+HorizontalAlign alignmentOf(const QString &align)
+{
+    if (align == QLatin1String("left"))
+        return HorizontalAlign::Left;
+    if (align == QLatin1String("right"))
+        return HorizontalAlign::Right;
+    return HorizontalAlign::Center;
+}
+
+double orZero(double value)
+{
+    return std::isnan(value) ? 0 : value;
+}
+
+} // namespace
+
+TextParams::TextParams(int id, const QString &text, double x, double y, double width, double height,
+                       const QString &fontName, int fontSize, quint32 fontColor, bool fontBold, const QString &align,
+                       bool isHTML, const QString &name, double rotation, const QString &filters)
+    : DisplayObjectParams(x, y, width, height, name, rotation), _id(id), _text(text), _fontName(fontName),
+      _fontSize(fontSize), _fontColor(fontColor), _fontBold(fontBold), _align(align), _isHTML(isHTML),
+      _filters(filters)
+{
+}
+
+TextParams TextParams::fromXML(const QDomElement &element)
+{
+    const auto attribute = [&element](const char *name) { return element.attribute(QString::fromLatin1(name)); };
+    const auto real = [&attribute](const char *name) { return XMLTools::readReal(attribute(name)); };
+    const auto whole = [&attribute](const char *name) { return XMLTools::toInt(XMLTools::readWhole(attribute(name))); };
+    const double rotation = real("rotation");
+    return TextParams(whole("id"), element.text(), real("x"), real("y"), real("width"), real("height"),
+                      attribute("fontName"), whole("fontSize"), static_cast<quint32>(whole("fontColor")),
+                      XMLTools::truthOf(element, QStringLiteral("fontBold")), attribute("align"),
+                      XMLTools::truthOf(element, QStringLiteral("isHTML")), attribute("name"),
+                      std::isnan(rotation) ? 0 : rotation, attribute("filters"));
+}
+
+QList<TextParams> TextParams::VectorfromXML(const QList<QDomElement> &elements)
+{
+    QList<TextParams> records;
+    for (const QDomElement &element : elements)
+        for (QDomElement child = element.firstChildElement(QStringLiteral("Text")); !child.isNull();
+             child = child.nextSiblingElement(QStringLiteral("Text")))
+            records.append(fromXML(child));
+    return records;
+}
+
+platform::display::TextField *TextParams::toDisplayTextField()
+{
+    // The application's text record builds its fields the same way: pivot, shrinking box, HTML,
+    // alignment (centred when none is given) and the effect.
+    ::Params::TextParams shared(_id, _text, _x, _y, _width, _height, _fontName, _fontSize, _fontColor, _fontBold,
+                                _align, _isHTML, _name, _rotation, _filters);
+    platform::display::TextField *field = shared.assignToDisplayObject();
+    _width = shared.width();
+    _height = shared.height();
+    return field;
+}
+
+platform::controls::Label *TextParams::toTextRenderer()
+{
+    platform::controls::LabelTheme theme;
+    theme.format.fontName = _fontName;
+    theme.format.size = _fontSize;
+    theme.format.color = colourOf(_fontColor);
+    theme.format.bold = _fontBold;
+    theme.format.align = alignmentOf(_align);
+    auto *label = new platform::controls::Label(_text, orZero(_width), orZero(_height), theme);
+    label->setName(QString::number(_id));
+    label->setHtml(_isHTML);
+    toDisplayObject(*label);
+    if (const QList<platform::display::Filter> effects = getFilters(_filters); !effects.isEmpty())
+        label->setFilter(effects.constFirst());
+    return label;
+}
+
+platform::display::TextField *TextParams::toNativeTextField() const
+{
+    platform::display::TextFormat format;
+    format.fontName = _fontName;
+    format.size = _fontSize;
+    format.color = colourOf(_fontColor);
+    format.bold = _fontBold;
+    format.align = alignmentOf(_align);
+    // A record without a size or place gives an empty box at the origin rather than a box of
+    // not-a-number points.
+    auto *field = new platform::display::TextField(orZero(_width), orZero(_height), {}, format);
+    field->setName(QString::number(_id));
+    field->setXY(orZero(_x), orZero(_y));
+    field->setHtml(true);
+    field->setText(_text);
+    if (const QList<platform::display::Filter> effects = getFilters(_filters); !effects.isEmpty())
+        field->setFilter(effects.constFirst());
+    return field;
+}
+
+void TextParams::applyToButton(platform::display::Button &button) const
+{
+    button.setTextBounds(QRectF(orZero(_x), orZero(_y), orZero(_width), orZero(_height)));
+    button.setFont(platform::display::FontRegistry::font(_fontName, _fontSize, _fontBold));
+    button.setTextColor(colourOf(_fontColor));
+}
+
+void TextParams::assignToDisplayObject()
+{
+    _displayObject = toDisplayTextField();
+}
+
+QList<platform::display::Filter> TextParams::getFilters(const QString &filters)
+{
+    if (filters.isEmpty())
+        return {};
+    return ::Params::TextParams::getFilters(filters);
+}
+
+QString TextParams::toString() const
+{
+    return QStringLiteral("text:") + _text + QStringLiteral(", fontName:") + _fontName + QStringLiteral(", fontSize:")
+           + QString::number(_fontSize) + QStringLiteral(", fontColor:") + QString::number(_fontColor)
+           + QStringLiteral(", fontBold:") + truth(_fontBold) + QStringLiteral(", align:") + _align
+           + QStringLiteral(", isHTML:") + truth(_isHTML) + QStringLiteral(", id:") + QString::number(_id)
+           + QStringLiteral(",filters:") + _filters + QStringLiteral(", ") + DisplayObjectParams::toString();
+}
+
+} // namespace toolbar::params
