@@ -18,8 +18,7 @@ struct MadeExercise
     std::function<void()> afterAdd;
 };
 
-// Creates the exercise of a record and calls its setters in the order its type requires; none
-// when the type's class is not in the program.
+// Creates the exercise of a record and calls its setters in the order its type requires.
 MadeExercise makeExercise(const ExerciseCase &exercise);
 
 } // namespace UnitTypes

@@ -57,20 +57,16 @@ const PageCase *PageBuilder::find(const PageRules &rules, const UnitPages &pages
     return found;
 }
 
-bool PageBuilder::addExercise(UnitTypeBase &page, const ExerciseCase &exercise)
+void PageBuilder::addExercise(UnitTypeBase &page, const ExerciseCase &exercise)
 {
-    MadeExercise made = makeExercise(exercise);
-    if (!made.object) {
-        Console::line(MissingTypeLine + exerciseTypeName(exercise.settings));
-        return false;
-    }
+    const MadeExercise made = makeExercise(exercise);
     page.addChild(made.object);
     if (made.afterAdd)
         made.afterAdd();
-    return true;
 }
 
-void PageBuilder::build(UnitTypeBase &page, const PageRules &rules, const UnitPages &pages)
+void PageBuilder::build(UnitTypeBase &page, const PageRules &rules, const UnitPages &pages,
+                        const std::function<void()> &beforeExercises)
 {
     const screens::HomeContainer *home = Main::homeContainer;
     const int part = home ? home->partNo : 0;
@@ -85,6 +81,8 @@ void PageBuilder::build(UnitTypeBase &page, const PageRules &rules, const UnitPa
             Console::line(error);
         return;
     }
+    if (beforeExercises)
+        beforeExercises();
     // Each exercise is added before the next is created, so the last one added is the page's own.
     for (const ExerciseCase &exercise : chosen->exercises)
         addExercise(page, exercise);

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace UnitTypes {
 
 class UnitTypeBase;
@@ -20,11 +22,11 @@ public:
 
     static inline const QString LoadErrorSuffix = QStringLiteral(" Exercise Load Error !!!");
     static inline const QString EntryVerb = QStringLiteral(", loading exercise : ");
-    // A type whose class is not in the program yet: the case stays in the table, the page opens.
-    static inline const QString MissingTypeLine = QStringLiteral("PageBuilder, exercise type not available : ");
 
-    // Builds onto `page` the case of `pages` for the navigation position under `rules`.
-    static void build(UnitTypeBase &page, const PageRules &rules, const UnitPages &pages);
+    // Builds onto `page` the case of `pages` for the navigation position under `rules`;
+    // `beforeExercises` runs once a case is chosen, before its first exercise is created.
+    static void build(UnitTypeBase &page, const PageRules &rules, const UnitPages &pages,
+                      const std::function<void()> &beforeExercises = {});
 
     // The case for a part and object, or none; `errorLine` gets the console line for none (empty
     // when the family writes none).
@@ -32,8 +34,8 @@ public:
                                 QString *errorLine = nullptr);
 
     // Creates one exercise or game, applies its settings in its type's order and adds it to the
-    // page. False when the type is not available.
-    static bool addExercise(UnitTypeBase &page, const ExerciseCase &exercise);
+    // page.
+    static void addExercise(UnitTypeBase &page, const ExerciseCase &exercise);
 
     // The notification list and text of a constructor.
     static const components::NotificationList &videoNotification();

@@ -1,7 +1,6 @@
 #include "screens/ExerciseLoader.h"
 
 #include "Main.h"
-#include "UnitTypes/KaraokeSamplerPage.h"
 #include "UnitTypes/Game/GamesBase.h"
 #include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PageClasses.h"
@@ -33,10 +32,8 @@ QString ExerciseLoader::qualifiedName(const QString &unitType, int unitNo)
 
 ExerciseLoader::Registry &ExerciseLoader::registry()
 {
-    if (!Registry::instance().contains(UnitTypes::KaraokeSamplerPage::QualifiedName))
-        UnitTypes::KaraokeSamplerPage::registerClass();
-    UnitTypes::PageClasses::registerAll();
     UnitTypes::Game::GamesBase::registerClasses();
+    UnitTypes::PageClasses::registerAll();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }

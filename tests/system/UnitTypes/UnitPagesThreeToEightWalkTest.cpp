@@ -180,17 +180,16 @@ protected:
             << at;
         EXPECT_FALSE(consoleContains(UnitTypes::PageBuilder::LoadErrorSuffix)) << at;
 
-        // The exercises in the order of the book, each presented on its folder. A type whose class
-        // the program does not hold yet is named on the console and left out of the page.
+        // The exercises in the order of the book, each presented on its folder where the demo book
+        // holds one (a game without its data file has nothing to present).
+        const bool folderExists = QDir(QStringLiteral(EBOOK_PROGRAM_DIR))
+                                      .exists(exercises::ExerciseBase::BooksFolder
+                                              + QStringLiteral("1/unit/%1/part%2/obj%3").arg(row.unit).arg(row.part).arg(obj));
         QStringList expected;
         for (QString shortName : built) {
             if (shortName.endsWith(QLatin1Char('v')))
                 shortName.chop(1);
-            const QString type = typeNames().value(shortName);
-            if (consoleContains(UnitTypes::PageBuilder::MissingTypeLine + type))
-                ++_typesNotAvailable;
-            else
-                expected.append(type);
+            expected.append(typeNames().value(shortName));
         }
         QList<QPointer<DisplayObject>> parts{page};
         ASSERT_EQ(page->exercisesArray().size(), expected.size()) << at;
@@ -201,12 +200,12 @@ protected:
             EXPECT_TRUE(QString::fromLatin1(exercise->metaObject()->className())
                             .endsWith(QStringLiteral("::") + expected.at(k)))
                 << at << ": " << exercise->metaObject()->className();
-            EXPECT_TRUE(waitUntil([exercise] { return exercise->isPresented(); })) << at << " exercise " << k + 1;
+            if (folderExists) {
+                EXPECT_TRUE(waitUntil([exercise] { return exercise->isPresented(); })) << at << " exercise " << k + 1;
+            }
             parts.append(exercise);
         }
-        if (!expected.isEmpty()) {
-            EXPECT_EQ(page->exercise(), page->exercisesArray().constLast().data()) << at;
-        }
+        EXPECT_EQ(page->exercise(), page->exercisesArray().constLast().data()) << at;
 
         const controls::TopBar *topBar = Main::topBar;
         ASSERT_NE(topBar, nullptr);
@@ -227,8 +226,6 @@ protected:
         EXPECT_EQ(audio().plays().size(), plays) << at;
         EXPECT_FALSE(consoleContains(QStringLiteral("error."))) << at;
     }
-
-    int _typesNotAvailable = 0;
 };
 
 TEST_P(UnitPagesWalk, EveryObjectOpensFromItsPartScreenAndLeavesNothingBehind)
@@ -263,7 +260,6 @@ TEST_P(UnitPagesWalk, EveryObjectOpensFromItsPartScreenAndLeavesNothingBehind)
         ASSERT_NO_FATAL_FAILURE(tapBack());
         ASSERT_NO_FATAL_FAILURE(settleAt(4));
     }
-    RecordProperty("typesNotAvailable", _typesNotAvailable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, UnitPagesWalk, ::testing::Range(3, 9),
