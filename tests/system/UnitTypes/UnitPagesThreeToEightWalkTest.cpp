@@ -180,11 +180,10 @@ protected:
             << at;
         EXPECT_FALSE(consoleContains(UnitTypes::PageBuilder::LoadErrorSuffix)) << at;
 
-        // The exercises in the order of the book, each presented on its folder where the demo book
-        // holds one (a game without its data file has nothing to present).
-        const bool folderExists = QDir(QStringLiteral(EBOOK_PROGRAM_DIR))
-                                      .exists(exercises::ExerciseBase::BooksFolder
-                                              + QStringLiteral("1/unit/%1/part%2/obj%3").arg(row.unit).arg(row.part).arg(obj));
+        // The exercises in the order of the book, each presented on its folder; the classroom games
+        // build their own way, with their own tests of what they read.
+        const QStringList games{QStringLiteral("MemoryCards"), QStringLiteral("ChoosingGame"),
+                                QStringLiteral("SnakesAndLadders"), QStringLiteral("Puzzle")};
         QStringList expected;
         for (QString shortName : built) {
             if (shortName.endsWith(QLatin1Char('v')))
@@ -200,12 +199,17 @@ protected:
             EXPECT_TRUE(QString::fromLatin1(exercise->metaObject()->className())
                             .endsWith(QStringLiteral("::") + expected.at(k)))
                 << at << ": " << exercise->metaObject()->className();
-            if (folderExists) {
+            if (!games.contains(expected.at(k))) {
                 EXPECT_TRUE(waitUntil([exercise] { return exercise->isPresented(); })) << at << " exercise " << k + 1;
             }
             parts.append(exercise);
         }
         EXPECT_EQ(page->exercise(), page->exercisesArray().constLast().data()) << at;
+        if (!games.contains(expected.constFirst())) {
+            EXPECT_FALSE(consoleContains(QStringLiteral("not found :")))
+                << at << ", the demo book holds what the page reads:\n"
+                << consoleLines().join(QLatin1Char('\n')).toStdString();
+        }
 
         const controls::TopBar *topBar = Main::topBar;
         ASSERT_NE(topBar, nullptr);
