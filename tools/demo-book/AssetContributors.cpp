@@ -48,8 +48,8 @@ const QList<AssetContributor> &assetContributors()
         {"pictureExercises2", &pictureExerciseAssets2},
         {"audioExercise", &audioExerciseAssets},
         {"toolbar", &toolbarAssets},
-        {"pages", &pageAssets},
         {"keyboardDocuments", &keyboardDocumentAssets},
+        {"pages", &pageAssets},
     };
     return contributors;
 }
