@@ -1,12 +1,9 @@
 #include "screens/ExerciseLoader.h"
 
 #include "Main.h"
-#include "UnitTypes/AudioSamplerPage.h"
 #include "UnitTypes/Game/GamesBase.h"
 #include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PageClasses.h"
-#include "UnitTypes/PictureSamplerPage1.h"
-#include "UnitTypes/PictureSamplerPage2.h"
 #include "UnitTypes/PageFamilies.h"
 #include "Utilities/Tools.h"
 #include "screens/HomeContainer.h"
@@ -35,12 +32,6 @@ QString ExerciseLoader::qualifiedName(const QString &unitType, int unitNo)
 
 ExerciseLoader::Registry &ExerciseLoader::registry()
 {
-    if (!Registry::instance().contains(UnitTypes::PictureSamplerPage1::QualifiedName))
-        UnitTypes::PictureSamplerPage1::registerClass();
-    if (!Registry::instance().contains(UnitTypes::PictureSamplerPage2::QualifiedName))
-        UnitTypes::PictureSamplerPage2::registerClass();
-    if (!Registry::instance().contains(UnitTypes::AudioSamplerPage::QualifiedName))
-        UnitTypes::AudioSamplerPage::registerClass();
     UnitTypes::Game::GamesBase::registerClasses();
     UnitTypes::PageClasses::registerAll();
     UnitTypes::InterimPage::registerMissing();

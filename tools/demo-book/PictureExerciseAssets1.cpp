@@ -3,7 +3,6 @@
 #include "DemoBookWriter.h"
 #include "NamePicture.h"
 
-#include "UnitTypes/PictureSamplerPage1.h"
 #include "exercises/DragAndDropPictures/DragAndDropPicturesExercise.h"
 #include "exercises/ExerciseBase.h"
 #include "exercises/Matching/MatchingExercise.h"
@@ -19,9 +18,6 @@
 namespace demobook {
 
 namespace {
-
-using UnitTypes::PictureSamplerPage1;
-using Kind = PictureSamplerPage1::Kind;
 
 // How a region is drawn: its name picture, cut to a shape so that part of it is transparent.
 enum class Shape { Plain, Holed, Round, Frame };
@@ -150,54 +146,13 @@ void writeSharedFolders(DemoBookWriter &writer)
                      checkButtonFrames(DragAndDropPicturesExercise::CheckButtonPrefix, QSize(30, 30)));
 }
 
-QString objectFolder(const PictureSamplerPage1::Sample &sample)
-{
-    return exercises::ExerciseBase::BooksFolder +
-           QStringLiteral("1/unit/4/part%1/obj%2/").arg(sample.partNo).arg(sample.objNo);
-}
-
-void writeSample(DemoBookWriter &writer, const PictureSamplerPage1::Sample &sample)
-{
-    if (sample.folder == PictureSamplerPage1::Folder::Missing)
-        return;
-    const QString folder = objectFolder(sample);
-    const QString prefix = PictureSamplerPage1::filesPrefix(sample.kind);
-    if (sample.pictures) {
-        writer.writeTexture(folder + prefix + QStringLiteral("rubrik.png"), PictureSamplerPage1::RubrikSize);
-        writer.writeTexture(folder + prefix + QStringLiteral("BG.png"), PictureSamplerPage1::BackgroundSize);
-    }
-    if (sample.folder == PictureSamplerPage1::Folder::Rich) {
-        writer.writeTexture(folder + QStringLiteral("showText.png"), QSize(900, 1200));
-        writer.writeTexture(folder + QStringLiteral("grammar.png"), QSize(900, 1200));
-        writer.writeSpokenSound(folder + QStringLiteral("obj%1.mp3").arg(sample.objNo),
-                                QStringLiteral("Listen to object %1.").arg(sample.objNo));
-    }
-    if (sample.kind == Kind::ShowAnswer) {
-        for (int item = 1; item <= PictureSamplerPage1::ShowAnswerItems; ++item)
-            writer.writeTexture(folder + exercises::ShowAnswer::ShowAnswerPicturesExercise::PicturePrefix +
-                                    QString::number(item) + QStringLiteral(".png"),
-                                PictureSamplerPage1::ShowAnswerPictureSize);
-    }
-    if (sample.kind == Kind::DragAndDrop || sample.kind == Kind::DragAndDropCopies) {
-        QList<ShapedRegion> regions;
-        for (int picture = 0; picture < PictureSamplerPage1::dragPictures(sample.kind); ++picture)
-            regions.append({prefix + QStringLiteral("drag_") + QString::number(picture),
-                            PictureSamplerPage1::DragPictureSize, Shape::Holed});
-        regions.append({prefix + QStringLiteral("drop_0"), PictureSamplerPage1::DragPictureSize, Shape::Plain});
-        writeShapedAtlas(writer, folder + prefix + QStringLiteral("atlas"), regions);
-    }
-}
-
 } // namespace
 
-// The shared folders of the matching, multiple-choice, show-answer and drag-and-drop types, and
-// the object folders of the fourth unit's sampler page: markers with transparent corners, pictures
-// with transparent holes, several copies of one picture, and one folder left out.
+// The shared folders of the matching, multiple-choice, show-answer and drag-and-drop types:
+// markers with transparent corners and the check buttons' looks.
 void pictureExerciseAssets1(DemoBookWriter &writer)
 {
     writeSharedFolders(writer);
-    for (const PictureSamplerPage1::Sample &sample : PictureSamplerPage1::samples())
-        writeSample(writer, sample);
 }
 
 } // namespace demobook

@@ -86,12 +86,13 @@ protected:
         tap(entry.x, entry.y, tapCount);
     }
 
+    // The name the page was created by: an interim page keeps it, a real page's own name is its
+    // package and class ("UnitTypes.Unit::Unit6").
     QString pageClass() const
     {
-        // An interim page names its class; a real page's display name is "UnitTypes.Game::Game4".
-        if (auto *interim = qobject_cast<UnitTypes::InterimPage *>(_part->exerciseContainer.data()))
-            return interim->className();
         const UnitTypes::UnitTypeBase *page = _part->exerciseContainer.data();
+        if (const auto *interim = qobject_cast<const UnitTypes::InterimPage *>(page))
+            return interim->className();
         return page ? QString(page->name()).replace(QStringLiteral("::"), QStringLiteral(".")) : QString();
     }
 
