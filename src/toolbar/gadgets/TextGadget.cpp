@@ -31,10 +31,9 @@ TextGadget::TextGadget(const QRectF &rectangle)
     _textInput->setMultiline(true);
     _textInput->setWordWrap(true);
     _selectedContainer->addChild(_textInput);
-    // The font bar has chosen nothing before it is first shown: the box then takes its defaults
-    // when it is selected.
-    setFontColour(QStringLiteral("fontColour12"));
-    setFontBackgroundColour(kTransparentBackground);
+    // Before the font bar was first shown these are the defaults it would give the box.
+    setFontColour(overlay::tools::option(QStringLiteral("defaultFontColour")));
+    setFontBackgroundColour(overlay::tools::option(QStringLiteral("defaultFontBackgroundColour")));
     const params::ToolbarParams *params = core::ToolbarMain::toolbarParams();
     if (params && params->aLetterReplacement())
         _textInput->addEventListener(platform::display::EventType::Change, this, &TextGadget::onTextChanged);
@@ -113,6 +112,10 @@ void TextGadget::selectGadget(bool selected)
 {
     _textInput->setEditable(selected);
     if (selected) {
+        const quint32 textColour = _textInput->format().color.rgb() & 0xFFFFFF;
+        overlay::tools::markFontChoices(
+            textColour ? OverlayGadgets::value2id(textColour, OverlayGadgets::FONT_COLOUR) : std::nullopt,
+            OverlayGadgets::value2id(_backgroundColor, OverlayGadgets::FONT_BACKGROUND_COLOUR));
         redrawBackground(false);
         _selectedContainer->addChild(_background);
         _selectedContainer->addChild(_selectedBorder);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace toolbar::core {
 class ToolbarPage;
 }
@@ -35,9 +37,13 @@ QString selectedTool();
 void selectTool(const QString &tool);
 
 // The option ids last chosen per tool: "defaultPencilWeight", "defaultPencilColor",
-// "defaultMarkerWeight", "defaultMarkerColor", "defaultEraserWeight", "defaultMarker2Color".
+// "defaultMarkerWeight", "defaultMarkerColor", "defaultEraserWeight", "defaultMarker2Color",
+// "defaultFontColour", "defaultFontBackgroundColour".
 // Where none was chosen, the tool bar's own start choices.
 QString option(const QString &name);
+
+// Marks a text box's own colours on the font bar without applying them back to the box.
+void markFontChoices(const std::optional<QString> &fontColour, const std::optional<QString> &backgroundColour);
 
 // The page shown and the overlay the tools act on; none between pages.
 core::ToolbarPage *toolbarPage();
