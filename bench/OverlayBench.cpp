@@ -7,6 +7,7 @@
 #include "platform/display/VectorShape.h"
 #include "toolbar/overlay/Overlay.h"
 #include "toolbar/overlay/OverlayCanvas.h"
+#include "toolbar/overlay/OverlayGadgets.h"
 
 #include <QImage>
 #include <QPainter>
@@ -46,6 +47,8 @@ struct Page
         platform::console::Console::startCapture(false);
         overlay = new Overlay(width, height, 0, height);
         stage.addChild(overlay);
+        // As the pencil routes touches: to the canvas only.
+        overlay->gadgets()->setTouchable(false);
         QRandomGenerator random(7);
         for (int i = 0; i < strokes; ++i) {
             auto *shape = new VectorShape;
@@ -90,6 +93,9 @@ void BM_AddStrokePoint(benchmark::State &state)
         platform::console::Console::clearCaptured();
     }
     touches.ended(QPointF(100, 300));
+    // Guards the measurement itself: the moves must have drawn.
+    if (page.overlay->allObjectsAvailable <= state.range(0))
+        state.SkipWithError("the touches drew no stroke");
 }
 BENCHMARK(BM_AddStrokePoint)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
