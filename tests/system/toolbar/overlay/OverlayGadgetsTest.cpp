@@ -9,6 +9,7 @@
 #include "toolbar/gadgets/HideGadget.h"
 #include "toolbar/gadgets/ShowGadget.h"
 #include "toolbar/gadgets/TextGadget.h"
+#include "toolbar/gadgets/TimerGadget.h"
 #include "toolbar/gadgets/UrlGadget.h"
 
 namespace {
@@ -138,6 +139,20 @@ TEST_F(OverlayGadgetsTest, SelectionSwitchesToTheGadgetsEditingToolAndStylesReac
     // A tap on empty drawing area with an editing tool deselects.
     tapOnLayer({700, 400});
     EXPECT_EQ(layer()->selectedGadget(), nullptr);
+}
+
+TEST_F(OverlayGadgetsTest, AFloatingGadgetTouchedLastIsSelectedByTheNextTapOnThePage)
+{
+    toolbar::core::ToolbarMain::instance().showTimer(true);
+    toolbar::gadgets::TimerGadget *timer = toolbar::core::ToolbarMain::instance().timerGadget();
+    timer->selectGadget(false);
+    selectTool(QStringLiteral("GenericEdit"));
+    // The timer stands outside the layer: the tap on it alone selects nothing.
+    tap(850, 150);
+    EXPECT_FALSE(timer->gadgetSelected);
+    tapOnLayer({300, 300});
+    EXPECT_TRUE(timer->gadgetSelected);
+    EXPECT_EQ(layer()->selectedGadget(), timer);
 }
 
 TEST_F(OverlayGadgetsTest, ColourIdsAndValuesLookEachOtherUp)
