@@ -4,6 +4,7 @@
 #include "platform/display/VectorShape.h"
 #include "toolbar/core/ToolbarMain.h"
 #include "toolbar/gadgets/GadgetTitles.h"
+#include "toolbar/gadgets/keyboard/VirtualKeyboard.h"
 #include "toolbar/overlay/OverlayGadgets.h"
 #include "toolbar/overlay/ToolSelection.h"
 #include "toolbar/params/ToolbarParams.h"
@@ -54,6 +55,13 @@ void TextGadget::onTextChanged(platform::display::Event &event)
     _textInput->setText(text);
     _textInput->setCaretPosition(caret);
     _replacing = false;
+}
+
+QVariant TextGadget::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemVisibleHasChanged)
+        keyboard::VirtualKeyboard::setCurrentTextInput(nullptr);
+    return ABaseGadget::itemChange(change, value);
 }
 
 void TextGadget::setFontColour(const QString &id)

@@ -34,6 +34,11 @@ public:
     void update(const QRectF &rectangle) override;
     void selectGadget(bool selected) override;
 
+protected:
+    // Showing or hiding the box, its header's delete button included, drops the on-screen
+    // keyboard's target, so that no key types into a box the pupil cannot see.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     void redrawBackground(bool withOutline);
     void onTextChanged(platform::display::Event &event);

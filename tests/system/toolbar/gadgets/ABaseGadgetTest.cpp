@@ -8,6 +8,7 @@
 #include "toolbar/gadgets/MarkerGadget.h"
 #include "toolbar/gadgets/TextGadget.h"
 #include "toolbar/gadgets/UrlGadget.h"
+#include "toolbar/gadgets/keyboard/VirtualKeyboard.h"
 
 #include <QPainter>
 
@@ -154,6 +155,17 @@ TEST_F(ABaseGadgetTest, TheTextBoxWritesTheLowerCaseAAsAlpha)
     ASSERT_NE(text, nullptr);
     text->textInput()->insertText(QStringLiteral("banana Apple"));
     EXPECT_EQ(text->textInput()->text(), QString::fromUtf8("b\u03B1n\u03B1n\u03B1 Apple"));
+}
+
+TEST_F(ABaseGadgetTest, ClosingATextBoxDropsTheKeyboardsTarget)
+{
+    auto *text = qobject_cast<toolbar::gadgets::TextGadget *>(make("Text", {100, 100, 300, 200}));
+    ASSERT_NE(text, nullptr);
+    toolbar::gadgets::keyboard::VirtualKeyboard::setCurrentTextInput(text->textInput());
+    const QPointF button = text->window()->deleteButton()->localToGlobal(QPointF(5, 5));
+    tap(button.x(), button.y());
+    EXPECT_FALSE(text->isVisible());
+    EXPECT_EQ(toolbar::gadgets::keyboard::VirtualKeyboard::currentTextInput(), nullptr);
 }
 
 TEST_F(ABaseGadgetTest, TheLinkButtonOpensOnlyWebAddressesWithAHost)
