@@ -15,12 +15,12 @@ void sectionAssets(DemoBookWriter &writer);
 void videoPageAssets(DemoBookWriter &writer);
 void videoBenchAssets(DemoBookWriter &writer);
 void exerciseAssets(DemoBookWriter &writer);
-void karaokeAssets(DemoBookWriter &writer);
 void wordToolAssets(DemoBookWriter &writer);
 void jigsawAssets(DemoBookWriter &writer);
 void gameAssets(DemoBookWriter &writer);
 void videoSkinAssets(DemoBookWriter &writer);
 void pictureExerciseAssets1(DemoBookWriter &writer);
+void pageAssets(DemoBookWriter &writer);
 void pictureExerciseAssets2(DemoBookWriter &writer);
 void audioExerciseAssets(DemoBookWriter &writer);
 void toolbarAssets(DemoBookWriter &writer);
@@ -40,7 +40,6 @@ const QList<AssetContributor> &assetContributors()
         {"videoPage", &videoPageAssets},
         {"videoBench", &videoBenchAssets},
         {"exercise", &exerciseAssets},
-        {"karaoke", &karaokeAssets},
         {"wordTools", &wordToolAssets},
         {"jigsaw", &jigsawAssets},
         {"games", &gameAssets},
@@ -50,6 +49,7 @@ const QList<AssetContributor> &assetContributors()
         {"audioExercise", &audioExerciseAssets},
         {"toolbar", &toolbarAssets},
         {"keyboardDocuments", &keyboardDocumentAssets},
+        {"pages", &pageAssets},
     };
     return contributors;
 }
