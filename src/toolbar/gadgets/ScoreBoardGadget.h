@@ -1,25 +1,38 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
+#include "toolbar/gadgets/ABaseGadget.h"
 
-#include <QRectF>
+namespace platform::display {
+class Button;
+}
 
 namespace toolbar::gadgets {
 
-// The score board of two teams. For now it stands on its rectangle and
-// keeps whether it is selected.
-class ScoreBoardGadget : public platform::display::Sprite
+class TimerCounter;
+
+// The score board of two teams, each a counter from 00 to 99, with a reset button. It keeps its
+// scores while hidden.
+class ScoreBoardGadget : public ABaseGadget
 {
     Q_OBJECT
 public:
+    static constexpr int MAX_VALUE = 99;
+
     explicit ScoreBoardGadget(const QRectF &rectangle);
 
-    // Shows or hides the header window of the selected gadget.
-    void selectGadget(bool selected);
-    bool isSelected() const { return _selected; }
+    void selectGadget(bool selected) override;
+    void reset();
+
+    TimerCounter *teamA = nullptr;
+    TimerCounter *teamB = nullptr;
+    platform::display::Button *txtReset = nullptr;
+
+protected:
+    void _onHeaderButtonTriggered(platform::display::Event &event) override;
 
 private:
-    bool _selected = false;
+    platform::display::VectorShape *_background;
+    platform::display::VectorShape *_selectedBorder;
 };
 
 } // namespace toolbar::gadgets

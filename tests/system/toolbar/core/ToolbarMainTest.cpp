@@ -347,7 +347,7 @@ TEST_F(ToolbarMainTest, GadgetsShowSelectedAndTheKeyboardOnlyOnADesktop)
     toolbar.showTimer(true);
     toolbar.showScore(true);
     EXPECT_TRUE(toolbar.timerVisible && toolbar.scoreVisible);
-    EXPECT_TRUE(toolbar.timerGadget()->isVisible() && toolbar.timerGadget()->isSelected());
+    EXPECT_TRUE(toolbar.timerGadget()->isVisible() && toolbar.timerGadget()->gadgetSelected);
     EXPECT_EQ(toolbar.timerGadget()->pos(), toolbar.scoreGadget()->pos()) << "both on (800, 100)";
     EXPECT_EQ(toolbar.timerGadget()->pos(), QPointF(800, 100));
     toolbar.showTimer(false);

@@ -3,6 +3,9 @@
 #include "system/toolbar/core/ToolbarBarFixture.h"
 #include "toolbar/core/ToolbarGlow.h"
 #include "toolbar/core/ToolbarPage.h"
+#include "toolbar/overlay/Overlay.h"
+#include "toolbar/overlay/OverlayCanvas.h"
+#include "toolbar/overlay/OverlayGadgets.h"
 
 #include "platform/audio/FakeAudioBackend.h"
 #include "platform/runtime/FakeRuntime.h"
@@ -272,14 +275,19 @@ TEST_F(ToolbarSelectionTest, GadgetButtonsToggleTheirGadgetWithoutTouchingTheToo
 
 namespace {
 
-TEST_F(ToolbarSelectionTest, WithoutDrawingLayersACommandSaysItReachedNone)
+TEST_F(ToolbarSelectionTest, CommandsReachTheOverlayOfTheFacadesPage)
 {
     start();
     bar()->setActiveOverlay(nullptr);  // back to the facade's page
+    toolbar::overlay::Overlay *overlay = facade().toolbarPage()->activeOverlay();
+    press(QStringLiteral("ClearScreen"));
+    EXPECT_EQ(overlay->currentObjectsVisible, 1);
     press(QStringLiteral("Undo"));
-    EXPECT_TRUE(consoleContains(QStringLiteral("Toolbar, the overlay has no drawing layers yet: Undo")));
+    EXPECT_EQ(overlay->currentObjectsVisible, 0);
     press(QStringLiteral("Pencil"));
     EXPECT_EQ(bar()->selectedTool(), QStringLiteral("Pencil"));
+    EXPECT_TRUE(overlay->canvas()->touchable());
+    EXPECT_FALSE(overlay->gadgets()->touchable());
 }
 
 } // namespace

@@ -1,0 +1,114 @@
+#include "platform/display/RenderLayer.h"
+
+#include "platform/display/VectorShape.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+namespace platform::display {
+
+RenderLayer::RenderLayer(const QSize &size, DisplayObject *parent)
+    : DisplayObject(parent)
+    , _picture(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied)
+{
+    _picture.fill(Qt::transparent);
+    // Partial repaints need to know which part of the layer is exposed.
+    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption, true);
+}
+
+void RenderLayer::redraw(const std::vector<const VectorShape *> &shapes)
+{
+    _picture.fill(Qt::transparent);
+    QPainter painter(&_picture);
+    for (const VectorShape *shape : shapes)
+        if (shape)
+            shape->paintShape(painter);
+    painter.end();
+    update();
+}
+
+void RenderLayer::drawOver(const VectorShape &shape)
+{
+    QPainter painter(&_picture);
+    shape.paintShape(painter);
+    painter.end();
+    update(shape.localBounds());
+}
+
+void RenderLayer::setLiveShape(VectorShape *shape)
+{
+    if (_liveShape)
+        update(_liveShape->localBounds());
+    _liveShape = shape;
+    if (shape)
+        update(shape->localBounds());
+}
+
+void RenderLayer::liveShapeGrew()
+{
+    if (!_liveShape)
+        return;
+    _lastRepaintRegion = _liveShape->lastSegmentBounds().intersected(localBounds());
+    update(_lastRepaintRegion);
+}
+
+void RenderLayer::commitLiveShape()
+{
+    if (!_liveShape)
+        return;
+    VectorShape *shape = _liveShape.data();
+    _liveShape.clear();
+    drawOver(*shape);
+}
+
+void RenderLayer::paintRegion(QPainter &painter, const QRectF &region) const
+{
+    const QRect area = region.toAlignedRect().intersected(_picture.rect());
+    if (area.isEmpty())
+        return;
+    if (!_liveShape) {
+        painter.drawImage(area.topLeft(), _picture, area);
+        return;
+    }
+    // The live shape may erase: it is composed with the picture apart from whatever lies below.
+    QImage piece = _picture.copy(area);
+    {
+        QPainter piecePainter(&piece);
+        piecePainter.translate(-area.topLeft());
+        _liveShape->paintShape(piecePainter);
+    }
+    painter.drawImage(area.topLeft(), piece);
+}
+
+QImage RenderLayer::composed() const
+{
+    QImage result(_picture.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    paintRegion(painter, result.rect());
+    return result;
+}
+
+QRectF RenderLayer::localBounds() const
+{
+    return QRectF(QPointF(0, 0), _picture.size());
+}
+
+void RenderLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(widget);
+    const double alpha = worldAlpha();
+    if (alpha <= 0)
+        return;
+    painter->setOpacity(alpha);
+    paintRegion(*painter, option ? option->exposedRect : localBounds());
+}
+
+void RenderLayer::dispose()
+{
+    _liveShape.clear();
+    _picture = QImage();
+    DisplayObject::dispose();
+}
+
+} // namespace platform::display
