@@ -5,7 +5,7 @@ namespace UnitTypes {
 const QList<PageFamilies::Family> &PageFamilies::all()
 {
     static const QList<Family> families{
-        {QStringLiteral("Game"), 8},       {QStringLiteral("GrammarVideo"), 6}, {QStringLiteral("Poster"), 6},
+        {QStringLiteral("Game"), 8},       {QStringLiteral("GrammarVideo"), 1}, {QStringLiteral("Poster"), 6},
         {QStringLiteral("SingMake"), 4},   {QStringLiteral("Revision"), 1},     {QStringLiteral("RevisionWork"), 1},
         {QStringLiteral("Song"), 1},       {QStringLiteral("Unit"), 8},         {QStringLiteral("Work"), 8},
     };

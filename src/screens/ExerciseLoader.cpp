@@ -2,10 +2,9 @@
 
 #include "Main.h"
 #include "UnitTypes/AudioSamplerPage.h"
-#include "UnitTypes/ExerciseSamplerPage.h"
-#include "UnitTypes/KaraokeSamplerPage.h"
 #include "UnitTypes/Game/GamesBase.h"
 #include "UnitTypes/InterimPage.h"
+#include "UnitTypes/PageClasses.h"
 #include "UnitTypes/PictureSamplerPage1.h"
 #include "UnitTypes/PictureSamplerPage2.h"
 #include "UnitTypes/PageFamilies.h"
@@ -36,17 +35,14 @@ QString ExerciseLoader::qualifiedName(const QString &unitType, int unitNo)
 
 ExerciseLoader::Registry &ExerciseLoader::registry()
 {
-    if (!Registry::instance().contains(UnitTypes::ExerciseSamplerPage::QualifiedName))
-        UnitTypes::ExerciseSamplerPage::registerClass();
     if (!Registry::instance().contains(UnitTypes::PictureSamplerPage1::QualifiedName))
         UnitTypes::PictureSamplerPage1::registerClass();
     if (!Registry::instance().contains(UnitTypes::PictureSamplerPage2::QualifiedName))
         UnitTypes::PictureSamplerPage2::registerClass();
-    if (!Registry::instance().contains(UnitTypes::KaraokeSamplerPage::QualifiedName))
-        UnitTypes::KaraokeSamplerPage::registerClass();
     if (!Registry::instance().contains(UnitTypes::AudioSamplerPage::QualifiedName))
         UnitTypes::AudioSamplerPage::registerClass();
     UnitTypes::Game::GamesBase::registerClasses();
+    UnitTypes::PageClasses::registerAll();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }

@@ -15,7 +15,6 @@ void sectionAssets(DemoBookWriter &writer);
 void videoPageAssets(DemoBookWriter &writer);
 void videoBenchAssets(DemoBookWriter &writer);
 void exerciseAssets(DemoBookWriter &writer);
-void karaokeAssets(DemoBookWriter &writer);
 void wordToolAssets(DemoBookWriter &writer);
 void jigsawAssets(DemoBookWriter &writer);
 void gameAssets(DemoBookWriter &writer);
@@ -39,7 +38,6 @@ const QList<AssetContributor> &assetContributors()
         {"videoPage", &videoPageAssets},
         {"videoBench", &videoBenchAssets},
         {"exercise", &exerciseAssets},
-        {"karaoke", &karaokeAssets},
         {"wordTools", &wordToolAssets},
         {"jigsaw", &jigsawAssets},
         {"games", &gameAssets},

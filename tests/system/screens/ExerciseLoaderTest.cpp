@@ -108,16 +108,17 @@ TEST_F(ExerciseLoaderTest, ANameWithoutAClassGivesNoneButStillEntersThePageState
 TEST_F(ExerciseLoaderTest, TheRegistryHoldsExactlyTheBooksPageClasses)
 {
     const QStringList names = ExerciseLoader::registry().names();
-    EXPECT_EQ(names.size(), 43);
+    EXPECT_EQ(names.size(), 38);
     QStringList expected = UnitTypes::PageFamilies::qualifiedNames();
     expected.sort();
     EXPECT_EQ(names, expected);
-    for (const char *name : {"UnitTypes.Game.Game1", "UnitTypes.GrammarVideo.GrammarVideo6", "UnitTypes.Poster.Poster6",
+    for (const char *name : {"UnitTypes.Game.Game1", "UnitTypes.GrammarVideo.GrammarVideo1", "UnitTypes.Poster.Poster6",
                              "UnitTypes.SingMake.SingMake4", "UnitTypes.Revision.Revision1",
                              "UnitTypes.RevisionWork.RevisionWork1", "UnitTypes.Song.Song1", "UnitTypes.Unit.Unit8",
                              "UnitTypes.Work.Work8"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
     EXPECT_FALSE(names.contains(QStringLiteral("UnitTypes.Game.Game9")));
+    EXPECT_FALSE(names.contains(QStringLiteral("UnitTypes.GrammarVideo.GrammarVideo2"))) << "every video is the first class's";
 }
 
 TEST_F(ExerciseLoaderTest, AnInterimPageShowsItsClassAndObjectOnAWhitePage)
