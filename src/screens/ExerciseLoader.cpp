@@ -8,6 +8,7 @@
 #include "UnitTypes/PictureSamplerPage1.h"
 #include "UnitTypes/PictureSamplerPage2.h"
 #include "UnitTypes/PageFamilies.h"
+#include "UnitTypes/Work/WorkBase.h"
 #include "Utilities/Tools.h"
 #include "screens/HomeContainer.h"
 #include "screens/PartContainer.h"
@@ -42,6 +43,7 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
     if (!Registry::instance().contains(UnitTypes::AudioSamplerPage::QualifiedName))
         UnitTypes::AudioSamplerPage::registerClass();
     UnitTypes::Game::GamesBase::registerClasses();
+    UnitTypes::Work::WorkBase::registerClasses();
     UnitTypes::PageClasses::registerAll();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();

@@ -23,6 +23,7 @@ void pictureExerciseAssets1(DemoBookWriter &writer);
 void pictureExerciseAssets2(DemoBookWriter &writer);
 void audioExerciseAssets(DemoBookWriter &writer);
 void toolbarAssets(DemoBookWriter &writer);
+void workbookAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -46,6 +47,7 @@ const QList<AssetContributor> &assetContributors()
         {"pictureExercises2", &pictureExerciseAssets2},
         {"audioExercise", &audioExerciseAssets},
         {"toolbar", &toolbarAssets},
+        {"workbook", &workbookAssets},
     };
     return contributors;
 }
