@@ -108,16 +108,24 @@ void UnitTypeBase::unloadExercises(Utilities::UnloadSteps &steps)
     const QList<QPointer<DisplayObject>> exercises = _exercisesArray;
     _exercisesArray.clear();
     for (const QPointer<DisplayObject> &exercise : exercises) {
+        // Each exercise in its own guard: one that fails is named and the walk goes on.
         steps.run([&exercise] {
             if (!exercise)
                 return;
             const QString exerciseName = exercise->name();
             Console::line(QStringLiteral("Unloading ") + exerciseName);
-            if (auto *unloadable = dynamic_cast<Utilities::Unloadable *>(exercise.data())) {
-                unloadable->unload();
-            } else {
-                Console::line(QStringLiteral("Unloading ") + exerciseName + QStringLiteral(" error."));
-                Utilities::Dispose::dispose(exercise);
+            try {
+                if (auto *unloadable = dynamic_cast<Utilities::Unloadable *>(exercise.data())) {
+                    unloadable->unload();
+                    return;
+                }
+            } catch (...) {
+            }
+            Console::line(QStringLiteral("Unloading ") + exerciseName + QStringLiteral(" error."));
+            // Whatever its own unload left, the exercise leaves the page.
+            if (exercise) {
+                exercise->removeFromParent();
+                exercise->deleteLater();
             }
         });
     }

@@ -20,6 +20,7 @@ void jigsawAssets(DemoBookWriter &writer);
 void gameAssets(DemoBookWriter &writer);
 void videoSkinAssets(DemoBookWriter &writer);
 void pictureExerciseAssets1(DemoBookWriter &writer);
+void pageAssets(DemoBookWriter &writer);
 void pictureExerciseAssets2(DemoBookWriter &writer);
 void audioExerciseAssets(DemoBookWriter &writer);
 void toolbarAssets(DemoBookWriter &writer);
@@ -47,6 +48,7 @@ const QList<AssetContributor> &assetContributors()
         {"pictureExercises2", &pictureExerciseAssets2},
         {"audioExercise", &audioExerciseAssets},
         {"toolbar", &toolbarAssets},
+        {"pages", &pageAssets},
         {"workbook", &workbookAssets},
     };
     return contributors;

@@ -153,6 +153,19 @@ void DemoBookWriter::writeSpokenLines(const QString &path, const QStringList &li
     });
 }
 
+void DemoBookWriter::writeSpokenLinesAt(const QString &path, const QStringList &lines, const QList<double> &startsMs,
+                                        double lengthMs, const QString &voice)
+{
+    QStringList starts;
+    for (const double start : startsMs)
+        starts.append(QString::number(start));
+    const QString recipe = speechRecipe(lines.join(QLatin1Char('|')), voice) + QStringLiteral(" at ") +
+                           starts.join(QLatin1Char(',')) + QStringLiteral(" of %1").arg(lengthMs);
+    produce(path, recipe, [&](const QString &target, const QString &workFolder) {
+        _media.spokenLinesAtMp3(lines, startsMs, lengthMs, target, workFolder, voice);
+    });
+}
+
 void DemoBookWriter::writeSpokenSounds(const QList<SpokenSound> &sounds)
 {
     struct Job

@@ -46,6 +46,9 @@ public:
     // The lines spoken one after another, line i starting `slotMs` times i into the sound.
     void writeSpokenLines(const QString &path, const QStringList &lines, double slotMs,
                           const QString &voice = QStringLiteral("en"));
+    // The lines spoken one after another, line i from `startsMs` i, the sound `lengthMs` long.
+    void writeSpokenLinesAt(const QString &path, const QStringList &lines, const QList<double> &startsMs,
+                            double lengthMs, const QString &voice = QStringLiteral("en"));
     void writeTone(const QString &path, const Tone &tone);
     // The video shows its file's base name and a running clock.
     void writeVideo(const QString &path, const VideoClip &clip);

@@ -1,4 +1,4 @@
-#include "DemoBookWriter.h"
+#include "GameFolders.h"
 
 #include "Games/SnakesAndLadders/SnakesAndLadders.h"
 #include "UnitTypes/Game/GamesBase.h"
@@ -23,6 +23,8 @@ const QSize answerPicture(235, 170);
 const QSize raceWordPicture(250, 150);
 const QSize teamLogo(160, 60);
 
+} // namespace
+
 // The quizzes' words by unit, eight each: every word is asked once.
 const QHash<int, QStringList> &quizWords()
 {
@@ -37,6 +39,8 @@ const QHash<int, QStringList> &quizWords()
     };
     return words;
 }
+
+namespace {
 
 // The spoken form of a key: "goodMorning" and "goodmorning" say "good morning".
 QString spoken(const QString &key)
@@ -70,6 +74,8 @@ void writeWordSounds(const QString &folder, const QStringList &words, Sounds &so
         sounds.append({folder + word + QStringLiteral(".mp3"), spoken(word)});
 }
 
+} // namespace
+
 void memoryAssets(DemoBookWriter &writer, const QString &folder, const QStringList &words, Sounds &sounds)
 {
     QList<AtlasRegion> regions{{QStringLiteral("card_back"), cardPicture}};
@@ -84,6 +90,8 @@ void memoryAssets(DemoBookWriter &writer, const QString &folder, const QStringLi
     writeShared(writer, folder);
     writeWordSounds(folder, words, sounds);
 }
+
+namespace {
 
 QJsonObject placement(double x, double y, double scale = 1)
 {
@@ -148,6 +156,8 @@ QByteArray quizParams(const QStringList &words)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+} // namespace
+
 void quizAssets(DemoBookWriter &writer, const QString &folder, const QStringList &words, Sounds &sounds)
 {
     writer.writeText(folder + QStringLiteral("cg_params.json"), QString::fromUtf8(quizParams(words)));
@@ -165,6 +175,8 @@ void quizAssets(DemoBookWriter &writer, const QString &folder, const QStringList
     writeShared(writer, folder);
     writeWordSounds(folder, words, sounds);
 }
+
+namespace {
 
 // The race's board: the path's cells as numbered rings on a green field.
 QImage raceBoard()
@@ -184,6 +196,8 @@ QImage raceBoard()
     }
     return board;
 }
+
+} // namespace
 
 void raceAssets(DemoBookWriter &writer, const QString &folder, const QStringList &words, Sounds &sounds)
 {
@@ -207,7 +221,6 @@ void raceAssets(DemoBookWriter &writer, const QString &folder, const QStringList
     writeWordSounds(folder, words, sounds);
 }
 
-} // namespace
 
 // The object folders of the game pages: the memory games' card atlases, the quizzes' data files
 // and atlases, the board races' pictures, with every word's spoken sound, and the dice sounds.

@@ -74,6 +74,31 @@ void MediaMaker::spokenLinesMp3(const QStringList &lines, double slotMs, const Q
     encodeMp3(joined, target);
 }
 
+void MediaMaker::spokenLinesAtMp3(const QStringList &lines, const QList<double> &startsMs, double lengthMs,
+                                  const QString &target, const QString &workFolder, const QString &voice) const
+{
+    if (lines.isEmpty() || lines.size() != startsMs.size())
+        throw DemoBookError(QStringLiteral("no lines or starts to speak into %1").arg(target));
+    QStringList fittedLines;
+    for (int index = 0; index < lines.size(); ++index) {
+        const double end = index + 1 < startsMs.size() ? startsMs.at(index + 1) : lengthMs;
+        const double slotMs = std::max(1.0, end - startsMs.at(index));
+        // The first line also carries the silence before it.
+        const double leadMs = index == 0 ? startsMs.at(0) : 0;
+        const QString spoken = workFolder + QStringLiteral("/line%1.wav").arg(index);
+        const QString fitted = workFolder + QStringLiteral("/slot%1.wav").arg(index);
+        speakWave(lines.at(index), spoken, workFolder, voice);
+        ExternalTool(_tools.synthesiser)
+            .run({QStringLiteral("-V1"), spoken, fitted, QStringLiteral("trim"), QStringLiteral("0"),
+                  seconds(slotMs / 1000), QStringLiteral("pad"), seconds(leadMs / 1000), seconds(slotMs / 1000),
+                  QStringLiteral("trim"), QStringLiteral("0"), seconds((leadMs + slotMs) / 1000)});
+        fittedLines.append(fitted);
+    }
+    const QString joined = workFolder + QStringLiteral("/lines.wav");
+    ExternalTool(_tools.synthesiser).run(QStringList{QStringLiteral("-V1")} + fittedLines + QStringList{joined});
+    encodeMp3(joined, target);
+}
+
 void MediaMaker::toneMp3(const Tone &tone, const QString &target, const QString &workFolder) const
 {
     const QString wave = workFolder + QStringLiteral("/tone.wav");

@@ -27,6 +27,12 @@ public:
     // slots follow the voice.
     void spokenLinesMp3(const QStringList &lines, double slotMs, const QString &target, const QString &workFolder,
                         const QString &voice = QStringLiteral("en")) const;
+    // The lines spoken at the given starts (rising, in milliseconds): each line is padded with
+    // silence, or cut, to the next start, the last to `lengthMs`, so that a song's own windows
+    // follow the voice.
+    void spokenLinesAtMp3(const QStringList &lines, const QList<double> &startsMs, double lengthMs,
+                          const QString &target, const QString &workFolder,
+                          const QString &voice = QStringLiteral("en")) const;
     void toneMp3(const Tone &tone, const QString &target, const QString &workFolder) const;
     void videoMp4(const QString &title, const VideoClip &clip, const QString &target,
                   const QString &workFolder) const;

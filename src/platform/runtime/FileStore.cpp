@@ -47,4 +47,24 @@ bool FileStore::createFolder(const QString &path)
     return !path.isEmpty() && QDir().mkpath(path) && folderExists(path);
 }
 
+QStringList FileStore::listFolders(const QString &path)
+{
+    if (!folderExists(path))
+        return {};
+    return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+bool FileStore::removeFolder(const QString &path)
+{
+    if (!folderExists(path))
+        return !QFileInfo::exists(path);
+    QDir(path).removeRecursively();
+    return !QFileInfo::exists(path);
+}
+
+bool FileStore::renameFile(const QString &from, const QString &to)
+{
+    return fileExists(from) && !QFileInfo::exists(to) && QFile::rename(from, to);
+}
+
 } // namespace platform::runtime

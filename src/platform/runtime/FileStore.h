@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,6 +19,12 @@ public:
     static bool fileExists(const QString &path);
     static bool folderExists(const QString &path);
     static bool createFolder(const QString &path);
+    // The names of the folders directly inside the folder, sorted by name.
+    static QStringList listFolders(const QString &path);
+    // Removes the folder with everything in it; true when it is gone afterwards.
+    static bool removeFolder(const QString &path);
+    // Moves a file to a new name in place; false when the target exists or the move fails.
+    static bool renameFile(const QString &from, const QString &to);
 };
 
 } // namespace platform::runtime

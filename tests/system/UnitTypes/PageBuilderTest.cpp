@@ -47,6 +47,8 @@ TEST_F(PageBuilderTest, AUnitPageBuildsTheExerciseOfItsPartAndObject)
 
 struct MissingCase
 {
+    const char *unitType;
+    int unitNo;
     int partNo;
     int objNo;
     const char *line;
@@ -59,7 +61,7 @@ class PageBuilderMissingTest : public PageBuilderTest, public ::testing::WithPar
 TEST_P(PageBuilderMissingTest, APositionWithoutACaseLeavesAWhitePageAndSaysSo)
 {
     const MissingCase &c = GetParam();
-    QPointer<UnitTypeBase> page = open(QStringLiteral("unit"), 1, c.partNo, c.objNo);
+    QPointer<UnitTypeBase> page = open(QString::fromLatin1(c.unitType), c.unitNo, c.partNo, c.objNo);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->childrenEx(), 0);
     EXPECT_EQ(page->exercise(), nullptr);
@@ -72,10 +74,17 @@ TEST_P(PageBuilderMissingTest, APositionWithoutACaseLeavesAWhitePageAndSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PageBuilderMissingTest,
-                         ::testing::Values(MissingCase{1, 7, "Starter 1 Exercise Load Error !!!"},
-                                           MissingCase{2, 6, "Starter 1 Exercise Load Error !!!"},
-                                           MissingCase{3, 0, "Starter 1 Exercise Load Error !!!"},
-                                           MissingCase{4, 1, "Unit 1 Exercise Load Error !!!"},
-                                           MissingCase{0, 1, "Unit 1 Exercise Load Error !!!"}));
+                         ::testing::Values(MissingCase{"unit", 1, 1, 7, "Starter 1 Exercise Load Error !!!"},
+                                           MissingCase{"unit", 1, 2, 6, "Starter 1 Exercise Load Error !!!"},
+                                           MissingCase{"unit", 2, 2, 6, "Starter 2 Exercise Load Error !!!"},
+                                           MissingCase{"unit", 1, 3, 0, "Starter 1 Exercise Load Error !!!"},
+                                           MissingCase{"unit", 1, 4, 1, "Unit 1 Exercise Load Error !!!"},
+                                           MissingCase{"unit", 2, 0, 1, "Unit 2 Exercise Load Error !!!"},
+                                           MissingCase{"poster", 3, 1, 2, "Poster 3 Exercise Load Error !!!"},
+                                           MissingCase{"singMake", 2, 1, 3, "Poster 2 Exercise Load Error !!!"},
+                                           MissingCase{"revision", 1, 1, 4, "Revision 1 Exercise Load Error !!!"},
+                                           MissingCase{"revisionWork", 1, 1, 2,
+                                                       "Revision Work 1 Exercise Load Error !!!"},
+                                           MissingCase{"song", 1, 1, 9, "Unit 1 Exercise Load Error !!!"}));
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Main.h"
 #include "components/BravoBase.h"
 #include "controls/OnTopSprite.h"
+#include "exercises/ExerciseOperations.h"
+#include "Utilities/Unloadable.h"
 #include "harness/AppTest.h"
 #include "screens/HomeContainer.h"
 
@@ -25,6 +27,61 @@ protected:
         Main::homeContainer = home;
     }
 };
+
+// An exercise that records its unload, or fails it.
+class StubExercise : public platform::display::Sprite, public exercises::ExerciseOperations, public Utilities::Unloadable
+{
+public:
+    StubExercise(const QString &name, bool fails, QStringList &unloads) : _fails(fails), _unloads(unloads)
+    {
+        setName(name);
+    }
+    bool offers(Operation) const override { return false; }
+    int activeNum() const override { return 0; }
+    int checkedNum() const override { return 0; }
+    int correctNum() const override { return 0; }
+    int totalNum() const override { return 0; }
+    bool isCheckable() const override { return false; }
+    bool hasShowAll() const override { return false; }
+    void unload() override
+    {
+        _unloads.append(name());
+        if (_fails)
+            throw std::runtime_error("unload failed");
+        removeFromParent();
+        deleteLater();
+    }
+
+private:
+    bool _fails;
+    QStringList &_unloads;
+};
+
+TEST_F(UnitTypeBaseTest, TwoExercisesAreCountedInOrderAndAFailingUnloadIsNamedWhileTheOthersGoOn)
+{
+    QStringList unloads;
+    QPointer<UnitTypeBase> page = new UnitTypeBase();
+    stage().addChild(page);
+    QPointer<StubExercise> first = new StubExercise(QStringLiteral("first"), true, unloads);
+    QPointer<StubExercise> second = new StubExercise(QStringLiteral("second"), false, unloads);
+    page->addChild(first);
+    page->addChild(new platform::display::Sprite());
+    page->addChild(second);
+    page->initUnitTypeBase();
+    EXPECT_EQ(page->childrenEx(), 2);
+    ASSERT_EQ(page->exercisesArray().size(), 2);
+    EXPECT_EQ(page->exercisesArray().at(0), first.data());
+    EXPECT_EQ(page->exercise(), second.data()) << "the last one added";
+
+    page->unload();
+    EXPECT_EQ(unloads, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_TRUE(consoleContains(QStringLiteral("Unloading first error.")));
+    EXPECT_FALSE(consoleContains(QStringLiteral("Unloading second error.")));
+    pumpEvents();
+    EXPECT_TRUE(first.isNull()) << "the failed exercise still leaves";
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(page.isNull());
+}
 
 TEST_F(UnitTypeBaseTest, APageWithoutContentIsAWhiteSheetUnderItsOverlayAndHiddenReward)
 {

@@ -1,5 +1,10 @@
 #include "toolbar/savesystem/core/SaveSystem.h"
 
+#include "toolbar/savesystem/core/SaveDataFactory.h"
+#include "toolbar/savesystem/core/SaveFile.h"
+#include "toolbar/savesystem/core/UserData.h"
+#include "toolbar/savesystem/interfaces/INotesHost.h"
+
 #include "Main.h"
 #include "screens/HomeContainer.h"
 
@@ -7,8 +12,6 @@
 #include "platform/console/Console.h"
 #include "platform/display/Sprite.h"
 #include "platform/runtime/StaticResets.h"
-
-#include <memory>
 
 namespace toolbar::savesystem::core {
 
@@ -34,6 +37,29 @@ bool SaveSystem::isRunning()
     return instance && instance->_running;
 }
 
+SaveSystem::SaveSystem() = default;
+SaveSystem::~SaveSystem() = default;
+
+interfaces::ISaveDataFactory *SaveSystem::factory() const
+{
+    return _factory.get();
+}
+
+interfaces::ISaveFile *SaveSystem::file() const
+{
+    return _file.get();
+}
+
+platform::display::Sprite *SaveSystem::main() const
+{
+    return _main.data();
+}
+
+interfaces::IUserData *SaveSystem::userData() const
+{
+    return _userData.get();
+}
+
 void SaveSystem::init(const QString &bookTitle, const QString &companyTitle, platform::display::Sprite *main)
 {
     if (_running) {
@@ -43,19 +69,87 @@ void SaveSystem::init(const QString &bookTitle, const QString &companyTitle, pla
     _main = main;
     _bookTitle = bookTitle;
     _companyTitle = companyTitle;
+    _factory = std::make_unique<SaveDataFactory>([this] { return _currentBook; }, [this] { return _host; });
+    _file = std::make_unique<SaveFile>(*this);
+    _userData = std::make_unique<UserData>();
+    _currentBook = _factory->createBook(_host ? _host->filenamePrompt() : DEFAULT_BOOK_NAME);
     _currentPageName.reset();
     platform::anim::FrameClock::instance().repeat(this, POLLING_DELAY, 0, [this](int) { poll(); });
+    _file->init(bookTitle, companyTitle);
     _running = true;
+}
+
+void SaveSystem::storeScreen(const QString &screenId)
+{
+    if (!_host)
+        return;
+    updatePageFromScreen(screenId, _host->screenOverlay());
+    updateAnotationsFromScreen(screenId);
 }
 
 void SaveSystem::poll()
 {
     if (!Main::homeContainer)
         return;
-    const QString screenID = Main::homeContainer->getScreenID(true);
-    if (_currentPageName == screenID)
+    const QString screenId = Main::homeContainer->getScreenID(true);
+    // A state without an identifier changes nothing.
+    if (screenId.isEmpty() || _currentPageName == screenId)
         return;
-    _currentPageName = screenID;
+    if (_host) {
+        _host->clearKeyboardInput();
+        if (_currentPageName)
+            storeScreen(*_currentPageName);
+        _host->replaceToolbarPage();
+        constructScreenFromPage(screenId, _host->screenOverlay());
+        constructScreenFromAnnotations(screenId);
+    }
+    _currentPageName = screenId;
+    _userData->update(screenId);
+    if (_host) {
+        _host->highlightNotesExist(!_userData->getBooksThatContainCurrentPage().value_or(QList<data::interfaces::BookPointer>()).isEmpty());
+        _host->highlightAnnotationsExist(
+            !_userData->getBooksThatContainCurrentPageAnnotations().value_or(QList<data::interfaces::BookPointer>()).isEmpty());
+    }
+}
+
+void SaveSystem::saveBook(const QString &name)
+{
+    if (!_running)
+        return;
+    if (_currentPageName)
+        storeScreen(*_currentPageName);
+    _currentBook->setBookName(name);
+    _file->saveBook(_currentBook, name);
+}
+
+void SaveSystem::loadBook(const QString &name)
+{
+    if (_running)
+        _file->loadBook(name);
+}
+
+void SaveSystem::updateAnotationsFromScreen(const QString &screenId)
+{
+    if (_currentBook && _factory)
+        _currentBook->updateAnnotations(screenId, *_factory);
+}
+
+void SaveSystem::updatePageFromScreen(const QString &screenId, interfaces::INotesOverlay *overlay)
+{
+    if (_currentBook && _factory)
+        _currentBook->updatePage(screenId, overlay, *_factory);
+}
+
+void SaveSystem::constructScreenFromPage(const QString &screenId, interfaces::INotesOverlay *overlay)
+{
+    if (_currentBook && _factory)
+        _currentBook->constructScreenFromPage(screenId, overlay, *_factory);
+}
+
+void SaveSystem::constructScreenFromAnnotations(const QString &screenId)
+{
+    if (_currentBook && _factory)
+        _currentBook->constructAnnotations(screenId, *_factory);
 }
 
 void SaveSystem::resetInstance()

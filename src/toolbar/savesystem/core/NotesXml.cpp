@@ -1,0 +1,248 @@
+#include "toolbar/savesystem/core/NotesXml.h"
+
+#include "toolbar/savesystem/data/ShapeData.h"
+#include "toolbar/savesystem/data/core/Book.h"
+#include "toolbar/savesystem/data/core/GraphicElement.h"
+#include "toolbar/savesystem/data/core/Page.h"
+#include "toolbar/savesystem/data/core/Text.h"
+#include "toolbar/savesystem/data/core/Url.h"
+
+#include <QLocale>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cmath>
+
+namespace toolbar::savesystem::core {
+
+using namespace data::interfaces;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString number(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString truth(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// XML 1.0 cannot carry most control characters, not even as references; a caption that holds
+// one would make the whole file unreadable, so they are dropped.
+QString xmlSafe(const QString &text)
+{
+    QString safe;
+    safe.reserve(text.size());
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar character = text[index];
+        if (character.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
+            safe.append(character);
+            safe.append(text[++index]);
+            continue;
+        }
+        const char16_t unit = character.unicode();
+        const bool allowed = unit == 0x9 || unit == 0xA || unit == 0xD || (unit >= 0x20 && unit < 0xD800)
+                             || (unit >= 0xE000 && unit <= 0xFFFD);
+        if (allowed)
+            safe.append(character);
+    }
+    return safe;
+}
+
+void writeElement(QXmlStreamWriter &writer, const IPageElement &element)
+{
+    writer.writeStartElement(QStringLiteral("pageElement"));
+    writer.writeAttribute(QStringLiteral("GUID"), xmlSafe(element.guid()));
+    const auto *graphic = dynamic_cast<const IGraphicElement *>(&element);
+    const QRectF rect = graphic ? QRectF() : element.rect();
+    writer.writeAttribute(QStringLiteral("posX"), number(rect.x()));
+    writer.writeAttribute(QStringLiteral("posY"), number(rect.y()));
+    writer.writeAttribute(QStringLiteral("width"), number(rect.width()));
+    writer.writeAttribute(QStringLiteral("height"), number(rect.height()));
+    writer.writeAttribute(QStringLiteral("visible"), truth(element.visible()));
+    if (const auto *text = dynamic_cast<const IText *>(&element)) {
+        writer.writeAttribute(QStringLiteral("type"), QStringLiteral("Text"));
+        writer.writeAttribute(QStringLiteral("caption"), xmlSafe(text->caption()));
+        writer.writeAttribute(QStringLiteral("fontColour"), QString::number(text->fontColour()));
+        writer.writeAttribute(QStringLiteral("backgroundColour"), xmlSafe(text->backgroundColour()));
+        writer.writeAttribute(QStringLiteral("isBold"), truth(text->isBold()));
+        writer.writeAttribute(QStringLiteral("isItalic"), truth(text->isItalic()));
+        writer.writeAttribute(QStringLiteral("isUnderlined"), truth(text->isUnderlined()));
+        writer.writeAttribute(QStringLiteral("fontSize"), QString::number(text->fontSize()));
+    } else if (const auto *url = dynamic_cast<const IUrl *>(&element)) {
+        writer.writeAttribute(QStringLiteral("type"), QStringLiteral("Url"));
+        writer.writeAttribute(QStringLiteral("caption"), xmlSafe(url->caption()));
+    } else if (graphic) {
+        writer.writeAttribute(QStringLiteral("type"), QStringLiteral("Graphic"));
+        writer.writeAttribute(QStringLiteral("blendMode"), xmlSafe(graphic->blendMode()));
+    }
+    writer.writeEndElement();
+}
+
+void writeElements(QXmlStreamWriter &writer, const IPage &page)
+{
+    writer.writeStartElement(QStringLiteral("pageElements"));
+    for (const ElementPointer &element : page.pageElements())
+        if (element)
+            writeElement(writer, *element);
+    writer.writeEndElement();
+}
+
+double numberAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
+{
+    bool ok = false;
+    const double value = attributes.value(name).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+quint32 unsignedAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
+{
+    bool ok = false;
+    const uint value = attributes.value(name).toUInt(&ok);
+    return ok ? value : 0;
+}
+
+bool truthAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
+{
+    return attributes.value(name) == u"true";
+}
+
+QString textAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
+{
+    return attributes.value(name).toString();
+}
+
+QRectF rectOf(const QXmlStreamAttributes &attributes)
+{
+    return {numberAttribute(attributes, "posX"_L1), numberAttribute(attributes, "posY"_L1),
+            numberAttribute(attributes, "width"_L1), numberAttribute(attributes, "height"_L1)};
+}
+
+ElementPointer readElement(const QXmlStreamAttributes &attributes, const NotesXml::RecordLookup &records)
+{
+    const QStringView type = attributes.value("type"_L1);
+    const QString guid = textAttribute(attributes, "GUID"_L1);
+    const bool visible = truthAttribute(attributes, "visible"_L1);
+    if (type == u"Text") {
+        auto text = std::make_shared<data::core::Text>(textAttribute(attributes, "caption"_L1), guid, rectOf(attributes), visible);
+        text->setFontColour(unsignedAttribute(attributes, "fontColour"_L1));
+        text->setFontSize(unsignedAttribute(attributes, "fontSize"_L1));
+        text->setBackgroundColour(textAttribute(attributes, "backgroundColour"_L1));
+        text->setBold(truthAttribute(attributes, "isBold"_L1));
+        text->setItalic(truthAttribute(attributes, "isItalic"_L1));
+        text->setUnderlined(truthAttribute(attributes, "isUnderlined"_L1));
+        return text;
+    }
+    if (type == u"Url")
+        return std::make_shared<data::core::Url>(textAttribute(attributes, "caption"_L1), guid, rectOf(attributes), visible);
+    if (type == u"Graphic") {
+        std::shared_ptr<const data::ShapeData> record = guid.isEmpty() || !records ? nullptr : records(guid);
+        auto graphic = std::make_shared<data::core::GraphicElement>(std::move(record), guid,
+                                                                    textAttribute(attributes, "blendMode"_L1),
+                                                                    rectOf(attributes).topLeft());
+        graphic->setVisible(visible);
+        return graphic;
+    }
+    return nullptr;
+}
+
+// Reads the page element the reader stands on: its first `pageElements`, and for a screen page
+// its first `annotationPages`; anything else inside it is passed over.
+PagePointer readPage(QXmlStreamReader &reader, const NotesXml::RecordLookup &records, bool screenPage)
+{
+    auto page = std::make_shared<data::core::Page>(textAttribute(reader.attributes(), "pageName"_L1));
+    bool elementsRead = false;
+    bool annotationsRead = false;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == u"pageElements" && !elementsRead) {
+            elementsRead = true;
+            while (reader.readNextStartElement()) {
+                page->addPageElement(readElement(reader.attributes(), records));
+                reader.skipCurrentElement();
+            }
+        } else if (screenPage && reader.name() == u"annotationPages" && !annotationsRead) {
+            annotationsRead = true;
+            while (reader.readNextStartElement())
+                page->appendAnnotation(readPage(reader, records, false));
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+    return page;
+}
+
+} // namespace
+
+QByteArray NotesXml::encode(const IBook &book, const QString &bookName)
+{
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(2);
+    writer.writeStartElement(QStringLiteral("book"));
+    writer.writeAttribute(QStringLiteral("bookName"), xmlSafe(bookName));
+    writer.writeStartElement(QStringLiteral("pages"));
+    for (const PagePointer &page : book.pages()) {
+        if (!page)
+            continue;
+        writer.writeStartElement(QStringLiteral("page"));
+        writer.writeAttribute(QStringLiteral("pageName"), xmlSafe(page->pageName()));
+        writeElements(writer, *page);
+        writer.writeStartElement(QStringLiteral("annotationPages"));
+        for (const PagePointer &annotation : page->annotations()) {
+            if (!annotation)
+                continue;
+            writer.writeStartElement(QStringLiteral("page"));
+            writer.writeAttribute(QStringLiteral("pageName"), xmlSafe(annotation->pageName()));
+            writeElements(writer, *annotation);
+            writer.writeEndElement();
+        }
+        writer.writeEndElement();
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndElement();
+    // Without a declaration the indenting writer still opens with a line break.
+    if (bytes.startsWith('\n'))
+        bytes.remove(0, 1);
+    bytes.append('\n');
+    return bytes;
+}
+
+BookPointer NotesXml::decode(const QByteArray &bytes, const RecordLookup &records, QString *error)
+{
+    QXmlStreamReader reader(bytes);
+    const auto failed = [&reader, error](const QString &why) -> BookPointer {
+        if (error)
+            *error = why + QStringLiteral(" at line ") + QString::number(reader.lineNumber());
+        return nullptr;
+    };
+    if (!reader.readNextStartElement())
+        return failed(reader.hasError() ? reader.errorString() : QStringLiteral("no root element"));
+    if (reader.name() != u"book")
+        return failed(QStringLiteral("the root is not a book"));
+    auto book = std::make_shared<data::core::Book>(textAttribute(reader.attributes(), "bookName"_L1));
+    bool pagesRead = false;
+    while (reader.readNextStartElement()) {
+        if (reader.name() != u"pages" || pagesRead) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        pagesRead = true;
+        while (reader.readNextStartElement())
+            book->addPage(readPage(reader, records, true));
+    }
+    // The whole text must be well-formed, also after the book.
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        return failed(reader.errorString());
+    return book;
+}
+
+} // namespace toolbar::savesystem::core

@@ -1,0 +1,307 @@
+#include "toolbar/savesystem/core/SaveFile.h"
+
+#include "toolbar/savesystem/core/NotesName.h"
+#include "toolbar/savesystem/core/NotesXml.h"
+#include "toolbar/savesystem/core/ShapeRecordCodec.h"
+#include "toolbar/savesystem/data/core/Book.h"
+#include "toolbar/savesystem/data/core/Page.h"
+#include "toolbar/savesystem/data/interfaces/IGraphicElement.h"
+#include "toolbar/savesystem/interfaces/ISaveSystem.h"
+#include "toolbar/savesystem/interfaces/IUserData.h"
+
+#include "platform/anim/FrameClock.h"
+#include "platform/console/Console.h"
+#include "platform/runtime/FileStore.h"
+#include "platform/runtime/Runtime.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace toolbar::savesystem::core {
+
+using namespace data::interfaces;
+using platform::console::Console;
+using platform::runtime::FileStore;
+using platform::runtime::Runtime;
+
+namespace {
+
+const QString kName = QStringLiteral("SaveFile");
+const QString kLoadFailed = QStringLiteral("failed to load file:(");
+
+// A page of its own with the same elements and annotation pages, so that a merge into it never
+// changes a page that another book holds.
+PagePointer copyOf(const PagePointer &page)
+{
+    auto copy = std::make_shared<data::core::Page>(page->pageName());
+    for (const ElementPointer &element : page->pageElements())
+        copy->addPageElement(element);
+    for (const PagePointer &annotation : page->annotations())
+        copy->appendAnnotation(copyOf(annotation));
+    return copy;
+}
+
+void mergeElements(IPage &into, const IPage &from)
+{
+    for (const ElementPointer &element : from.pageElements())
+        into.addPageElement(element);
+}
+
+} // namespace
+
+SaveFile::SaveFile(interfaces::ISaveSystem &system)
+    : _system(system)
+{
+}
+
+QString SaveFile::notesFolder(const QString &name) const
+{
+    return QDir(_saveDirectory).filePath(name);
+}
+
+bool SaveFile::acceptName(const QString &name) const
+{
+    if (_saveDirectory.isEmpty())
+        return false;
+    if (NotesName::isAcceptable(name))
+        return true;
+    Console::line(kName + QStringLiteral(", notes name refused: \"") + name + u'"');
+    return false;
+}
+
+void SaveFile::init(const QString &bookTitle, const QString &companyTitle)
+{
+    _bookTitle = bookTitle;
+    _companyTitle = companyTitle;
+    const QString documents = Runtime::instance().documentsFolder();
+    if (documents.isEmpty()) {
+        Console::line(kName + QStringLiteral(", no documents folder: notes files are neither saved nor loaded"));
+        return;
+    }
+    _saveDirectory = QDir(documents)
+                         .filePath(companyTitle + QStringLiteral(" Data/") + bookTitle + u'/');
+    Console::line(QStringLiteral("Toolbar.SaveFile, saves directory : ") + QUrl::fromLocalFile(_saveDirectory).toString());
+    if (!Runtime::instance().createFolder(_saveDirectory))
+        Console::line(kName + QStringLiteral(", could not make the save folder ") + _saveDirectory);
+    scan();
+}
+
+void SaveFile::saveBook(const BookPointer &book, const QString &name)
+{
+    if (!book || !acceptName(name))
+        return;
+    // Whether a notes file is there is the disk's answer, not the index's: a folder the scan
+    // could not read is merged into (and its file kept aside), never silently replaced.
+    if (Runtime::instance().folderExists(notesFolder(name)))
+        startMerge(book, name);
+    else
+        write(book, name);
+    scan();
+}
+
+void SaveFile::startMerge(const BookPointer &book, const QString &name)
+{
+    const int deletions = _deletions.value(name);
+    _deferred.post(this, [this, book, name, deletions] {
+        if (_deletions.value(name) != deletions)
+            return;
+        bool unreadable = false;
+        const std::optional<ShapeLibrary> fromFile = readLibrary(notesFolder(name), &unreadable);
+        if (fromFile)
+            _library.add(*fromFile);
+        else if (unreadable)
+            keepAside(QDir(notesFolder(name)).filePath(IMAGES_FILE));
+        // Without the file's records the save still goes on: what the book holds is written.
+        platform::anim::FrameClock::instance().delayedCall(this, MERGE_DELAY, [this, book, name, deletions] {
+            if (_deletions.value(name) == deletions)
+                writeMerge(book, name);
+        });
+    });
+}
+
+void SaveFile::writeMerge(const BookPointer &book, const QString &name)
+{
+    // Merged at the time of writing, so that merges into one name that overlap keep each other's pages.
+    BookPointer merged = std::make_shared<data::core::Book>(name);
+    const BookPointer stored = _system.userData() ? _system.userData()->getBook(name) : nullptr;
+    if (stored) {
+        for (const PagePointer &page : stored->pages())
+            merged->addPage(copyOf(page));
+    } else {
+        const QString dataFile = QDir(notesFolder(name)).filePath(DATA_FILE);
+        if (Runtime::instance().fileExists(dataFile))
+            keepAside(dataFile);
+    }
+    for (const PagePointer &page : book->pages()) {
+        const PagePointer into = merged->getPage(page->pageName());
+        if (!into) {
+            merged->addPage(copyOf(page));
+            continue;
+        }
+        mergeElements(*into, *page);
+        const QList<PagePointer> annotations = page->annotations();
+        for (qsizetype index = 0; index < annotations.size(); ++index) {
+            if (index < into->annotations().size())
+                mergeElements(*into->annotations()[index], *annotations[index]);
+            else
+                into->appendAnnotation(copyOf(annotations[index]));
+        }
+    }
+    write(merged, name);
+}
+
+void SaveFile::putRecordsIntoLibrary(const IBook &book)
+{
+    const auto putPage = [this](const IPage &page) {
+        for (const ElementPointer &element : page.pageElements()) {
+            const auto *graphic = dynamic_cast<const IGraphicElement *>(element.get());
+            // Without a record the entry read from the file (if any) is kept as it is.
+            if (!graphic || graphic->guid().isEmpty() || !graphic->shapeData())
+                continue;
+            EncodedRecord &encoded = _encodedRecords[graphic->guid()];
+            if (encoded.record.lock() != graphic->shapeData()) {
+                encoded.record = graphic->shapeData();
+                encoded.bytes = ShapeRecordCodec::encode(*graphic->shapeData());
+            }
+            _library.setEntry(graphic->guid(), encoded.bytes);
+        }
+    };
+    for (const PagePointer &page : book.pages()) {
+        putPage(*page);
+        for (const PagePointer &annotation : page->annotations())
+            putPage(*annotation);
+    }
+}
+
+bool SaveFile::write(const BookPointer &book, const QString &name)
+{
+    const QString folder = notesFolder(name);
+    if (!Runtime::instance().createFolder(folder)) {
+        Console::line(kName + QStringLiteral(", could not write the notes file: no folder ") + folder);
+        return false;
+    }
+    const QByteArray xml = NotesXml::encode(*book, name);
+    putRecordsIntoLibrary(*book);
+    // The library first: a data.xml that names a record never lands before the record.
+    for (const auto &[file, bytes] : {std::pair{IMAGES_FILE, _library.encode()}, std::pair{DATA_FILE, xml}}) {
+        const QString path = QDir(folder).filePath(file);
+        if (!Runtime::instance().writeFile(path, bytes)) {
+            Console::line(kName + QStringLiteral(", could not write ") + path
+                          + QStringLiteral(": the notes file keeps what it held"));
+            return false;
+        }
+    }
+    book->setBookName(name);
+    if (_system.userData())
+        _system.userData()->addBook(book);
+    _system.setCurrentPageName(std::nullopt);
+    return true;
+}
+
+void SaveFile::scan()
+{
+    if (!_system.userData())
+        return;
+    for (const QString &folderName : FileStore::listFolders(_saveDirectory)) {
+        const QString path = QDir(notesFolder(folderName)).filePath(DATA_FILE);
+        const std::optional<QByteArray> bytes = Runtime::instance().readFile(path);
+        QString error = QStringLiteral("no data.xml");
+        // The index serves the marks, the dialog and merges: it needs no shape records.
+        const BookPointer book = bytes ? NotesXml::decode(*bytes, {}, &error) : nullptr;
+        if (!book) {
+            Console::line(kName + QStringLiteral(", passed over the notes folder ") + folderName + QStringLiteral(": ") + error);
+            continue;
+        }
+        // The folder names the notes file: loading and deleting find it by that name.
+        book->setBookName(folderName);
+        _system.userData()->addBook(book);
+    }
+}
+
+std::optional<ShapeLibrary> SaveFile::readLibrary(const QString &folder, bool *unreadable) const
+{
+    const QString path = QDir(folder).filePath(IMAGES_FILE);
+    *unreadable = false;
+    if (!Runtime::instance().fileExists(path)) {
+        Console::line(kLoadFailed);
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> bytes = Runtime::instance().readFile(path);
+    QString error = QStringLiteral("cannot be read");
+    std::optional<ShapeLibrary> library = bytes ? ShapeLibrary::decode(*bytes, &error) : std::nullopt;
+    if (!library) {
+        *unreadable = true;
+        Console::line(kName + QStringLiteral(", ") + path + QStringLiteral(" is damaged: ") + error);
+        Console::line(kLoadFailed);
+    }
+    return library;
+}
+
+void SaveFile::keepAside(const QString &path) const
+{
+    QString target = path + QStringLiteral(".unreadable");
+    for (int number = 1; QFileInfo::exists(target); ++number)
+        target = path + QStringLiteral(".unreadable.") + QString::number(number);
+    if (FileStore::renameFile(path, target))
+        Console::line(kName + QStringLiteral(", kept the unreadable file as ") + target);
+    else
+        Console::line(kName + QStringLiteral(", could not keep the unreadable file ") + path);
+}
+
+void SaveFile::loadBook(const QString &name)
+{
+    if (!acceptName(name))
+        return;
+    // The latest request wins; an earlier one that completes later is dropped.
+    _pendingLoad = name;
+    const quint64 load = ++_loadCount;
+    if (!Runtime::instance().folderExists(notesFolder(name)))
+        return;
+    _deferred.post(this, [this, load, name] { finishLoad(load, name); });
+}
+
+void SaveFile::finishLoad(quint64 load, const QString &name)
+{
+    if (load != _loadCount || _pendingLoad != name)
+        return;
+    _pendingLoad.reset();
+    bool unreadable = false;
+    const std::optional<ShapeLibrary> library = readLibrary(notesFolder(name), &unreadable);
+    if (!library)
+        return;
+    const QString path = QDir(notesFolder(name)).filePath(DATA_FILE);
+    const std::optional<QByteArray> bytes = Runtime::instance().readFile(path);
+    const auto records = [&library](const QString &guid) -> std::shared_ptr<const data::ShapeData> {
+        const std::optional<QByteArray> entry = library->entry(guid);
+        return entry ? ShapeRecordCodec::decode(*entry) : nullptr;
+    };
+    QString error = QStringLiteral("no data.xml");
+    const BookPointer book = bytes ? NotesXml::decode(*bytes, records, &error) : nullptr;
+    if (!book) {
+        // The current book stays, and so does the library its notes came with.
+        Console::line(kName + QStringLiteral(", could not load ") + path + QStringLiteral(": ") + error);
+        return;
+    }
+    _library = *library;
+    book->setBookName(name);
+    _system.setCurrentBook(book);
+    _system.setCurrentPageName(std::nullopt);
+}
+
+void SaveFile::deleteBook(const QString &name)
+{
+    if (!acceptName(name))
+        return;
+    ++_deletions[name];
+    if (!FileStore::removeFolder(notesFolder(name))) {
+        // Still on disk, so still in the index.
+        Console::line(kName + QStringLiteral(", could not remove the notes folder ") + notesFolder(name));
+        return;
+    }
+    if (!_system.userData())
+        return;
+    _system.userData()->removeBook(name);
+    _system.userData()->update(_system.currentPageName().value_or(QString()));
+}
+
+} // namespace toolbar::savesystem::core

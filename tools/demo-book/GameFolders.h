@@ -1,0 +1,20 @@
+#pragma once
+
+#include "DemoBookWriter.h"
+
+#include <QStringList>
+
+namespace demobook {
+
+// The files of one classroom game's object folder, for the game sections and for the games that
+// course-unit pages hold; word sounds are added to `sounds` for the caller to make together.
+void memoryAssets(DemoBookWriter &writer, const QString &folder, const QStringList &words,
+                  QList<DemoBookWriter::SpokenSound> &sounds);
+void quizAssets(DemoBookWriter &writer, const QString &folder, const QStringList &words,
+                QList<DemoBookWriter::SpokenSound> &sounds);
+void raceAssets(DemoBookWriter &writer, const QString &folder, const QStringList &words,
+                QList<DemoBookWriter::SpokenSound> &sounds);
+// The eight words a unit's quiz asks.
+const QHash<int, QStringList> &quizWords();
+
+} // namespace demobook
