@@ -55,20 +55,23 @@ void writePictures(DemoBookWriter &writer, const QString &folder, const QString 
         writer.writeTexture(folder + prefix + QStringLiteral("BG.png"), backgroundSize(background, rightEdge));
 }
 
-// A region as large as the gap to its nearest neighbours across and down allows.
-QSize regionSize(const QList<ColorItem> &items, const ColorItem &item)
+// Every region of a page as large as the smallest gap between neighbours across and down allows,
+// so that none covers another.
+QSize regionSize(const QList<ColorItem> &items)
 {
     double across = 120;
     double down = 120;
-    for (const ColorItem &other : items) {
-        if (other.id == item.id)
-            continue;
-        const double dx = std::abs(other.x - item.x);
-        const double dy = std::abs(other.y - item.y);
-        if (dy < 1 && dx > 0)
-            across = std::min(across, dx);
-        if (dy >= 1)
-            down = std::min(down, dy);
+    for (const ColorItem &item : items) {
+        for (const ColorItem &other : items) {
+            if (other.id == item.id)
+                continue;
+            const double dx = std::abs(other.x - item.x);
+            const double dy = std::abs(other.y - item.y);
+            if (dy < 1 && dx > 0)
+                across = std::min(across, dx);
+            if (dy >= 1)
+                down = std::min(down, dy);
+        }
     }
     return QSize(std::max(16, static_cast<int>(across * 0.9)), std::max(16, static_cast<int>(down * 0.9)));
 }
@@ -79,10 +82,10 @@ void writeColouring(DemoBookWriter &writer, const QString &folder, const Exercis
     using exercises::Color::ColorClickExercise;
     writePictures(writer, folder, ColorClickExercise::FilesPrefix, exercise.rubrik, exercise.background,
                   colour.palette.x - 6);
+    const QSize size = regionSize(colour.items);
     QList<AtlasRegion> regions;
     for (const ColorItem &item : colour.items)
-        regions.append({ColorClickExercise::FilesPrefix + QStringLiteral("item_") + QString::number(item.id - 1),
-                        regionSize(colour.items, item)});
+        regions.append({ColorClickExercise::FilesPrefix + QStringLiteral("item_") + QString::number(item.id - 1), size});
     writer.writeAtlas(folder + ColorClickExercise::ObjectAtlasName, regions);
 }
 
