@@ -24,6 +24,7 @@ void pageAssets(DemoBookWriter &writer);
 void pictureExerciseAssets2(DemoBookWriter &writer);
 void audioExerciseAssets(DemoBookWriter &writer);
 void toolbarAssets(DemoBookWriter &writer);
+void keyboardDocumentAssets(DemoBookWriter &writer);
 void workbookAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
@@ -48,6 +49,7 @@ const QList<AssetContributor> &assetContributors()
         {"pictureExercises2", &pictureExerciseAssets2},
         {"audioExercise", &audioExerciseAssets},
         {"toolbar", &toolbarAssets},
+        {"keyboardDocuments", &keyboardDocumentAssets},
         {"pages", &pageAssets},
         {"workbook", &workbookAssets},
     };

@@ -33,6 +33,8 @@ constexpr EasingName kEasings[] = {
     {"easeInSine", QEasingCurve::InSine},
     {"easeOutSine", QEasingCurve::OutSine},
     {"easeInOutSine", QEasingCurve::InOutSine},
+    {"easeInExpo", QEasingCurve::InExpo},
+    {"easeOutExpo", QEasingCurve::OutExpo},
     {"easeInBack", QEasingCurve::InBack},
     {"easeOutBack", QEasingCurve::OutBack},
     {"easeInOutBack", QEasingCurve::InOutBack},

@@ -150,6 +150,7 @@ TextInput *TextInput::focusedInput(const display::Stage &stage)
 
 void TextInput::setCaretPosition(int position)
 {
+    _selectionAnchor = -1;
     _caret = std::clamp(position, 0, static_cast<int>(_text.size()));
     keepCaretInView();
     restartBlink();
@@ -158,6 +159,35 @@ void TextInput::setCaretPosition(int position)
 
 void TextInput::insertText(const QString &text)
 {
+    replaceSelectedText(text);
+}
+
+void TextInput::setSelection(int begin, int end)
+{
+    const int last = static_cast<int>(_text.size());
+    _selectionAnchor = std::clamp(std::min(begin, end), 0, last);
+    _caret = std::clamp(std::max(begin, end), 0, last);
+    if (_selectionAnchor == _caret)
+        _selectionAnchor = -1;
+    keepCaretInView();
+    restartBlink();
+    update();
+}
+
+int TextInput::selectionBeginIndex() const
+{
+    return _selectionAnchor >= 0 ? std::min(_selectionAnchor, _caret) : _caret;
+}
+
+int TextInput::selectionEndIndex() const
+{
+    return _selectionAnchor >= 0 ? std::max(_selectionAnchor, _caret) : _caret;
+}
+
+void TextInput::replaceSelectedText(const QString &text)
+{
+    const int begin = selectionBeginIndex();
+    const int end = selectionEndIndex();
     QString accepted;
     for (const QChar character : text) {
         if (character == QLatin1Char('\n') || character == QLatin1Char('\r')) {
@@ -167,11 +197,12 @@ void TextInput::insertText(const QString &text)
             accepted.append(character);
         }
     }
+    const QString kept = _text.left(begin) + _text.mid(end);
     if (_maxLength > 0)
-        accepted.truncate(std::max<qsizetype>(0, _maxLength - _text.size()));
-    if (accepted.isEmpty())
+        accepted.truncate(std::max<qsizetype>(0, _maxLength - kept.size()));
+    if (accepted.isEmpty() && begin == end)
         return;
-    changeText(_text.left(_caret) + accepted + _text.mid(_caret), _caret + static_cast<int>(accepted.size()));
+    changeText(kept.left(begin) + accepted + kept.mid(begin), begin + static_cast<int>(accepted.size()));
 }
 
 void TextInput::backspace()
@@ -188,6 +219,7 @@ void TextInput::deleteForward()
 
 void TextInput::changeText(const QString &text, int caret)
 {
+    _selectionAnchor = -1;
     const bool changed = text != _text;
     _text = text;
     _caret = std::clamp(caret, 0, static_cast<int>(_text.size()));
@@ -370,6 +402,12 @@ void TextInput::draw(QPainter *painter)
     painter->save();
     painter->setClipRect(box, Qt::IntersectClip);
     const QPointF origin = textOrigin();
+    if (_selectionAnchor >= 0) {
+        const QRectF from = renderer().cursorRect(selectionBeginIndex()).translated(origin);
+        const QRectF to = renderer().cursorRect(selectionEndIndex()).translated(origin);
+        if (qFuzzyCompare(from.y() + 1, to.y() + 1))
+            painter->fillRect(QRectF(from.topLeft(), QPointF(to.x(), to.bottom())), QColor(0x99, 0xCC, 0xFF));
+    }
     renderer().draw(*painter, origin);
     if (isCaretShown()) {
         const QRectF caret = renderer().cursorRect(_caret).translated(origin);

@@ -75,8 +75,17 @@ public:
     void setCaretPosition(int position);
     bool isCaretShown() const { return _focused && _caretOn; }
 
-    // Editing as typing does: restricted, within the length limit, at the caret.
+    // Editing as typing does: restricted, within the length limit, at the caret (in place of
+    // the selection when there is one).
     void insertText(const QString &text);
+    // Selects the characters from `begin` up to `end`; the caret goes to the end. Moving the
+    // caret or changing the text drops the selection.
+    void setSelection(int begin, int end);
+    // Both the caret when nothing is selected.
+    int selectionBeginIndex() const;
+    int selectionEndIndex() const;
+    // Replaces the selection (nothing at the caret, when none) by the text, filtered as typing is.
+    void replaceSelectedText(const QString &text);
     void backspace();
     void deleteForward();
     // Applies one key press; true when the input used it.
@@ -116,6 +125,7 @@ private:
     bool _editable = true;
     bool _focused = false;
     int _caret = 0;
+    int _selectionAnchor = -1;  // the other end of the selection; -1 when none
     bool _caretOn = true;
     double _scrollX = 0;
     anim::WorkId _blink = 0;

@@ -1,35 +1,224 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
+#include "toolbar/core/ToolbarGlow.h"
 
+#include "platform/anim/FrameClock.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Texture.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 
+#include <memory>
+
+namespace platform::display {
+class Button;
+class DisplayObject;
+class Event;
+class FrameClip;
+class TouchEvent;
+} // namespace platform::display
 namespace toolbar::params {
 class ToolbarParams;
 }
 
 namespace toolbar::core {
 
-// The tool bar at the bottom of the stage: its main bar of tool and command buttons with the
-// draw and font option bars behind it, and the tool selected now. For now it stands at the
-// bottom of the stage, as high as the bar's background picture, and keeps the selected tool.
+class ActiveOverlay;
+
+// The strip of whiteboard tools along the bottom of the stage: the main bar of tool and command
+// buttons with the notes indicator, in front of the draw bar (stroke widths and colours) and the
+// font bar (text colours, backgrounds and attributes), which slide up behind it for the tools
+// that need them. It keeps the one selected tool of the program and the option chosen for each
+// tool, which the drawing layers read when they handle a touch.
 class Toolbar : public platform::display::Sprite
 {
     Q_OBJECT
 public:
+    // Tools, commands and the notes indicator; the same strings name their buttons, records and cues.
+    static inline const QString TOOL_SAVE_EXISTS = QStringLiteral("SaveExists");
+    static inline const QString TOOL_MOUSE = QStringLiteral("Mouse");
+    static inline const QString TOOL_PENCIL = QStringLiteral("Pencil");
+    static inline const QString TOOL_MARKER = QStringLiteral("Marker");
+    static inline const QString TOOL_MARKER2 = QStringLiteral("Marker2");
+    static inline const QString TOOL_MARKER3 = QStringLiteral("Marker3");
+    static inline const QString TOOL_ERASER = QStringLiteral("Eraser");
+    static inline const QString TOOL_CLEAR_SCREEN = QStringLiteral("ClearScreen");
+    static inline const QString TOOL_ZOOM = QStringLiteral("Zoom");
+    static inline const QString TOOL_HIDE = QStringLiteral("Hide");
+    static inline const QString TOOL_SHOW = QStringLiteral("Show");
+    static inline const QString TOOL_UNDO = QStringLiteral("Undo");
+    static inline const QString TOOL_REDO = QStringLiteral("Redo");
+    static inline const QString TOOL_TEXT = QStringLiteral("Text");
+    static inline const QString TOOL_ANNOTATIONS = QStringLiteral("Annotations");
+    static inline const QString TOOL_URL = QStringLiteral("Url");
+    static inline const QString TOOL_SAVE = QStringLiteral("Save");
+    static inline const QString TOOL_LOAD = QStringLiteral("Load");
+    static inline const QString TOOL_PRINT = QStringLiteral("Print");
+    static inline const QString TOOL_TIMER = QStringLiteral("Timer");
+    static inline const QString TOOL_SCORE = QStringLiteral("Score");
+    static inline const QString TOOL_KEYBOARD = QStringLiteral("Keyboard");
+    static inline const QString TOOL_HIDE_TOOLBAR = QStringLiteral("HideToolbar");
+    static inline const QString TOOL_RESTORE_TOOLBAR = QStringLiteral("RestoreToolbar");
+    static inline const QString TOOL_TEXT_EDIT = QStringLiteral("TextEdit");
+    static inline const QString TOOL_ZOOM_EDIT = QStringLiteral("ZoomEdit");
+    static inline const QString TOOL_GENERIC_EDIT = QStringLiteral("GenericEdit");
+
+    // Options of the draw bar and the font bar.
+    static inline const QString TOOL_DRAW_WEIGHT_1 = QStringLiteral("drawWeight1");
+    static inline const QString TOOL_DRAW_WEIGHT_2 = QStringLiteral("drawWeight2");
+    static inline const QString TOOL_DRAW_WEIGHT_3 = QStringLiteral("drawWeight3");
+    static inline const QString TOOL_DRAW_WEIGHT_4 = QStringLiteral("drawWeight4");
+    static inline const QString TOOL_DRAW_WEIGHT_5 = QStringLiteral("drawWeight5");
+    static inline const QString TOOL_DRAW_COLOUR_1 = QStringLiteral("drawColour1");
+    static inline const QString TOOL_DRAW_COLOUR_2 = QStringLiteral("drawColour2");
+    static inline const QString TOOL_DRAW_COLOUR_3 = QStringLiteral("drawColour3");
+    static inline const QString TOOL_DRAW_COLOUR_4 = QStringLiteral("drawColour4");
+    static inline const QString TOOL_DRAW_COLOUR_5 = QStringLiteral("drawColour5");
+    static inline const QString TOOL_DRAW_COLOUR_6 = QStringLiteral("drawColour6");
+    static inline const QString TOOL_DRAW_COLOUR_7 = QStringLiteral("drawColour7");
+    static inline const QString TOOL_DRAW_COLOUR_8 = QStringLiteral("drawColour8");
+    static inline const QString TOOL_DRAW_COLOUR_9 = QStringLiteral("drawColour9");
+    static inline const QString TOOL_DRAW_COLOUR_10 = QStringLiteral("drawColour10");
+    static inline const QString TOOL_DRAW_COLOUR_11 = QStringLiteral("drawColour11");
+    static inline const QString TOOL_DRAW_COLOUR_12 = QStringLiteral("drawColour12");
+    static inline const QString TOOL_FONT_COLOUR_12 = QStringLiteral("fontColour12");
+    static inline const QString TOOL_FONT_COLOUR_11 = QStringLiteral("fontColour11");
+    static inline const QString TOOL_FONT_COLOUR_1 = QStringLiteral("fontColour1");
+    static inline const QString TOOL_FONT_COLOUR_2 = QStringLiteral("fontColour2");
+    static inline const QString TOOL_FONT_COLOUR_4 = QStringLiteral("fontColour4");
+    static inline const QString TOOL_FONT_COLOUR_8 = QStringLiteral("fontColour8");
+    static inline const QString TOOL_FONTBACKGROUND_COLOUR_0 = QStringLiteral("fontBackgroundColour0");
+    static inline const QString TOOL_FONTBACKGROUND_COLOUR_11 = QStringLiteral("fontBackgroundColour11");
+    static inline const QString TOOL_FONTBACKGROUND_COLOUR_1 = QStringLiteral("fontBackgroundColour1");
+    static inline const QString TOOL_FONTBACKGROUND_COLOUR_2 = QStringLiteral("fontBackgroundColour2");
+    static inline const QString TOOL_FONTBACKGROUND_COLOUR_4 = QStringLiteral("fontBackgroundColour4");
+    static inline const QString TOOL_FONTBACKGROUND_COLOUR_8 = QStringLiteral("fontBackgroundColour8");
+    static inline const QString TOOL_FONTWEIGHT_BOLD = QStringLiteral("fontWeightBold");
+    static inline const QString TOOL_FONTWEIGHT_ITALIC = QStringLiteral("fontWeightItalic");
+    static inline const QString TOOL_FONTWEIGHT_DECREASE = QStringLiteral("fontWeightDecrease");
+    static inline const QString TOOL_FONTWEIGHT_INCREASE = QStringLiteral("fontWeightIncrease");
+    static inline const QString TOOL_FONTWEIGHT_UNDERLINE = QStringLiteral("fontWeightUnderline");
+
+    // The glow of a chosen option, and how long the bars and highlights take.
+    static constexpr quint32 OptionGlowColor = 0x0000FF;
+    static constexpr quint32 MouseNotificationColor = 0x009900;
+    static constexpr double SlideMs = 500;
+
     Toolbar(int appWidth, int appHeight, const params::ToolbarParams &params);
+    ~Toolbar() override;
 
-    // Selects a tool by its id, with its cue sound unless told otherwise.
-    void selectTool(const QString &tool, bool playSound = true);
-    const QString &selectedTool() const { return _selectedTool; }
-
-    // The main bar's height: how far the facade slides the bar out of view.
     int barHeight() const { return _barHeight; }
     void setBarHeight(int height) { _barHeight = height; }
 
+    // Moves the pivot of the object to the point that `align` names ("center_center": the
+    // horizontal word, "_", the vertical word) without moving it on screen; "" leaves it.
+    static void alignAndKeepXY(platform::display::DisplayObject *object, const QString &align = {});
+
+    // Called by the save system on each change of screen: whether saved notes files hold notes
+    // (annotation pages) for the screen now shown.
+    void highlightNotesExist(bool exist);
+    void highlightAnnotationsExist(bool exist);
+
+    // The tool of the whole program; "" until the facade's first selection.
+    const QString &selectedTool() const { return _selectedTool; }
+    void selectTool(const QString &tool, bool playAudio = true);
+    // Runs a command with its cue, as its button does after its own checks.
+    void doCommand(const QString &command);
+
+    // The option chosen for each tool, "" until first set.
+    QString defaultPencilWeight;
+    QString defaultPencilColor;
+    QString defaultMarkerWeight;
+    QString defaultMarkerColor;
+    QString defaultMarker2Color;
+    QString defaultEraserWeight;
+    QString defaultFontColour;
+    QString defaultFontBackgroundColour;
+
+    void selectDrawWeight(const QString &weight);
+    void selectDrawColour(const QString &colour);
+    void selectFontColour(const QString &colour, bool applyToOverlayGadgets = true);
+    void selectFontBackgroundColour(const QString &colour, bool applyToOverlayGadgets = true);
+    void selectFontWeight(const QString &weight);
+
+    // The element built for an id (buttons of all bars, and "SaveExists"), or none.
+    platform::display::DisplayObject *element(const QString &id) const;
+    platform::display::Sprite *mainBar() const { return _mainBar; }
+    platform::display::Sprite *drawBar() const { return _drawBar; }
+    platform::display::Sprite *fontBar() const { return _fontBar; }
+    platform::display::Sprite *weightGroup() const { return _weightGroup; }
+    platform::display::Sprite *coloursGroup() const { return _coloursGroup; }
+    bool drawbarRaised() const { return _drawbarRaised; }
+    bool fontbarRaised() const { return _fontbarRaised; }
+
+    // The overlay the tools act on; the facade's current page unless a test stands in for it.
+    ActiveOverlay &activeOverlay() { return *_activeOverlay; }
+    void setActiveOverlay(std::unique_ptr<ActiveOverlay> overlay);
+
 private:
-    QString _selectedTool;
+    void createDrawBar();
+    void createFontBar();
+    void createMainBar();
+    platform::display::Button *createToolbarButton(const platform::display::Texture &normal, double x,
+                                                   platform::display::Sprite *parent, const QString &id,
+                                                   double forcedHeight, const platform::display::Texture &active,
+                                                   const QString &tooltip, const QString &align);
+    platform::display::Sprite *createToolbarImage(const platform::display::Texture &texture, double x,
+                                                  platform::display::Sprite *parent, const QString &name,
+                                                  double forcedHeight);
+    platform::display::FrameClip *createToolbarMultiStateImage(double forcedHeight);
+    void attachTooltip(platform::display::DisplayObject *owner, const QString &id, double offset);
+    platform::display::Texture texture(const QString &name) const;
+
+    void onToolbarButtonTriggered(platform::display::Event &event);
+    void onButtonTouch(platform::display::TouchEvent &event);
+    void refreshLook(const QString &id);
+
+    void activateTool(const QString &tool, bool playAudio);
+    void highlightTool(const QString &tool);
+    void playAudio(const QString &name, bool play);
+    void check4MouseNotification();
+    void existsFlash(const QString &id);
+    void printScreen();
+    void changeMouseCursor(const QString &cursor);
+
+    void handleOptionsBar(const QString &tool);
+    void raiseOptionsBar(platform::display::Sprite *bar, double height, bool &raised);
+    void lowerOptionsBar(platform::display::Sprite *bar, bool &raised);
+    void slideBar(platform::display::Sprite *bar, double y);
+    void activatePencilOptionsBar();
+    void activateMarkerOptionsBar();
+    void activateMarker2OptionsBar();
+    void activateEraserOptionsBar();
+    void activateTextOptionsBar();
+    void removeGlow(const QString &id);
+    void addOptionGlow(const QString &id);
+
+    int _appWidth;
+    int _appHeight;
     int _barHeight = 0;
+    double _fontbarHeight = 0;
+    bool _drawbarRaised = false;
+    bool _fontbarRaised = false;
+    QString _selectedTool;
+    platform::display::Sprite *_mainBar = nullptr;
+    platform::display::Sprite *_drawBar = nullptr;
+    platform::display::Sprite *_fontBar = nullptr;
+    platform::display::Sprite *_weightGroup = nullptr;
+    platform::display::Sprite *_coloursGroup = nullptr;
+    QHash<QString, QPointer<platform::display::DisplayObject>> _mainBarButtons;
+    // What each main-bar button was built with, for its looks.
+    QHash<QString, platform::display::Texture> _normalTextures;
+    QHash<QString, platform::display::Texture> _activeTextures;
+    QSet<QString> _hovered;
+    QString _highlighted;  // the tool whose button shows its selected texture and scale
+    platform::display::Texture _highlightTexture;
+    QHash<const platform::display::Sprite *, platform::anim::WorkId> _slides;
+    ToolbarGlow _glows;
+    std::unique_ptr<ActiveOverlay> _activeOverlay;
 };
 
 } // namespace toolbar::core

@@ -155,6 +155,10 @@ TEST_P(PageOpeningTest, ATapOnTheObjectOpensItsExercisesAndTheirUnloadLeavesNoth
     advance(500);
     EXPECT_EQ(shown(Main::topBar->objInfo1()), row.info1);
     EXPECT_EQ(shown(Main::topBar->objInfo2()), row.info2);
+    if (row.info1 != QStringLiteral("(none)")) {
+        const QString details = shown(Main::topBar->unitDetails());
+        EXPECT_TRUE(details.isEmpty() || details == QStringLiteral("(none)")) << "two texts empty the unit details";
+    }
     if (!game) {
         EXPECT_FALSE(consoleContains(QStringLiteral("not found :")))
             << "the demo book holds what the page reads:\n" << consoleLines().join(QLatin1Char('\n')).toStdString();

@@ -123,20 +123,19 @@ TEST_F(ExerciseLoaderTest, TheRegistryHoldsExactlyTheBooksPageClasses)
 
 TEST_F(ExerciseLoaderTest, AnInterimPageShowsItsClassAndObjectOnAWhitePage)
 {
-    home().unitType = QStringLiteral("unit");
-    home().unitNo = 8;
+    // Every page family of the book has its classes now, so the interim page is made by hand.
     home().objNo = 4;
-    UnitTypes::UnitTypeBase *page = ExerciseLoader::getClass().create();
+    UnitTypes::UnitTypeBase *page = new UnitTypes::InterimPage(QStringLiteral("UnitTypes.Work.Work8"));
     ASSERT_NE(page, nullptr);
     auto *interim = qobject_cast<UnitTypes::InterimPage *>(page);
     ASSERT_NE(interim, nullptr);
-    EXPECT_EQ(interim->className(), QStringLiteral("UnitTypes.Unit.Unit8"));
+    EXPECT_EQ(interim->className(), QStringLiteral("UnitTypes.Work.Work8"));
     EXPECT_EQ(interim->objectNumber(), 4);
     ASSERT_NE(interim->label(), nullptr);
-    EXPECT_TRUE(interim->label()->text().contains(QStringLiteral("UnitTypes.Unit.Unit8")));
+    EXPECT_TRUE(interim->label()->text().contains(QStringLiteral("UnitTypes.Work.Work8")));
     EXPECT_TRUE(interim->label()->text().contains(QStringLiteral("4")));
-    EXPECT_EQ(page->name(), QStringLiteral("UnitTypes.Unit::Unit8"));
-    EXPECT_TRUE(consoleContains(QStringLiteral("UnitTypes.Unit.Unit8, obj : 4")));
+    EXPECT_EQ(page->name(), QStringLiteral("UnitTypes.Work::Work8"));
+    EXPECT_TRUE(consoleContains(QStringLiteral("UnitTypes.Work.Work8, obj : 4")));
     home().objOverride = 4;
     page->unload();
     page->unload();
