@@ -12,7 +12,13 @@
 #include "controls/TopBar.h"
 #include "controls/naviBar/NaviBarButton.h"
 #include "controls/naviBar/WB_CB_Button.h"
+#include "components/BravoBase.h"
+#include "exercises/Color/ColorClickExercise.h"
+#include "exercises/Color/ColorObject.h"
+#include "exercises/Color/ColorPalette.h"
+#include "exercises/Color/ColorPaletteItem.h"
 #include "exercises/DragAndDropPictures/DragAndDropPicturesExercise.h"
+#include "exercises/Follow/FollowExercise.h"
 #include "exercises/ExerciseBase.h"
 #include "exercises/components/ClickBG.h"
 #include "iwb/controls/navibar/NaviBarMigration.h"
@@ -325,6 +331,86 @@ TEST_F(WorkPagesWalk, TheBookSwitchButtonLeadsFromACourseUnitToItsActivityBookPa
     ASSERT_NO_FATAL_FAILURE(tapNamed(screens::UnitContainer::partPicture(1)));
     ASSERT_NO_FATAL_FAILURE(settleAt(5));
     ASSERT_NO_FATAL_FAILURE(walkObject(walks().at(unit - 1), 1, 1));
+}
+
+// Two pages whose answers the book spells out, played on the demo book by taps.
+class WorkPagesPlay : public WorkPagesWalk
+{
+protected:
+    template <typename Exercise>
+    Exercise *openPage(int unit, int part, int obj)
+    {
+        book()->loadSection(9 + unit);
+        settleAt(4);
+        tapNamed(screens::UnitContainer::partPicture(part));
+        settleAt(5);
+        tapNamed(screens::PartContainer::ButtonPrefix + QString::number(obj));
+        settleAt(6);
+        auto *exercise = qobject_cast<Exercise *>(partScreen()->exerciseContainer->exercise());
+        if (exercise && !waitUntil([this, exercise] {
+                advance(50);
+                return exercise->isPresented();
+            }))
+            return nullptr;
+        return exercise;
+    }
+
+    void tapCentre(const DisplayObject *object)
+    {
+        const QPointF centre = object->bounds(nullptr).center();
+        tap(centre.x(), centre.y());
+        advance(50);
+    }
+
+    QString lastSound()
+    {
+        const QStringList names = audio().playedNames();
+        return names.isEmpty() ? QString() : names.constLast();
+    }
+};
+
+// The one right-colour page: with colour 3 chosen, region 1 (whose colour it is) takes it with the
+// correct sound and region 2 refuses it with the wrong sound and stays uncoloured.
+TEST_F(WorkPagesPlay, TheRightColourPageTakesOnlyEachRegionsOwnColour)
+{
+    auto *colour = openPage<exercises::Color::ColorClickExercise>(2, 1, 2);
+    ASSERT_NE(colour, nullptr);
+    const QList<exercises::Color::ColorObject *> regions = colour->colorObj();
+    ASSERT_EQ(regions.size(), 13);
+    ASSERT_NE(colour->palette(), nullptr);
+    tapCentre(colour->palette()->colors().at(2));
+    // The regions take taps once their pixel map has arrived.
+    ASSERT_TRUE(waitUntil([this, &regions] {
+        tapCentre(regions.at(0));
+        return regions.at(0)->isColored();
+    }));
+    EXPECT_TRUE(lastSound().contains(QStringLiteral("correct"))) << lastSound().toStdString();
+    tapCentre(regions.at(1));
+    EXPECT_FALSE(regions.at(1)->isColored());
+    EXPECT_TRUE(lastSound().contains(QStringLiteral("wrong"))) << lastSound().toStdString();
+}
+
+// Point 1 counts as reached; a tap on point 3 before its turn is wrong and shows nothing; points 2,
+// 3 and 4 show the three arrows, and the page, which holds one exercise, plays its reward.
+TEST_F(WorkPagesPlay, TheFollowPageIsSolvedByPointsTwoThreeAndFour)
+{
+    auto *follow = openPage<exercises::Follow::FollowExercise>(8, 2, 1);
+    ASSERT_NE(follow, nullptr);
+    const QList<platform::display::Image *> points = follow->points();
+    ASSERT_EQ(points.size(), 4);
+    // The audio-player notification lies over the points until it has faded.
+    advance(components::Notification::FadeInMs + components::Notification::HoldMs +
+            components::Notification::FadeOutMs + 100);
+    tapCentre(points.at(2));
+    EXPECT_EQ(follow->arrowCounter(), 0);
+    EXPECT_TRUE(lastSound().contains(QStringLiteral("wrong"))) << lastSound().toStdString();
+    for (int point : {1, 2, 3})
+        tapCentre(points.at(point));
+    EXPECT_EQ(follow->arrowCounter(), 3);
+    EXPECT_TRUE(follow->isSolved);
+    components::BravoBase *bravo = partScreen()->exerciseContainer->bravo();
+    ASSERT_NE(bravo, nullptr);
+    EXPECT_NE(bravo->state(), components::BravoBase::State::Idle);
 }
 
 } // namespace
