@@ -1,5 +1,6 @@
 #include "platform/display/StageView.h"
 
+#include "platform/display/NativeCursors.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchDispatcher.h"
 
@@ -31,6 +32,8 @@ StageView::StageView(Stage &stage, QWidget *parent) : QGraphicsView(stage.scene(
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     stage.touches().setCursorHandler([this](bool hand) { setHandCursor(hand); });
+    connect(&NativeCursors::instance(), &NativeCursors::changed, this, [this] { setHandCursor(_hand); });
+    setHandCursor(false);
     updateMapping();
 }
 
@@ -154,7 +157,16 @@ void StageView::mouseReleaseEvent(QMouseEvent *event)
 
 void StageView::setHandCursor(bool hand)
 {
-    viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    _hand = hand;
+    if (hand) {
+        viewport()->setCursor(Qt::PointingHandCursor);
+        return;
+    }
+    const std::optional<NativeCursor> custom = NativeCursors::instance().shown();
+    if (custom && !custom->bitmap.isNull())
+        viewport()->setCursor(QCursor(QPixmap::fromImage(custom->bitmap), custom->hotSpot.x(), custom->hotSpot.y()));
+    else
+        viewport()->setCursor(Qt::ArrowCursor);
 }
 
 } // namespace platform::display

@@ -12,6 +12,7 @@ class Stage;
 // The widget that shows a stage. The stage is scaled uniformly to fit the viewport rectangle and
 // centred in it; everything around it is black. Mouse input becomes touches on the stage's
 // dispatcher, in stage coordinates, so the program sees the same touches that tests inject.
+// Away from hand cursors it shows the runtime's current native cursor (NativeCursors).
 class StageView : public QGraphicsView
 {
     Q_OBJECT
@@ -48,6 +49,7 @@ private:
     std::optional<QRect> _viewportRectangle;
     double _scale = 1;
     QPointF _origin;
+    bool _hand = false;
 };
 
 } // namespace platform::display

@@ -1,22 +1,98 @@
 #pragma once
 
+#include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace platform::controls {
+class TextInput;
+}
+namespace platform::display {
+class Event;
+class TextField;
+} // namespace platform::display
 
 namespace toolbar::core {
 
-// The dialog that names, saves, loads and deletes notes files. For now it only takes its mode.
+class SaveLoadNotes;
+
+// The modal dialog that saves the book's notes under a name, loads a saved notes file or
+// deletes one, in save mode or load mode. It lists the saved notes files of the screen shown;
+// updating and deleting a file go through a question first (ToolbarConfirmation).
 class ToolbarSaveLoad : public platform::display::Sprite
 {
     Q_OBJECT
 public:
-    ToolbarSaveLoad();
+    static constexpr double LIST_X = 38;
+    static constexpr double LIST_Y = 154;
+    static constexpr double LIST_FONT_SIZE = 24;
+    static constexpr quint32 LIST_COLOUR = 0x03263B;
+    static constexpr double DELETE_BUTTON_SCALE = 0.85;
+    static constexpr double DELETE_BUTTON_X = 10;
+    static constexpr double DELETE_BUTTON_Y = 160;
+    // Shown in place of saving when the file system would not keep the typed name as it is.
+    static inline const QString REFUSED_NAME_MESSAGE =
+        QStringLiteral("Not a valid file name: please choose another.");
 
+    ToolbarSaveLoad();
+    ~ToolbarSaveLoad() override;
+
+    // Each refreshes the name input and the list, then shows its mode's labels and button.
     void showSave();
     void showLoad();
-    bool isSaveMode() const { return _saveMode; }
+    // Closes the dialog through the facade.
+    void hide();
+
+    bool saveMode = true;
+    bool isSaveMode() const { return saveMode; }
+    double lineHeight = 30;
+    int linesCapacity = 4;
+
+    SaveLoadNotes &notes() const { return *_notes; }
+    // Test-only: another notes store behind the dialog and its questions.
+    void setNotes(std::unique_ptr<SaveLoadNotes> notes);
+
+    platform::display::Sprite *background() const { return _background; }
+    platform::controls::TextInput *nameInput() const { return _nameInput; }
+    platform::display::TextField *listText() const { return _listText; }
+    platform::display::TextField *message() const { return _message; }
+    platform::display::Button *saveButton() const { return _saveButton; }
+    platform::display::Button *loadButton() const { return _loadButton; }
+    platform::display::Button *cancelButton() const { return _cancelButton; }
+    platform::display::TextField *label(const QString &name) const;
+    QList<platform::display::Button *> deleteButtons() const;
+    // The names the list shows, top to bottom.
+    const QStringList &listedNames() const { return _listedNames; }
 
 private:
-    bool _saveMode = true;
+    void refresh();
+    void showMode(bool save);
+    void makeDeleteButton(const QString &name, int line);
+    void onListTouch(platform::display::Event &event);
+    void onSave(platform::display::Event &event);
+    void onLoad(platform::display::Event &event);
+    void onCancel(platform::display::Event &event);
+    void onDelete(platform::display::Event &event);
+    void save();
+    void load();
+
+    std::unique_ptr<SaveLoadNotes> _notes;
+    platform::display::Sprite *_background;
+    QList<QPair<QString, platform::display::TextField *>> _labels;
+    platform::controls::TextInput *_nameInput;
+    platform::display::Button *_saveButton;
+    platform::display::Button *_loadButton;
+    platform::display::Button *_cancelButton;
+    platform::display::TextField *_listText;
+    platform::display::TextField *_message;
+    QList<QPointer<platform::display::Button>> _deleteButtons;
+    QStringList _listedNames;
 };
 
 } // namespace toolbar::core

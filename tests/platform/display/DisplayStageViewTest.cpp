@@ -1,5 +1,6 @@
 #include "DisplayTestSupport.h"
 
+#include "platform/display/NativeCursors.h"
 #include "platform/display/Quad.h"
 #include "platform/display/StageView.h"
 #include "platform/display/TouchDispatcher.h"
@@ -143,6 +144,29 @@ TEST_F(DisplayStageView, HoverMovesTheHandCursorOverObjectsThatWantIt)
     send(QEvent::MouseMove, widgetPoint({50, 50}), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(stage->touches().hoverTarget(), nullptr);
+}
+
+TEST_F(DisplayStageView, ARegisteredAutoCursorShowsAwayFromHandsUntilItIsRemoved)
+{
+    NativeCursors &cursors = NativeCursors::instance();
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::green);
+    cursors.registerCursor(NativeCursors::AUTO, {picture, QPoint(2, 31)});
+
+    const QCursor shown = view->viewport()->cursor();
+    EXPECT_EQ(shown.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(shown.hotSpot(), QPoint(2, 31));
+    EXPECT_EQ(shown.pixmap().size(), QSize(32, 32));
+
+    target->setUseHandCursor(true);
+    send(QEvent::MouseMove, widgetPoint({500, 400}), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::PointingHandCursor) << "buttons keep their hand";
+    send(QEvent::MouseMove, widgetPoint({50, 50}), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::BitmapCursor);
+
+    cursors.unregisterCursor(NativeCursors::AUTO);
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
+    cursors.reset();
 }
 
 TEST_F(DisplayStageView, ViewOutlivedByItsStageOrOutlivingItStaysSafe)
