@@ -4,6 +4,8 @@
 #include "toolbar/core/ActiveOverlay.h"
 #include "toolbar/core/ButtonConfig.h"
 #include "toolbar/core/ToolbarMain.h"
+#include "toolbar/core/ToolbarToolTip.h"
+#include "toolbar/mousecursor/MouseCursorSystem.h"
 #include "toolbar/params/ButtonConfigParams.h"
 #include "toolbar/params/LanguageParams.h"
 
@@ -253,8 +255,6 @@ Toolbar::Toolbar(int appWidth, int appHeight, const params::ToolbarParams &)
     createFontBar();
     createMainBar();
     setY(_appHeight - _barHeight);
-    // Where the bubbles go once they exist: see attachTooltip.
-    Console::line(kName + QStringLiteral(", tooltips are not shown yet."));
 }
 
 Toolbar::~Toolbar() = default;
@@ -361,11 +361,13 @@ Sprite *Toolbar::createToolbarImage(const Texture &picture, double x, Sprite *pa
 
 void Toolbar::attachTooltip(DisplayObject *owner, const QString &id, double offset)
 {
-    // The tooltip bubble is not part of the program yet; the button's record already says what
-    // it will show (caption, scales, font), so this is the one place that will make it.
-    Q_UNUSED(owner);
-    Q_UNUSED(id);
-    Q_UNUSED(offset);
+    // The bubble is made from the button's own record; an empty caption gives none.
+    const std::optional<ButtonConfig> record = buttonRecord(id);
+    auto *parent = dynamic_cast<platform::display::Sprite *>(owner);
+    if (!record || record->tooltipCaption.isEmpty() || !parent)
+        return;
+    parent->addChild(new ToolbarToolTip(owner, record->tooltipCaption, record->tooltipScaleX, record->tooltipScaleY,
+                                        record->tooltipFontName, record->tooltipFontSize, 0x000000, false, offset));
 }
 
 void Toolbar::alignAndKeepXY(DisplayObject *object, const QString &align)
@@ -513,9 +515,8 @@ void Toolbar::highlightTool(const QString &tool)
 
 void Toolbar::changeMouseCursor(const QString &cursor)
 {
-    // The tools' native cursors are not part of the program yet; this is the one place that will
-    // switch them.
-    Console::line(kName + QStringLiteral(", cursor: ") + cursor);
+    _mouseCursor = cursor;
+    mousecursor::MouseCursorSystem::changeMouseCursor(cursor);
 }
 
 void Toolbar::activateTool(const QString &tool, bool playCue)

@@ -124,6 +124,8 @@ public:
 
     // The tool of the whole program; "" until the facade's first selection.
     const QString &selectedTool() const { return _selectedTool; }
+    // The cursor the last tool asked for.
+    const QString &mouseCursor() const { return _mouseCursor; }
     void selectTool(const QString &tool, bool playAudio = true);
     // Runs a command with its cue, as its button does after its own checks.
     void doCommand(const QString &command);
@@ -204,6 +206,7 @@ private:
     bool _drawbarRaised = false;
     bool _fontbarRaised = false;
     QString _selectedTool;
+    QString _mouseCursor;
     platform::display::Sprite *_mainBar = nullptr;
     platform::display::Sprite *_drawBar = nullptr;
     platform::display::Sprite *_fontBar = nullptr;

@@ -60,20 +60,6 @@ QRectF stageRectangle()
     return ToolbarAnnotation::windowRectangle(facade.appWidth(), facade.appHeight());
 }
 
-// Takes an annotation page out of the page's list and frees it with its drawings, where the page
-// offers that; elsewhere nothing is removed and a console line says so.
-template <typename Page>
-bool removeAnnotationPage(Page &page, unsigned index)
-{
-    if constexpr (requires { page.removeAnnotationOverlay(index); }) {
-        page.removeAnnotationOverlay(index);
-        return true;
-    } else {
-        platform::console::Console::line(QStringLiteral("ToolbarAnnotation, the toolbar page cannot remove annotation pages"));
-        return false;
-    }
-}
-
 } // namespace
 
 QRectF ToolbarAnnotation::windowRectangle(int appWidth, int appHeight)
@@ -226,10 +212,7 @@ void ToolbarAnnotation::removePage()
     if (count <= 1 || last < 0 || last >= count)
         return;
     _annotationOverlayContainer->removeChildren();
-    if (!removeAnnotationPage(*page, static_cast<unsigned>(last))) {
-        selectAnnotation(last);
-        return;
-    }
+    page->removeAnnotationOverlay(static_cast<unsigned>(last));
     selectAnnotation(last < count - 1 ? last : count - 2);
 }
 

@@ -44,6 +44,19 @@ void ToolbarPage::selectAnnotationOverlay(unsigned index)
     activate(_annotationOverlays.at(static_cast<qsizetype>(index)));
 }
 
+void ToolbarPage::removeAnnotationOverlay(unsigned index)
+{
+    if (index >= static_cast<unsigned>(_annotationOverlays.size()))
+        return;
+    const QPointer<overlay::Overlay> removed = _annotationOverlays.takeAt(static_cast<qsizetype>(index));
+    if (_activeOverlay == removed)
+        _activeOverlay.clear();
+    if (!removed)
+        return;
+    removed->destroy();
+    removed->removeFromParent(true);
+}
+
 overlay::Overlay *ToolbarPage::toolbarOverlay() const
 {
     return _toolbarOverlay.data();

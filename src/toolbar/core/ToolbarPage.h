@@ -27,6 +27,9 @@ public:
     void selectToolbarOverlay();
     // The caller keeps the index in range; one out of range changes nothing.
     void selectAnnotationOverlay(unsigned index);
+    // Takes the annotation overlay out of the list and frees it with its drawings; the later
+    // ones move down by one. The caller selects another; one out of range changes nothing.
+    void removeAnnotationOverlay(unsigned index);
     // Frees every overlay and the page's listeners. The page stays in its container until the
     // facade replaces it, and is never used again.
     void destroy();

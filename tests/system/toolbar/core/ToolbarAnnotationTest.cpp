@@ -82,9 +82,6 @@ TEST_F(ToolbarAnnotationTest, PreviousAndNextStopAtTheEnds)
     EXPECT_EQ(counter(), QStringLiteral("3 / 3")) << "an index out of range changes nothing";
 }
 
-template <typename Page>
-constexpr bool kPagesCanBeRemoved = requires(Page &page) { page.removeAnnotationOverlay(0u); };
-
 struct Removal
 {
     int count;
@@ -100,9 +97,6 @@ class ToolbarAnnotationRemove : public ToolbarAnnotationTest, public ::testing::
 TEST_P(ToolbarAnnotationRemove, TakesOutTheShownPageAndShowsItsNeighbour)
 {
     const Removal &removal = GetParam();
-    if constexpr (!kPagesCanBeRemoved<ToolbarPage>)
-        if (removal.count > 1)
-            GTEST_SKIP() << "the toolbar page cannot remove annotation pages";
     openOn(removal.count, removal.shown);
     const QList<toolbar::overlay::Overlay *> before = page()->annotationOverlays();
     press(ToolbarAnnotation::BUTTON_REMOVE);

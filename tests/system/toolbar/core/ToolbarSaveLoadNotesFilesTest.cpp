@@ -1,11 +1,4 @@
-// The save dialog over the save system's own notes files, in a build that has them. The save
-// system's header is included first whatever the build holds, so that a change to it compiles
-// this file again.
-#include "platform/display/Sprite.h"
-#include "toolbar/savesystem/core/SaveSystem.h"
-
-#if __has_include("toolbar/savesystem/interfaces/ISaveFile.h")
-
+// The save dialog over the save system's own notes files.
 #include "toolbar/core/ToolbarSaveLoad.h"
 
 #include "ToolbarWindowsFixture.h"
@@ -15,6 +8,7 @@
 #include "platform/display/TextField.h"
 #include "platform/runtime/FakeRuntime.h"
 #include "toolbar/core/ToolbarConfirmation.h"
+#include "toolbar/savesystem/core/SaveSystem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,5 +84,3 @@ TEST_F(ToolbarSaveLoadNotesFiles, ARefusedNameWritesNoFolder)
 }
 
 } // namespace
-
-#endif

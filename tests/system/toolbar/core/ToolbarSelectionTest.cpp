@@ -48,7 +48,7 @@ TEST_P(ToolbarToolTest, ItsButtonSelectsTheToolWithItsCursorTouchesAndBar)
     press(id);
     advance(600);
     EXPECT_EQ(bar()->selectedTool(), id);
-    EXPECT_TRUE(consoleContains(QStringLiteral("Toolbar, cursor: ") + QLatin1String(tool.cursor)));
+    EXPECT_EQ(bar()->mouseCursor(), QLatin1String(tool.cursor));
     EXPECT_EQ(_log->routing, tool.routing);
     EXPECT_EQ(bar()->drawbarRaised(), tool.drawBar);
     EXPECT_FALSE(bar()->fontbarRaised());
@@ -87,7 +87,7 @@ TEST_F(ToolbarSelectionTest, TheFacadeStartsOnMouseAndTappingTheSelectedToolDoes
     press(QStringLiteral("Mouse"));
     EXPECT_EQ(_log->routing, (TouchRouting{false, true, false}));
     EXPECT_EQ(_log->calls, QStringList({QStringLiteral("deselectGadget")}));
-    EXPECT_TRUE(consoleContains(QStringLiteral("Toolbar, cursor: auto")));
+    EXPECT_EQ(bar()->mouseCursor(), QStringLiteral("auto"));
 }
 
 TEST_F(ToolbarSelectionTest, TheSelectedButtonShowsItsActivePictureLargerOrElseItsGlow)
@@ -144,7 +144,7 @@ TEST_F(ToolbarSelectionTest, MouseWhileZoomedInZoomsOutThroughTheEditToolAndTheG
 {
     start();
     bar()->selectTool(QStringLiteral("ZoomEdit"));
-    EXPECT_TRUE(consoleContains(QStringLiteral("Toolbar, cursor: zoomPan")));
+    EXPECT_EQ(bar()->mouseCursor(), QStringLiteral("zoomPan"));
     EXPECT_TRUE(mouseGlowsGreen());
     _log->zoomedIn = true;
     press(QStringLiteral("Mouse"));
@@ -221,7 +221,7 @@ TEST_F(ToolbarSelectionTest, WithTheAnnotationWindowOpenTheToolsActOnTheAnnotati
     EXPECT_TRUE(facade().blockingLayer()->isVisible());
 
     toolbar::core::ToolbarPage *page = facade().toolbarPage();
-    page->selectAnnotationOverlay(page->createAnnotationOverlay());
+    ASSERT_FALSE(page->annotationOverlays().isEmpty()) << "the window opens on the screen's first annotation page";
     EXPECT_EQ(ActiveOverlay::current(), page->annotationOverlays().first());
 
     // The bar lies above the blocking layer and stays usable.

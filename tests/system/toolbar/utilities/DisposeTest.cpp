@@ -62,7 +62,8 @@ TEST_F(ToolbarDisposeTest, AChildThatFailsToFreeItselfStillLeavesAndTheLoopEnds)
 {
     Sprite *page = named("page");
     stage().addChild(page);
-    page->addChild(new FailingQuad());
+    const QPointer<Quad> failing = new FailingQuad();
+    page->addChild(failing);
     QPointer<Quad> after = new Quad(10, 10, Qt::blue, page);
 
     Dispose::sprite(page);
@@ -72,6 +73,7 @@ TEST_F(ToolbarDisposeTest, AChildThatFailsToFreeItselfStillLeavesAndTheLoopEnds)
     EXPECT_EQ(page->numChildren(), 0);
     pumpEvents();
     EXPECT_TRUE(after.isNull());
+    delete failing.data();  // it cannot free itself, by its making
 }
 
 TEST_F(ToolbarDisposeTest, WithoutFreeingChildrenTheyStayInTheContainer)
