@@ -5,6 +5,7 @@
 #include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PageClasses.h"
 #include "UnitTypes/PageFamilies.h"
+#include "UnitTypes/Work/WorkBase.h"
 #include "Utilities/Tools.h"
 #include "screens/HomeContainer.h"
 #include "screens/PartContainer.h"
@@ -33,6 +34,7 @@ QString ExerciseLoader::qualifiedName(const QString &unitType, int unitNo)
 ExerciseLoader::Registry &ExerciseLoader::registry()
 {
     UnitTypes::Game::GamesBase::registerClasses();
+    UnitTypes::Work::WorkBase::registerClasses();
     UnitTypes::PageClasses::registerAll();
     UnitTypes::InterimPage::registerMissing();
     return Registry::instance();

@@ -25,6 +25,7 @@ void pictureExerciseAssets2(DemoBookWriter &writer);
 void audioExerciseAssets(DemoBookWriter &writer);
 void toolbarAssets(DemoBookWriter &writer);
 void keyboardDocumentAssets(DemoBookWriter &writer);
+void workbookAssets(DemoBookWriter &writer);
 
 const QList<AssetContributor> &assetContributors()
 {
@@ -50,6 +51,7 @@ const QList<AssetContributor> &assetContributors()
         {"toolbar", &toolbarAssets},
         {"keyboardDocuments", &keyboardDocumentAssets},
         {"pages", &pageAssets},
+        {"workbook", &workbookAssets},
     };
     return contributors;
 }

@@ -123,10 +123,9 @@ TEST_F(ExerciseLoaderTest, TheRegistryHoldsExactlyTheBooksPageClasses)
 
 TEST_F(ExerciseLoaderTest, AnInterimPageShowsItsClassAndObjectOnAWhitePage)
 {
-    home().unitType = QStringLiteral("work");
-    home().unitNo = 8;
+    // Every page family of the book has its classes now, so the interim page is made by hand.
     home().objNo = 4;
-    UnitTypes::UnitTypeBase *page = ExerciseLoader::getClass().create();
+    UnitTypes::UnitTypeBase *page = new UnitTypes::InterimPage(QStringLiteral("UnitTypes.Work.Work8"));
     ASSERT_NE(page, nullptr);
     auto *interim = qobject_cast<UnitTypes::InterimPage *>(page);
     ASSERT_NE(interim, nullptr);
