@@ -5,14 +5,14 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QThread>
-
 
 namespace fuzz {
 
 using platform::console::Console;
 
-void startApplication()
+void startApplication(ApplicationKind kind)
 {
     // Qt keeps a reference to the argument count: both live as long as the run.
     static int argumentCount = 1;
@@ -20,7 +20,12 @@ void startApplication()
     static char *arguments[] = {programName, nullptr};
     // Never destroyed: the fuzzer ends the run with exit(), and by the time static destructors
     // run, Qt's own globals that the application's destructor needs are gone.
-    static const QCoreApplication *const application = new QCoreApplication(argumentCount, arguments);
+    static const QCoreApplication *const application = [&]() -> QCoreApplication * {
+        if (kind == ApplicationKind::Core)
+            return new QCoreApplication(argumentCount, arguments);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QGuiApplication(argumentCount, arguments);
+    }();
     Q_UNUSED(application);
     Console::startCapture(false);
 }

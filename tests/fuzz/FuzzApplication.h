@@ -11,8 +11,12 @@
 // a reader's answer has come.
 namespace fuzz {
 
+// What a target's reader needs of the application: the core event loop, or the GUI one (fonts,
+// text layout) on the offscreen platform.
+enum class ApplicationKind { Core, Gui };
+
 // Starts the application once; call from LLVMFuzzerInitialize.
-void startApplication();
+void startApplication(ApplicationKind kind = ApplicationKind::Core);
 
 // The fuzzer's bytes as they are, not copied and with no terminating zero after them, so that a
 // read one past the end lands outside the fuzzer's buffer, where AddressSanitizer sees it.

@@ -5,7 +5,7 @@
 // built from them.
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::startApplication();
+    fuzz::startApplication(fuzz::ApplicationKind::Gui);  // the keyboard lays out its key labels
     return 0;
 }
 
