@@ -494,6 +494,20 @@ TEST_F(NavigationWalk, RewardHelperShowsTheOpenPagesRewardAndHoldsTheBar)
     ASSERT_NO_FATAL_FAILURE(settleAt(6));
     auto *page = part()->exerciseContainer.data();
     ASSERT_TRUE(page && page->bravo());
+    // The page's notification lies over everything until it has faded, and it starts only once
+    // its pictures have loaded, which takes longer on a slow machine.
+    const auto notificationOver = [this](const QPointF &point) {
+        for (const platform::display::DisplayObject *hit = stage().hitTest(point); hit; hit = hit->parentObject())
+            if (hit->name() == QStringLiteral("components.Notification"))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            advance(100);
+            return !notificationOver(QPointF(512, 300));
+        },
+        30000));
 
     Utilities::Tools::playBravo();
     advance(components::BravoBase::DefaultDelayMs);
