@@ -19,7 +19,7 @@ namespace {
 const QString kFolder = QStringLiteral("assets/toolbar/");
 
 // Bumped whenever a drawing below changes, so that the pictures are drawn again.
-constexpr int kDrawingVersion = 1;
+constexpr int kDrawingVersion = 2;
 
 QColor rgb(quint32 value)
 {
@@ -174,10 +174,24 @@ QImage drawPicture(const QString &name, const QSize &size)
         label(painter, area, words.value(name), Qt::white, 0.5);
     } else if (name == QLatin1String("saveLoad_button") || name.startsWith(QLatin1String("annotation_container"))) {
         roundedBox(painter, area, rgb(0x3C9A4A), rgb(0x24632E), 10);
+    } else if (name.startsWith(QLatin1String("keyboard_flag_"))) {
+        // Plain stripes: the language key writes the layout's label over its flag.
+        const QColor stripes[] = {rgb(0x1F4E94), rgb(0xF4F6F8), rgb(0xC0392B)};
+        for (int i = 0; i < 3; ++i)
+            painter.fillRect(QRectF(0, size.height() * i / 3.0, size.width(), size.height() / 3.0 + 1), stripes[i]);
+    } else if (name.startsWith(QLatin1String("keyboard_normal_")) || name.startsWith(QLatin1String("keyboard_special_"))) {
+        // Dark keys, so that their white labels read in every look.
+        const bool special = name.startsWith(QLatin1String("keyboard_special_"));
+        QColor fill = special ? rgb(0x2E4A66) : rgb(0x3A4652);
+        if (name.endsWith(QLatin1String("_hover")))
+            fill = fill.lighter(130);
+        else if (name.endsWith(QLatin1String("_down")))
+            fill = rgb(0x7A8794);
+        roundedBox(painter, area, fill, rgb(0x1C232A), std::min(size.width(), size.height()) / 5.0);
     } else if (name.startsWith(QLatin1String("keyboard_"))) {
         const bool dark = name.contains(QLatin1String("down")) || name.contains(QLatin1String("pressed"));
         roundedBox(painter, area, dark ? rgb(0x9AA5B1) : rgb(0xF4F6F8), rgb(0x56626E), std::min(size.width(), size.height()) / 5.0);
-        if (name.startsWith(QLatin1String("keyboard_flag_")) || name.startsWith(QLatin1String("keyboard_icon_")))
+        if (name.startsWith(QLatin1String("keyboard_icon_")))
             label(painter, area, name.section(u'_', 2, 2), rgb(0x22303C), 0.35);
     } else {
         painter.end();

@@ -3,7 +3,7 @@
 #include "platform/controls/TextInput.h"
 #include "platform/display/VectorShape.h"
 #include "platform/runtime/FakeRuntime.h"
-#include "toolbar/gadgets/GadgetWindow.h"
+#include "toolbar/core/ToolbarWindow.h"
 #include "toolbar/gadgets/HideGadget.h"
 #include "toolbar/gadgets/MarkerGadget.h"
 #include "toolbar/gadgets/TextGadget.h"
