@@ -19,7 +19,7 @@ namespace {
 const QString kFolder = QStringLiteral("assets/toolbar/");
 
 // Bumped whenever a drawing below changes, so that the pictures are drawn again.
-constexpr int kDrawingVersion = 2;
+constexpr int kDrawingVersion = 3;
 
 QColor rgb(quint32 value)
 {
@@ -175,10 +175,13 @@ QImage drawPicture(const QString &name, const QSize &size)
     } else if (name == QLatin1String("saveLoad_button") || name.startsWith(QLatin1String("annotation_container"))) {
         roundedBox(painter, area, rgb(0x3C9A4A), rgb(0x24632E), 10);
     } else if (name.startsWith(QLatin1String("keyboard_flag_"))) {
-        // Plain stripes: the language key writes the layout's label over its flag.
-        const QColor stripes[] = {rgb(0x1F4E94), rgb(0xF4F6F8), rgb(0xC0392B)};
+        // Plain dark stripes: the language key writes the layout's white label over its flag.
+        const QColor stripes[] = {rgb(0x1F4E94), rgb(0x8A1F2B), rgb(0x1F4E94)};
         for (int i = 0; i < 3; ++i)
             painter.fillRect(QRectF(0, size.height() * i / 3.0, size.width(), size.height() / 3.0 + 1), stripes[i]);
+    } else if (name == QLatin1String("keyboard_popup_header")) {
+        // The language window's header and panel: white titles and list labels stand on it.
+        roundedBox(painter, area, rgb(0x2F3A45), rgb(0x1C232A), 6);
     } else if (name.startsWith(QLatin1String("keyboard_normal_")) || name.startsWith(QLatin1String("keyboard_special_"))) {
         // Dark keys, so that their white labels read in every look.
         const bool special = name.startsWith(QLatin1String("keyboard_special_"));
