@@ -51,6 +51,11 @@ protected:
     // The page on show holds a video exercise: its video is the page, not a tool beside it.
     static bool pageIsVideoExercise();
 
+    // A tap that ends anywhere on the stage calls `_onVideoClick` until the player stops
+    // listening (the intro's tap that skips it). Nothing without a stage or a click callback.
+    void listenForClicks();
+    void stopListeningForClicks();
+
     // Unloads once: false when an unload already ran.
     bool beginUnload();
     void endUnload();
@@ -64,6 +69,7 @@ protected:
     bool _unloadVideoExercise;
 
 private:
+    bool _listening = false;
     bool _unloading = false;
     bool _unloadEnded = false;
 };
