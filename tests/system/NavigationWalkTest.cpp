@@ -221,6 +221,24 @@ protected:
         advance(FadeTailMs);
     }
 
+    // The page's notification lies over everything until it has faded, and it starts only once
+    // its pictures have loaded, which takes longer on a slow machine.
+    void waitForNotificationToFade()
+    {
+        const auto notificationOver = [this](const QPointF &point) {
+            for (const DisplayObject *hit = stage().hitTest(point); hit; hit = hit->parentObject())
+                if (hit->name() == QStringLiteral("components.Notification"))
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                advance(100);
+                return !notificationOver(QPointF(512, 300));
+            },
+            30000));
+    }
+
     void reachBookMenu()
     {
         ASSERT_TRUE(settle([] { return !Application::videoPlayer().isNull(); }));
@@ -494,20 +512,7 @@ TEST_F(NavigationWalk, RewardHelperShowsTheOpenPagesRewardAndHoldsTheBar)
     ASSERT_NO_FATAL_FAILURE(settleAt(6));
     auto *page = part()->exerciseContainer.data();
     ASSERT_TRUE(page && page->bravo());
-    // The page's notification lies over everything until it has faded, and it starts only once
-    // its pictures have loaded, which takes longer on a slow machine.
-    const auto notificationOver = [this](const QPointF &point) {
-        for (const platform::display::DisplayObject *hit = stage().hitTest(point); hit; hit = hit->parentObject())
-            if (hit->name() == QStringLiteral("components.Notification"))
-                return true;
-        return false;
-    };
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            advance(100);
-            return !notificationOver(QPointF(512, 300));
-        },
-        30000));
+    ASSERT_NO_FATAL_FAILURE(waitForNotificationToFade());
 
     Utilities::Tools::playBravo();
     advance(components::BravoBase::DefaultDelayMs);
@@ -517,6 +522,25 @@ TEST_F(NavigationWalk, RewardHelperShowsTheOpenPagesRewardAndHoldsTheBar)
     tap(512, 300);
     advance(20);
     EXPECT_NE(page->bravo()->state(), components::BravoBase::State::Shown);
+    EXPECT_TRUE(barIsLive());
+
+    // A reward dismissed, then the next object: its own reward shows, and holds the bar again.
+    const QPointer<UnitTypes::UnitTypeBase> first = page;
+    ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("next")));
+    ASSERT_TRUE(settle([&] { return isReady(6) && part()->exerciseContainer && part()->exerciseContainer != first; }));
+    advance(FadeTailMs);
+    auto *next = part()->exerciseContainer.data();
+    ASSERT_TRUE(next->bravo());
+    ASSERT_NO_FATAL_FAILURE(waitForNotificationToFade());
+
+    Utilities::Tools::playBravo();
+    EXPECT_FALSE(barIsLive());
+    advance(components::BravoBase::DefaultDelayMs);
+    EXPECT_EQ(next->bravo()->state(), components::BravoBase::State::Shown);
+    EXPECT_TRUE(next->bravo()->isVisible());
+    tap(512, 300);
+    advance(20);
+    EXPECT_EQ(next->bravo()->state(), components::BravoBase::State::Idle);
     EXPECT_TRUE(barIsLive());
 }
 

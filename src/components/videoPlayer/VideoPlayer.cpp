@@ -13,6 +13,7 @@
 
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
 
 #include <QStringList>
 
@@ -25,6 +26,28 @@ VideoPlayer::VideoPlayer(QString type, std::shared_ptr<VideoPlayerParams> params
       _onExitButton(std::move(onExitButton)), _onVideoComplete(std::move(onVideoComplete)),
       _onVideoClick(std::move(onVideoClick)), _unloadVideoExercise(unloadVideoExercise)
 {
+}
+
+void VideoPlayer::listenForClicks()
+{
+    if (!_stage || !_onVideoClick || _listening)
+        return;
+    _listening = true;
+    _stage->addEventListener(
+        platform::display::EventType::Touch, this,
+        [this](platform::display::Event &event) {
+            const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
+            if (touch && touch->touch().phase == platform::display::TouchPhase::Ended && _listening && _onVideoClick)
+                _onVideoClick();
+        },
+        this);
+}
+
+void VideoPlayer::stopListeningForClicks()
+{
+    if (_listening && _stage)
+        _stage->removeEventListener(platform::display::EventType::Touch, this);
+    _listening = false;
 }
 
 void VideoPlayer::unload()

@@ -56,6 +56,10 @@ protected:
     // part screen, or, for the units whose part and unit screens only lead to that one page, to
     // the section screen.
     static void unloadVideoExercise();
+    // A tap that ends anywhere on the stage calls `_onVideoClick` until the player stops
+    // listening (the intro's tap that skips it). Nothing without a stage or a click callback.
+    void listenForClicks();
+    void stopListeningForClicks();
 
     // Unloads once: false when an unload already ran.
     bool beginUnload();
@@ -70,6 +74,7 @@ protected:
     bool _unloadVideoExercise;
 
 private:
+    bool _listening = false;
     bool _unloading = false;
     bool _unloadEnded = false;
 };
