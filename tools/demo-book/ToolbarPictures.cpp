@@ -19,7 +19,7 @@ namespace {
 const QString kFolder = QStringLiteral("assets/toolbar/");
 
 // Bumped whenever a drawing below changes, so that the pictures are drawn again.
-constexpr int kDrawingVersion = 3;
+constexpr int kDrawingVersion = 4;
 
 QColor rgb(quint32 value)
 {
@@ -54,7 +54,7 @@ QString buttonWord(QString name)
     name.remove(QStringLiteral("button_")).remove(QStringLiteral("_active"));
     static const QHash<QString, QString> words{
         {QStringLiteral("custom_page"), QStringLiteral("Pages")}, {QStringLiteral("hide_tools"), QStringLiteral("Hide")},
-        {QStringLiteral("marker2"), QStringLiteral("Box")},       {QStringLiteral("clear"), QStringLiteral("Clear")},
+        {QStringLiteral("marker2"), QStringLiteral("Marker")},     {QStringLiteral("clear"), QStringLiteral("Clear")},
         {QStringLiteral("keyboard"), QStringLiteral("Keys")},     {QStringLiteral("open"), QStringLiteral("Open")},
     };
     if (words.contains(name))
