@@ -279,6 +279,8 @@ std::optional<quint32> Amf3Reader::beginObjectVector()
     _objects.append(std::nullopt);
     if (!readObjectVectorHead(*header >> 1))
         return std::nullopt;
+    // Its elements take their places next; the head check bounds the count by the bytes left.
+    _objects.reserve(_objects.size() + static_cast<qsizetype>(*header >> 1));
     return *header >> 1;
 }
 
