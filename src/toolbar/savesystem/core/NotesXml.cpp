@@ -1,5 +1,7 @@
 #include "toolbar/savesystem/core/NotesXml.h"
 
+#include "toolbar/savesystem/core/ShapeLibrary.h"
+#include "toolbar/savesystem/core/ShapeRecordCodec.h"
 #include "toolbar/savesystem/data/ShapeData.h"
 #include "toolbar/savesystem/data/core/Book.h"
 #include "toolbar/savesystem/data/core/GraphicElement.h"
@@ -206,7 +208,15 @@ QRectF rectOf(const QXmlStreamAttributes &attributes)
             numberAttribute(attributes, "width"_L1), numberAttribute(attributes, "height"_L1)};
 }
 
-ElementPointer readElement(const QXmlStreamAttributes &attributes, const NotesXml::RecordLookup &records)
+// Where the graphic elements' records come from: decoded by a lookup as they are read, or taken
+// from a library and decoded when first asked for.
+struct RecordSources
+{
+    const NotesXml::RecordLookup *records = nullptr;
+    const ShapeLibrary *library = nullptr;
+};
+
+ElementPointer readElement(const QXmlStreamAttributes &attributes, const RecordSources &sources)
 {
     const QStringView type = attributes.value("type"_L1);
     const QString guid = textAttribute(attributes, "GUID"_L1);
@@ -224,10 +234,13 @@ ElementPointer readElement(const QXmlStreamAttributes &attributes, const NotesXm
     if (type == u"Url")
         return std::make_shared<data::core::Url>(textAttribute(attributes, "caption"_L1), guid, rectOf(attributes), visible);
     if (type == u"Graphic") {
-        std::shared_ptr<const data::ShapeData> record = guid.isEmpty() || !records ? nullptr : records(guid);
+        const NotesXml::RecordLookup *records = sources.records;
+        std::shared_ptr<const data::ShapeData> record = guid.isEmpty() || !records || !*records ? nullptr : (*records)(guid);
         auto graphic = std::make_shared<data::core::GraphicElement>(std::move(record), guid,
                                                                     textAttribute(attributes, "blendMode"_L1),
                                                                     rectOf(attributes).topLeft());
+        if (const std::optional<QByteArray> entry = sources.library && !guid.isEmpty() ? sources.library->entry(guid) : std::nullopt)
+            graphic->setRecordSource([bytes = *entry]() -> std::shared_ptr<const data::ShapeData> { return ShapeRecordCodec::decode(bytes); });
         graphic->setVisible(visible);
         return graphic;
     }
@@ -236,7 +249,7 @@ ElementPointer readElement(const QXmlStreamAttributes &attributes, const NotesXm
 
 // Reads the page element the reader stands on: its first `pageElements`, and for a screen page
 // its first `annotationPages`; anything else inside it is passed over.
-PagePointer readPage(QXmlStreamReader &reader, const NotesXml::RecordLookup &records, bool screenPage)
+PagePointer readPage(QXmlStreamReader &reader, const RecordSources &records, bool screenPage)
 {
     auto page = std::make_shared<data::core::Page>(textAttribute(reader.attributes(), "pageName"_L1));
     bool elementsRead = false;
@@ -290,7 +303,9 @@ QByteArray NotesXml::encode(const IBook &book, const QString &bookName)
     return writer.utf8();
 }
 
-BookPointer NotesXml::decode(const QByteArray &bytes, const RecordLookup &records, QString *error)
+namespace {
+
+BookPointer decodeBook(const QByteArray &bytes, const RecordSources &records, QString *error)
 {
     QXmlStreamReader reader(bytes);
     const auto failed = [&reader, error](const QString &why) -> BookPointer {
@@ -319,6 +334,18 @@ BookPointer NotesXml::decode(const QByteArray &bytes, const RecordLookup &record
     if (reader.hasError())
         return failed(reader.errorString());
     return book;
+}
+
+} // namespace
+
+BookPointer NotesXml::decode(const QByteArray &bytes, const RecordLookup &records, QString *error)
+{
+    return decodeBook(bytes, RecordSources{&records, nullptr}, error);
+}
+
+BookPointer NotesXml::decodeWithLibrary(const QByteArray &bytes, const ShapeLibrary &library, QString *error)
+{
+    return decodeBook(bytes, RecordSources{nullptr, &library}, error);
 }
 
 } // namespace toolbar::savesystem::core

@@ -294,12 +294,9 @@ void SaveFile::finishLoad(quint64 load, const QString &name)
         return;
     const QString path = QDir(notesFolder(name)).filePath(DATA_FILE);
     const std::optional<QByteArray> bytes = Runtime::instance().readFile(path);
-    const auto records = [&library](const QString &guid) -> std::shared_ptr<const data::ShapeData> {
-        const std::optional<QByteArray> entry = library->entry(guid);
-        return entry ? ShapeRecordCodec::decode(*entry) : nullptr;
-    };
     QString error = QStringLiteral("no data.xml");
-    const BookPointer book = bytes ? NotesXml::decode(*bytes, records, &error) : nullptr;
+    // The records are decoded as their screens are shown or saved, from the library's bytes.
+    const BookPointer book = bytes ? NotesXml::decodeWithLibrary(*bytes, *library, &error) : nullptr;
     if (!book) {
         // The current book stays, and so does the library its notes came with.
         Console::line(kName + QStringLiteral(", could not load ") + path + QStringLiteral(": ") + error);
