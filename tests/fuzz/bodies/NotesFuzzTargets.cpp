@@ -48,6 +48,11 @@ int fuzzNotesImages(const uint8_t *data, size_t size)
     const utils::Amf3Reader::Result value = utils::Amf3Reader::decode(bytes);
     if (value.value && !utils::Amf3Reader::decode(utils::Amf3Writer::encode(*value.value)).value)
         std::abort();
+    // The bytes as one shape record too, which is read straight from the stream.
+    if (const std::shared_ptr<data::ShapeData> shape = core::ShapeRecordCodec::decode(bytes)) {
+        if (!core::ShapeRecordCodec::decode(core::ShapeRecordCodec::encode(*shape)))
+            std::abort();
+    }
     const std::optional<core::ShapeLibrary> library = core::ShapeLibrary::decode(bytes);
     if (!library)
         return 0;

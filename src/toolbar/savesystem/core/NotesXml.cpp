@@ -1,5 +1,7 @@
 #include "toolbar/savesystem/core/NotesXml.h"
 
+#include "toolbar/savesystem/core/ShapeLibrary.h"
+#include "toolbar/savesystem/core/ShapeRecordCodec.h"
 #include "toolbar/savesystem/data/ShapeData.h"
 #include "toolbar/savesystem/data/core/Book.h"
 #include "toolbar/savesystem/data/core/GraphicElement.h"
@@ -9,7 +11,6 @@
 
 #include <QLocale>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <cmath>
 
@@ -54,43 +55,127 @@ QString xmlSafe(const QString &text)
     return safe;
 }
 
-void writeElement(QXmlStreamWriter &writer, const IPageElement &element)
+// data.xml's text, written as the layout asks: two spaces of indent per level, attributes in
+// double quotes, the XML special characters and the line breaks and tabs of captions written as
+// references, elements without children closed at once.
+class XmlText
 {
-    writer.writeStartElement(QStringLiteral("pageElement"));
-    writer.writeAttribute(QStringLiteral("GUID"), xmlSafe(element.guid()));
+public:
+    XmlText() { _text.reserve(64 * 1024); }
+
+    void open(QLatin1StringView name)
+    {
+        closeStartTag();
+        indent();
+        _text += u'<';
+        _text += name;
+        _open.append(name);
+        _startTagOpen = true;
+        _hasChildren.append(false);
+    }
+    void attribute(QLatin1StringView name, const QString &value)
+    {
+        _text += u' ';
+        _text += name;
+        _text += u"=\"";
+        for (const QChar character : value) {
+            switch (character.unicode()) {
+            case u'&': _text += u"&amp;"; break;
+            case u'<': _text += u"&lt;"; break;
+            case u'>': _text += u"&gt;"; break;
+            case u'"': _text += u"&quot;"; break;
+            case u'\n': _text += u"&#10;"; break;
+            case u'\r': _text += u"&#13;"; break;
+            case u'\t': _text += u"&#9;"; break;
+            default: _text += character;
+            }
+        }
+        _text += u'"';
+    }
+    void close()
+    {
+        const QLatin1StringView name = _open.takeLast();
+        const bool hadChildren = _hasChildren.takeLast();
+        if (_startTagOpen) {
+            _text += u"/>";
+            _startTagOpen = false;
+            return;
+        }
+        if (hadChildren)
+            indent();
+        _text += u"</";
+        _text += name;
+        _text += u'>';
+    }
+    QByteArray utf8()
+    {
+        _text += u'\n';
+        return _text.toUtf8();
+    }
+
+private:
+    void closeStartTag()
+    {
+        if (!_hasChildren.isEmpty())
+            _hasChildren.last() = true;
+        if (_startTagOpen) {
+            _text += u'>';
+            _startTagOpen = false;
+        }
+    }
+    // A line of its own at the depth of the element, except for the root.
+    void indent()
+    {
+        if (_text.isEmpty())
+            return;
+        _text += u'\n';
+        for (qsizetype level = 0; level < _open.size(); ++level)
+            _text += u"  ";
+    }
+
+    QString _text;
+    QList<QLatin1StringView> _open;
+    QList<bool> _hasChildren;
+    bool _startTagOpen = false;
+};
+
+void writeElement(XmlText &writer, const IPageElement &element)
+{
+    writer.open("pageElement"_L1);
+    writer.attribute("GUID"_L1, xmlSafe(element.guid()));
     const auto *graphic = dynamic_cast<const IGraphicElement *>(&element);
     const QRectF rect = graphic ? QRectF() : element.rect();
-    writer.writeAttribute(QStringLiteral("posX"), number(rect.x()));
-    writer.writeAttribute(QStringLiteral("posY"), number(rect.y()));
-    writer.writeAttribute(QStringLiteral("width"), number(rect.width()));
-    writer.writeAttribute(QStringLiteral("height"), number(rect.height()));
-    writer.writeAttribute(QStringLiteral("visible"), truth(element.visible()));
+    writer.attribute("posX"_L1, number(rect.x()));
+    writer.attribute("posY"_L1, number(rect.y()));
+    writer.attribute("width"_L1, number(rect.width()));
+    writer.attribute("height"_L1, number(rect.height()));
+    writer.attribute("visible"_L1, truth(element.visible()));
     if (const auto *text = dynamic_cast<const IText *>(&element)) {
-        writer.writeAttribute(QStringLiteral("type"), QStringLiteral("Text"));
-        writer.writeAttribute(QStringLiteral("caption"), xmlSafe(text->caption()));
-        writer.writeAttribute(QStringLiteral("fontColour"), QString::number(text->fontColour()));
-        writer.writeAttribute(QStringLiteral("backgroundColour"), xmlSafe(text->backgroundColour()));
-        writer.writeAttribute(QStringLiteral("isBold"), truth(text->isBold()));
-        writer.writeAttribute(QStringLiteral("isItalic"), truth(text->isItalic()));
-        writer.writeAttribute(QStringLiteral("isUnderlined"), truth(text->isUnderlined()));
-        writer.writeAttribute(QStringLiteral("fontSize"), QString::number(text->fontSize()));
+        writer.attribute("type"_L1, QStringLiteral("Text"));
+        writer.attribute("caption"_L1, xmlSafe(text->caption()));
+        writer.attribute("fontColour"_L1, QString::number(text->fontColour()));
+        writer.attribute("backgroundColour"_L1, xmlSafe(text->backgroundColour()));
+        writer.attribute("isBold"_L1, truth(text->isBold()));
+        writer.attribute("isItalic"_L1, truth(text->isItalic()));
+        writer.attribute("isUnderlined"_L1, truth(text->isUnderlined()));
+        writer.attribute("fontSize"_L1, QString::number(text->fontSize()));
     } else if (const auto *url = dynamic_cast<const IUrl *>(&element)) {
-        writer.writeAttribute(QStringLiteral("type"), QStringLiteral("Url"));
-        writer.writeAttribute(QStringLiteral("caption"), xmlSafe(url->caption()));
+        writer.attribute("type"_L1, QStringLiteral("Url"));
+        writer.attribute("caption"_L1, xmlSafe(url->caption()));
     } else if (graphic) {
-        writer.writeAttribute(QStringLiteral("type"), QStringLiteral("Graphic"));
-        writer.writeAttribute(QStringLiteral("blendMode"), xmlSafe(graphic->blendMode()));
+        writer.attribute("type"_L1, QStringLiteral("Graphic"));
+        writer.attribute("blendMode"_L1, xmlSafe(graphic->blendMode()));
     }
-    writer.writeEndElement();
+    writer.close();
 }
 
-void writeElements(QXmlStreamWriter &writer, const IPage &page)
+void writeElements(XmlText &writer, const IPage &page)
 {
-    writer.writeStartElement(QStringLiteral("pageElements"));
+    writer.open("pageElements"_L1);
     for (const ElementPointer &element : page.pageElements())
         if (element)
             writeElement(writer, *element);
-    writer.writeEndElement();
+    writer.close();
 }
 
 double numberAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
@@ -123,7 +208,15 @@ QRectF rectOf(const QXmlStreamAttributes &attributes)
             numberAttribute(attributes, "width"_L1), numberAttribute(attributes, "height"_L1)};
 }
 
-ElementPointer readElement(const QXmlStreamAttributes &attributes, const NotesXml::RecordLookup &records)
+// Where the graphic elements' records come from: decoded by a lookup as they are read, or taken
+// from a library and decoded when first asked for.
+struct RecordSources
+{
+    const NotesXml::RecordLookup *records = nullptr;
+    const ShapeLibrary *library = nullptr;
+};
+
+ElementPointer readElement(const QXmlStreamAttributes &attributes, const RecordSources &sources)
 {
     const QStringView type = attributes.value("type"_L1);
     const QString guid = textAttribute(attributes, "GUID"_L1);
@@ -141,10 +234,13 @@ ElementPointer readElement(const QXmlStreamAttributes &attributes, const NotesXm
     if (type == u"Url")
         return std::make_shared<data::core::Url>(textAttribute(attributes, "caption"_L1), guid, rectOf(attributes), visible);
     if (type == u"Graphic") {
-        std::shared_ptr<const data::ShapeData> record = guid.isEmpty() || !records ? nullptr : records(guid);
+        const NotesXml::RecordLookup *records = sources.records;
+        std::shared_ptr<const data::ShapeData> record = guid.isEmpty() || !records || !*records ? nullptr : (*records)(guid);
         auto graphic = std::make_shared<data::core::GraphicElement>(std::move(record), guid,
                                                                     textAttribute(attributes, "blendMode"_L1),
                                                                     rectOf(attributes).topLeft());
+        if (const std::optional<QByteArray> entry = sources.library && !guid.isEmpty() ? sources.library->entry(guid) : std::nullopt)
+            graphic->setRecordSource([bytes = *entry]() -> std::shared_ptr<const data::ShapeData> { return ShapeRecordCodec::decode(bytes); });
         graphic->setVisible(visible);
         return graphic;
     }
@@ -153,7 +249,7 @@ ElementPointer readElement(const QXmlStreamAttributes &attributes, const NotesXm
 
 // Reads the page element the reader stands on: its first `pageElements`, and for a screen page
 // its first `annotationPages`; anything else inside it is passed over.
-PagePointer readPage(QXmlStreamReader &reader, const NotesXml::RecordLookup &records, bool screenPage)
+PagePointer readPage(QXmlStreamReader &reader, const RecordSources &records, bool screenPage)
 {
     auto page = std::make_shared<data::core::Page>(textAttribute(reader.attributes(), "pageName"_L1));
     bool elementsRead = false;
@@ -180,41 +276,36 @@ PagePointer readPage(QXmlStreamReader &reader, const NotesXml::RecordLookup &rec
 
 QByteArray NotesXml::encode(const IBook &book, const QString &bookName)
 {
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(2);
-    writer.writeStartElement(QStringLiteral("book"));
-    writer.writeAttribute(QStringLiteral("bookName"), xmlSafe(bookName));
-    writer.writeStartElement(QStringLiteral("pages"));
+    XmlText writer;
+    writer.open("book"_L1);
+    writer.attribute("bookName"_L1, xmlSafe(bookName));
+    writer.open("pages"_L1);
     for (const PagePointer &page : book.pages()) {
         if (!page)
             continue;
-        writer.writeStartElement(QStringLiteral("page"));
-        writer.writeAttribute(QStringLiteral("pageName"), xmlSafe(page->pageName()));
+        writer.open("page"_L1);
+        writer.attribute("pageName"_L1, xmlSafe(page->pageName()));
         writeElements(writer, *page);
-        writer.writeStartElement(QStringLiteral("annotationPages"));
+        writer.open("annotationPages"_L1);
         for (const PagePointer &annotation : page->annotations()) {
             if (!annotation)
                 continue;
-            writer.writeStartElement(QStringLiteral("page"));
-            writer.writeAttribute(QStringLiteral("pageName"), xmlSafe(annotation->pageName()));
+            writer.open("page"_L1);
+            writer.attribute("pageName"_L1, xmlSafe(annotation->pageName()));
             writeElements(writer, *annotation);
-            writer.writeEndElement();
+            writer.close();
         }
-        writer.writeEndElement();
-        writer.writeEndElement();
+        writer.close();
+        writer.close();
     }
-    writer.writeEndElement();
-    writer.writeEndElement();
-    // Without a declaration the indenting writer still opens with a line break.
-    if (bytes.startsWith('\n'))
-        bytes.remove(0, 1);
-    bytes.append('\n');
-    return bytes;
+    writer.close();
+    writer.close();
+    return writer.utf8();
 }
 
-BookPointer NotesXml::decode(const QByteArray &bytes, const RecordLookup &records, QString *error)
+namespace {
+
+BookPointer decodeBook(const QByteArray &bytes, const RecordSources &records, QString *error)
 {
     QXmlStreamReader reader(bytes);
     const auto failed = [&reader, error](const QString &why) -> BookPointer {
@@ -243,6 +334,18 @@ BookPointer NotesXml::decode(const QByteArray &bytes, const RecordLookup &record
     if (reader.hasError())
         return failed(reader.errorString());
     return book;
+}
+
+} // namespace
+
+BookPointer NotesXml::decode(const QByteArray &bytes, const RecordLookup &records, QString *error)
+{
+    return decodeBook(bytes, RecordSources{&records, nullptr}, error);
+}
+
+BookPointer NotesXml::decodeWithLibrary(const QByteArray &bytes, const ShapeLibrary &library, QString *error)
+{
+    return decodeBook(bytes, RecordSources{nullptr, &library}, error);
 }
 
 } // namespace toolbar::savesystem::core

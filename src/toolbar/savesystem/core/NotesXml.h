@@ -13,6 +13,8 @@ class ShapeData;
 
 namespace toolbar::savesystem::core {
 
+class ShapeLibrary;
+
 // A notes book as the text of "data.xml": UTF-8 without declaration, indented by two spaces.
 class NotesXml
 {
@@ -25,6 +27,9 @@ public:
     // of unknown types are passed over; graphic elements take their records from the lookup.
     static data::interfaces::BookPointer decode(const QByteArray &bytes, const RecordLookup &records,
                                                 QString *error = nullptr);
+    // The same with the records of the library, each decoded when it is first asked for.
+    static data::interfaces::BookPointer decodeWithLibrary(const QByteArray &bytes, const ShapeLibrary &library,
+                                                           QString *error = nullptr);
 };
 
 } // namespace toolbar::savesystem::core

@@ -15,6 +15,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace toolbar::savesystem::core {
@@ -192,10 +193,21 @@ bool SaveFile::write(const BookPointer &book, const QString &name)
         }
     }
     book->setBookName(name);
+    // The index's book is one of its own, as a read of the file would make it: the book written
+    // may be the one still being edited.
+    auto written = std::make_shared<data::core::Book>(name);
+    for (const PagePointer &page : book->pages())
+        written->addPage(copyOf(page));
+    remember(name, written, QFileInfo(QDir(folder).filePath(DATA_FILE)));
     if (_system.userData())
         _system.userData()->addBook(book);
     _system.setCurrentPageName(std::nullopt);
     return true;
+}
+
+void SaveFile::remember(const QString &folderName, const BookPointer &book, const QFileInfo &file)
+{
+    _knownBooks.insert(folderName, KnownBook{file.lastModified(), file.size(), book});
 }
 
 void SaveFile::scan()
@@ -204,6 +216,16 @@ void SaveFile::scan()
         return;
     for (const QString &folderName : FileStore::listFolders(_saveDirectory)) {
         const QString path = QDir(notesFolder(folderName)).filePath(DATA_FILE);
+        // Looked at before the file is read, so that a change while it is read is seen next time.
+        const QFileInfo file(path);
+        const auto known = _knownBooks.constFind(folderName);
+        if (known != _knownBooks.constEnd()) {
+            if (file.exists() && file.lastModified() == known->modified && file.size() == known->size) {
+                _system.userData()->addBook(known->book);
+                continue;
+            }
+        }
+        _knownBooks.remove(folderName);
         const std::optional<QByteArray> bytes = Runtime::instance().readFile(path);
         QString error = QStringLiteral("no data.xml");
         // The index serves the marks, the dialog and merges: it needs no shape records.
@@ -215,6 +237,7 @@ void SaveFile::scan()
         // The folder names the notes file: loading and deleting find it by that name.
         book->setBookName(folderName);
         _system.userData()->addBook(book);
+        remember(folderName, book, file);
     }
 }
 
@@ -271,12 +294,9 @@ void SaveFile::finishLoad(quint64 load, const QString &name)
         return;
     const QString path = QDir(notesFolder(name)).filePath(DATA_FILE);
     const std::optional<QByteArray> bytes = Runtime::instance().readFile(path);
-    const auto records = [&library](const QString &guid) -> std::shared_ptr<const data::ShapeData> {
-        const std::optional<QByteArray> entry = library->entry(guid);
-        return entry ? ShapeRecordCodec::decode(*entry) : nullptr;
-    };
     QString error = QStringLiteral("no data.xml");
-    const BookPointer book = bytes ? NotesXml::decode(*bytes, records, &error) : nullptr;
+    // The records are decoded as their screens are shown or saved, from the library's bytes.
+    const BookPointer book = bytes ? NotesXml::decodeWithLibrary(*bytes, *library, &error) : nullptr;
     if (!book) {
         // The current book stays, and so does the library its notes came with.
         Console::line(kName + QStringLiteral(", could not load ") + path + QStringLiteral(": ") + error);
@@ -293,6 +313,7 @@ void SaveFile::deleteBook(const QString &name)
     if (!acceptName(name))
         return;
     ++_deletions[name];
+    _knownBooks.remove(name);
     if (!FileStore::removeFolder(notesFolder(name))) {
         // Still on disk, so still in the index.
         Console::line(kName + QStringLiteral(", could not remove the notes folder ") + notesFolder(name));

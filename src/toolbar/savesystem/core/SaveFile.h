@@ -6,6 +6,8 @@
 
 #include "platform/runtime/DeferredCalls.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QObject>
 
@@ -50,6 +52,8 @@ private:
     bool write(const data::interfaces::BookPointer &book, const QString &name);
     void putRecordsIntoLibrary(const data::interfaces::IBook &book);
     void scan();
+    // Keeps what the index has of a notes folder, with the time and size of its data.xml.
+    void remember(const QString &folderName, const data::interfaces::BookPointer &book, const QFileInfo &file);
     void finishLoad(quint64 load, const QString &name);
     // The library of a notes folder; none (with the console line) when it is missing or cannot
     // be read. `unreadable` tells the second case.
@@ -71,6 +75,15 @@ private:
         QByteArray bytes;
     };
     QHash<QString, EncodedRecord> _encodedRecords;
+    // What the last scan or write knew of each notes folder: a data.xml with the same time and
+    // size is not read again, so a save does not read every notes file back.
+    struct KnownBook
+    {
+        QDateTime modified;
+        qint64 size = -1;
+        data::interfaces::BookPointer book;
+    };
+    QHash<QString, KnownBook> _knownBooks;
     // How often each name was deleted: a merge that was asked for before a deletion of its name
     // is dropped, so a deleted notes file does not come back.
     QHash<QString, int> _deletions;

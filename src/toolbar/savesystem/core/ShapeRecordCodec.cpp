@@ -68,6 +68,113 @@ void readStroke(const Amf3Object &object, data::ShapeData &record)
     record.strokeAlpha = numberOf(object, QStringLiteral("strokeAlpha"), record.strokeAlpha);
 }
 
+double finiteOr(double number, double fallback)
+{
+    return std::isfinite(number) ? number : fallback;
+}
+
+quint32 unsignedFrom(double number)
+{
+    if (!std::isfinite(number) || number <= 0)
+        return 0;
+    if (number >= static_cast<double>(std::numeric_limits<quint32>::max()))
+        return std::numeric_limits<quint32>::max();
+    return static_cast<quint32>(number);
+}
+
+// The points of a stroke, each an object whose sealed members are its x and y.
+bool readPointsDirectly(utils::Amf3Reader &reader, QList<QPointF> &points)
+{
+    const std::optional<quint32> count = reader.beginObjectVector();
+    if (!count)
+        return false;
+    points.reserve(static_cast<qsizetype>(*count));
+    for (quint32 index = 0; index < *count; ++index) {
+        const utils::Amf3Traits *traits = reader.beginObject();
+        if (!traits || traits->dynamic)
+            return false;
+        std::optional<double> x;
+        std::optional<double> y;
+        for (const QString &name : traits->sealedNames) {
+            const std::optional<double> number = reader.readNumber();
+            if (!number)
+                return false;
+            // The first member of a name counts, as it does for any object.
+            if (name == u"x" && !x)
+                x = finiteOr(*number, 0);
+            else if (name == u"y" && !y)
+                y = finiteOr(*number, 0);
+        }
+        points.append(QPointF(x.value_or(0), y.value_or(0)));
+    }
+    return true;
+}
+
+// A record read straight from the stream, for records laid out as the writer lays them out:
+// sealed members only, each once, numbers where numbers belong, points as plain objects. None
+// for anything else, which the general reading then decodes.
+std::optional<std::shared_ptr<data::ShapeData>> decodeDirectly(const QByteArray &bytes)
+{
+    utils::Amf3Reader reader(bytes);
+    const utils::Amf3Traits *traits = reader.beginObject();
+    if (!traits || traits->dynamic)
+        return std::nullopt;
+    QStringList names = traits->sealedNames;
+    if (names.removeDuplicates() > 0)
+        return std::nullopt;
+    std::shared_ptr<data::ShapeData> record;
+    data::ShapeDataRectangle *rectangle = nullptr;
+    if (traits->className == data::ShapeDataRectangle::ALIAS) {
+        auto made = std::make_shared<data::ShapeDataRectangle>();
+        rectangle = made.get();
+        record = std::move(made);
+    } else if (traits->className == data::ShapeData::ALIAS) {
+        record = std::make_shared<data::ShapeData>();
+    } else {
+        return std::shared_ptr<data::ShapeData>();
+    }
+    std::optional<bool> transparent;
+    for (const QString &name : names) {
+        const bool isNumber = name == u"strokeThickness" || name == u"strokeColor" || name == u"strokeAlpha"
+                              || (rectangle && (name == u"fillColor" || name == u"fillAlpha"));
+        if (isNumber) {
+            const std::optional<double> number = reader.readNumber();
+            if (!number)
+                return std::nullopt;
+            if (name == u"strokeThickness")
+                record->strokeThickness = finiteOr(*number, record->strokeThickness);
+            else if (name == u"strokeColor")
+                record->strokeColor = unsignedFrom(*number);
+            else if (name == u"strokeAlpha")
+                record->strokeAlpha = finiteOr(*number, record->strokeAlpha);
+            else if (name == u"fillColor")
+                rectangle->fillColor = unsignedFrom(*number);
+            else
+                rectangle->fillAlpha = finiteOr(*number, 0);
+        } else if (name == u"lines" && !rectangle) {
+            if (!readPointsDirectly(reader, record->lines))
+                return std::nullopt;
+        } else if (name == u"transparent" && rectangle) {
+            transparent = reader.readBoolean();
+            if (!transparent)
+                return std::nullopt;
+        } else {
+            // Small or unknown members: read as values, the rectangle's place among them.
+            const std::optional<Amf3Value> value = reader.readValue();
+            if (!value)
+                return std::nullopt;
+            const Amf3Object *place = rectangle && name == u"rectangle" ? value->toObject() : nullptr;
+            if (place)
+                rectangle->rectangle = QRectF(numberOf(*place, QStringLiteral("x"), 0), numberOf(*place, QStringLiteral("y"), 0),
+                                              numberOf(*place, QStringLiteral("width"), 0),
+                                              numberOf(*place, QStringLiteral("height"), 0));
+        }
+    }
+    if (rectangle)
+        rectangle->transparent = transparent.value_or(rectangle->fillAlpha == 0);
+    return record;
+}
+
 } // namespace
 
 QByteArray ShapeRecordCodec::encode(const data::ShapeData &record)
@@ -96,6 +203,8 @@ QByteArray ShapeRecordCodec::encode(const data::ShapeData &record)
 
 std::shared_ptr<data::ShapeData> ShapeRecordCodec::decode(const QByteArray &bytes)
 {
+    if (std::optional<std::shared_ptr<data::ShapeData>> direct = decodeDirectly(bytes))
+        return *direct;
     const utils::Amf3Reader::Result result = utils::Amf3Reader::decode(bytes);
     const Amf3Object *object = result.value ? result.value->toObject() : nullptr;
     if (!object)

@@ -111,15 +111,20 @@ std::optional<Amf3Value> Amf3Reader::objectReference(quint32 index)
     return target;
 }
 
-int Amf3Reader::reserveObject()
+template <typename ReadContent>
+std::optional<Amf3Value> Amf3Reader::readCompound(ReadContent readContent)
 {
+    const std::optional<quint32> header = readU29();
+    if (!header)
+        return std::nullopt;
+    if ((*header & 1) == 0)
+        return objectReference(*header >> 1);
+    // The slot is taken before the content is read, as the table counts it.
+    const qsizetype slot = _objects.size();
     _objects.append(std::nullopt);
-    return static_cast<int>(_objects.size() - 1);
-}
-
-Amf3Value Amf3Reader::fillObject(int slot, Amf3Value value)
-{
-    _objects[slot] = value;
+    std::optional<Amf3Value> value = readContent(*header >> 1);
+    if (value)
+        _objects[slot] = *value;
     return value;
 }
 
@@ -150,19 +155,13 @@ std::optional<Amf3Value> Amf3Reader::readValue()
         return Amf3Value::boolean(false);
     case amf3::kTrue:
         return Amf3Value::boolean(true);
-    case amf3::kInteger: {
-        const std::optional<quint32> raw = readU29();
-        if (!raw)
-            return std::nullopt;
-        // 29 bits, signed.
-        const qint32 value = (*raw & 0x10000000u) ? static_cast<qint32>(*raw | 0xE0000000u) : static_cast<qint32>(*raw);
-        return Amf3Value::integer(value);
-    }
+    case amf3::kInteger:
     case amf3::kDouble: {
-        const std::optional<double> value = readDouble();
-        if (!value)
+        --_position;
+        const std::optional<double> number = readNumber();
+        if (!number)
             return std::nullopt;
-        return Amf3Value::number(*value);
+        return marker == amf3::kInteger ? Amf3Value::integer(static_cast<qint32>(*number)) : Amf3Value::number(*number);
     }
     case amf3::kString: {
         const std::optional<QString> text = readString();
@@ -172,23 +171,39 @@ std::optional<Amf3Value> Amf3Reader::readValue()
     }
     case amf3::kXmlDocument:
     case amf3::kXml:
-        return readXml();
+        return readCompound([this](quint32 length) -> std::optional<Amf3Value> {
+            const std::optional<QString> text = readUtf8(length);
+            return text ? std::optional(Amf3Value::xml(*text)) : std::nullopt;
+        });
     case amf3::kDate:
-        return readDate();
+        return readCompound([this](quint32) -> std::optional<Amf3Value> {
+            const std::optional<double> milliseconds = readDouble();
+            return milliseconds ? std::optional(Amf3Value::date(*milliseconds)) : std::nullopt;
+        });
     case amf3::kArray:
-        return readArray();
+        return readCompound([this](quint32 denseCount) { return readArray(denseCount); });
     case amf3::kObject:
-        return readObject();
+        return readCompound([this](quint32 header) { return readObject(header); });
     case amf3::kByteArray:
-        return readByteArray();
+        return readCompound([this](quint32 length) -> std::optional<Amf3Value> {
+            if (length > static_cast<quint64>(remaining())) {
+                fail(QStringLiteral("byte array length past the end"));
+                return std::nullopt;
+            }
+            const QByteArray bytes = _bytes.mid(_position, static_cast<qsizetype>(length));
+            _position += length;
+            return Amf3Value::byteArray(bytes);
+        });
     case amf3::kIntVector:
-        return readNumberVector(Amf3Value::Type::IntVector);
     case amf3::kUintVector:
-        return readNumberVector(Amf3Value::Type::UintVector);
-    case amf3::kDoubleVector:
-        return readNumberVector(Amf3Value::Type::DoubleVector);
+    case amf3::kDoubleVector: {
+        const Amf3Value::Type type = marker == amf3::kIntVector    ? Amf3Value::Type::IntVector
+                                     : marker == amf3::kUintVector ? Amf3Value::Type::UintVector
+                                                                   : Amf3Value::Type::DoubleVector;
+        return readCompound([this, type](quint32 count) { return readNumberVector(type, count); });
+    }
     case amf3::kObjectVector:
-        return readObjectVector();
+        return readCompound([this](quint32 count) { return readObjectVector(count); });
     default:
         --_position;
         fail(QStringLiteral("unknown value type ") + QString::number(marker));
@@ -196,103 +211,139 @@ std::optional<Amf3Value> Amf3Reader::readValue()
     }
 }
 
-std::optional<Amf3Value> Amf3Reader::readXml()
+bool Amf3Reader::takeMarker(quint8 marker)
 {
-    const std::optional<quint32> header = readU29();
-    if (!header)
-        return std::nullopt;
-    if ((*header & 1) == 0)
-        return objectReference(*header >> 1);
-    const int slot = reserveObject();
-    const std::optional<QString> text = readUtf8(*header >> 1);
-    if (!text)
-        return std::nullopt;
-    return fillObject(slot, Amf3Value::xml(*text));
+    if (remaining() < 1 || static_cast<quint8>(_bytes[_position]) != marker)
+        return fail(QStringLiteral("not the expected value"));
+    ++_position;
+    return true;
 }
 
-std::optional<Amf3Value> Amf3Reader::readDate()
+std::optional<double> Amf3Reader::readNumber()
 {
-    const std::optional<quint32> header = readU29();
-    if (!header)
-        return std::nullopt;
-    if ((*header & 1) == 0)
-        return objectReference(*header >> 1);
-    const int slot = reserveObject();
-    const std::optional<double> milliseconds = readDouble();
-    if (!milliseconds)
-        return std::nullopt;
-    return fillObject(slot, Amf3Value::date(*milliseconds));
-}
-
-std::optional<Amf3Value> Amf3Reader::readByteArray()
-{
-    const std::optional<quint32> header = readU29();
-    if (!header)
-        return std::nullopt;
-    if ((*header & 1) == 0)
-        return objectReference(*header >> 1);
-    const int slot = reserveObject();
-    const quint32 length = *header >> 1;
-    if (length > static_cast<quint64>(remaining())) {
-        fail(QStringLiteral("byte array length past the end"));
+    if (remaining() < 1) {
+        fail(QStringLiteral("value past the end"));
         return std::nullopt;
     }
-    const QByteArray bytes = _bytes.mid(_position, static_cast<qsizetype>(length));
-    _position += length;
-    return fillObject(slot, Amf3Value::byteArray(bytes));
+    const auto marker = static_cast<quint8>(_bytes[_position]);
+    if (marker == amf3::kDouble) {
+        ++_position;
+        return readDouble();
+    }
+    if (!takeMarker(amf3::kInteger))
+        return std::nullopt;
+    const std::optional<quint32> raw = readU29();
+    if (!raw)
+        return std::nullopt;
+    // 29 bits, signed.
+    return (*raw & 0x10000000u) ? static_cast<qint32>(*raw | 0xE0000000u) : static_cast<qint32>(*raw);
 }
 
-// The header's low bits: 1 an inline object (checked by the caller), 2 inline traits, 4
-// externalizable, 8 dynamic; then the count of sealed members, or the traits reference above 2.
-std::optional<Amf3Traits> Amf3Reader::readTraits(quint32 header)
+std::optional<bool> Amf3Reader::readBoolean()
 {
-    if ((header & 2) == 0) {
-        const quint32 index = header >> 2;
-        if (index >= static_cast<quint32>(_traits.size())) {
+    if (remaining() >= 1 && static_cast<quint8>(_bytes[_position]) == amf3::kFalse) {
+        ++_position;
+        return false;
+    }
+    if (!takeMarker(amf3::kTrue))
+        return std::nullopt;
+    return true;
+}
+
+const Amf3Traits *Amf3Reader::beginObject()
+{
+    if (!takeMarker(amf3::kObject))
+        return nullptr;
+    const std::optional<quint32> header = readU29();
+    if (!header)
+        return nullptr;
+    if ((*header & 1) == 0) {
+        fail(QStringLiteral("an object reference where an object was expected"));
+        return nullptr;
+    }
+    _objects.append(std::nullopt);
+    return readTraits(*header >> 1);
+}
+
+std::optional<quint32> Amf3Reader::beginObjectVector()
+{
+    if (!takeMarker(amf3::kObjectVector))
+        return std::nullopt;
+    const std::optional<quint32> header = readU29();
+    if (!header)
+        return std::nullopt;
+    if ((*header & 1) == 0) {
+        fail(QStringLiteral("a vector reference where a vector was expected"));
+        return std::nullopt;
+    }
+    _objects.append(std::nullopt);
+    if (!readObjectVectorHead(*header >> 1))
+        return std::nullopt;
+    // Its elements take their places next; the head check bounds the count by the bytes left.
+    _objects.reserve(_objects.size() + static_cast<qsizetype>(*header >> 1));
+    return *header >> 1;
+}
+
+// After the inline bit: 1 inline traits, 2 externalizable, 4 dynamic, then the count of sealed
+// members; or, without inline traits, the index of earlier traits.
+const Amf3Traits *Amf3Reader::readTraits(quint32 header)
+{
+    if ((header & 1) == 0) {
+        const quint32 index = header >> 1;
+        if (index >= _traits.size()) {
             fail(QStringLiteral("traits reference past the table"));
-            return std::nullopt;
+            return nullptr;
         }
-        return _traits[static_cast<qsizetype>(index)];
+        return &_traits[index];
     }
-    if (header & 4) {
+    if (header & 2) {
         fail(QStringLiteral("externalizable object"));
-        return std::nullopt;
+        return nullptr;
     }
     Amf3Traits traits;
-    traits.dynamic = (header & 8) != 0;
-    const quint32 sealedCount = header >> 4;
+    traits.dynamic = (header & 4) != 0;
+    const quint32 sealedCount = header >> 3;
     // Every name takes at least one byte.
     if (sealedCount > static_cast<quint64>(remaining())) {
         fail(QStringLiteral("member count past the end"));
-        return std::nullopt;
+        return nullptr;
     }
     const std::optional<QString> className = readString();
     if (!className)
-        return std::nullopt;
+        return nullptr;
     traits.className = *className;
     for (quint32 index = 0; index < sealedCount; ++index) {
         const std::optional<QString> name = readString();
         if (!name)
-            return std::nullopt;
+            return nullptr;
         traits.sealedNames.append(*name);
     }
-    _traits.append(traits);
-    return traits;
+    _traits.push_back(std::move(traits));
+    return &_traits.back();
 }
 
-std::optional<Amf3Value> Amf3Reader::readObject()
+bool Amf3Reader::readNamedValues(QList<Amf3Member> &into)
 {
-    const std::optional<quint32> header = readU29();
-    if (!header)
-        return std::nullopt;
-    if ((*header & 1) == 0)
-        return objectReference(*header >> 1);
-    const int slot = reserveObject();
-    std::optional<Amf3Traits> traits = readTraits(*header);
+    for (;;) {
+        const std::optional<QString> name = readString();
+        if (!name)
+            return false;
+        if (name->isEmpty())
+            return true;
+        std::optional<Amf3Value> value = readValue();
+        if (!value)
+            return false;
+        into.append({*name, std::move(*value)});
+    }
+}
+
+std::optional<Amf3Value> Amf3Reader::readObject(quint32 header)
+{
+    const Amf3Traits *traits = readTraits(header);
     if (!traits)
         return std::nullopt;
     Amf3Object object;
-    object.traits = std::move(*traits);
+    object.traits = *traits;
     object.members.reserve(object.traits.sealedNames.size());
     for (const QString &name : std::as_const(object.traits.sealedNames)) {
         std::optional<Amf3Value> value = readValue();
@@ -300,43 +351,16 @@ std::optional<Amf3Value> Amf3Reader::readObject()
             return std::nullopt;
         object.members.append({name, std::move(*value)});
     }
-    if (object.traits.dynamic) {
-        for (;;) {
-            const std::optional<QString> name = readString();
-            if (!name)
-                return std::nullopt;
-            if (name->isEmpty())
-                break;
-            std::optional<Amf3Value> value = readValue();
-            if (!value)
-                return std::nullopt;
-            object.members.append({*name, std::move(*value)});
-        }
-    }
-    return fillObject(slot, Amf3Value::object(std::move(object)));
+    if (object.traits.dynamic && !readNamedValues(object.members))
+        return std::nullopt;
+    return Amf3Value::object(std::move(object));
 }
 
-std::optional<Amf3Value> Amf3Reader::readArray()
+std::optional<Amf3Value> Amf3Reader::readArray(quint32 denseCount)
 {
-    const std::optional<quint32> header = readU29();
-    if (!header)
-        return std::nullopt;
-    if ((*header & 1) == 0)
-        return objectReference(*header >> 1);
-    const int slot = reserveObject();
-    const quint32 denseCount = *header >> 1;
     Amf3Array array;
-    for (;;) {
-        const std::optional<QString> name = readString();
-        if (!name)
-            return std::nullopt;
-        if (name->isEmpty())
-            break;
-        std::optional<Amf3Value> value = readValue();
-        if (!value)
-            return std::nullopt;
-        array.associative.append({*name, std::move(*value)});
-    }
+    if (!readNamedValues(array.associative))
+        return std::nullopt;
     if (denseCount > static_cast<quint64>(remaining())) {
         fail(QStringLiteral("array length past the end"));
         return std::nullopt;
@@ -347,18 +371,11 @@ std::optional<Amf3Value> Amf3Reader::readArray()
             return std::nullopt;
         array.dense.append(std::move(*value));
     }
-    return fillObject(slot, Amf3Value::array(std::move(array)));
+    return Amf3Value::array(std::move(array));
 }
 
-std::optional<Amf3Value> Amf3Reader::readNumberVector(Amf3Value::Type type)
+std::optional<Amf3Value> Amf3Reader::readNumberVector(Amf3Value::Type type, quint32 count)
 {
-    const std::optional<quint32> header = readU29();
-    if (!header)
-        return std::nullopt;
-    if ((*header & 1) == 0)
-        return objectReference(*header >> 1);
-    const int slot = reserveObject();
-    const quint32 count = *header >> 1;
     const int itemSize = type == Amf3Value::Type::DoubleVector ? 8 : 4;
     if (remaining() < 1 || static_cast<quint64>(count) * itemSize > static_cast<quint64>(remaining() - 1)) {
         fail(QStringLiteral("vector length past the end"));
@@ -376,37 +393,38 @@ std::optional<Amf3Value> Amf3Reader::readNumberVector(Amf3Value::Type type)
         vector.items.append(type == Amf3Value::Type::IntVector ? Amf3Value::integer(static_cast<qint32>(bits))
                                                                : Amf3Value::integer(bits));
     }
-    return fillObject(slot, Amf3Value::vector(type, std::move(vector)));
+    return Amf3Value::vector(type, std::move(vector));
 }
 
-std::optional<Amf3Value> Amf3Reader::readObjectVector()
+std::optional<Amf3Vector> Amf3Reader::readObjectVectorHead(quint32 count)
 {
-    const std::optional<quint32> header = readU29();
-    if (!header)
-        return std::nullopt;
-    if ((*header & 1) == 0)
-        return objectReference(*header >> 1);
-    const int slot = reserveObject();
-    const quint32 count = *header >> 1;
     // The fixed flag, the type name and one byte per element at least.
     if (static_cast<quint64>(count) + 2 > static_cast<quint64>(remaining())) {
         fail(QStringLiteral("vector length past the end"));
         return std::nullopt;
     }
     Amf3Vector vector;
-    vector.items.reserve(count);
     vector.fixed = _bytes[_position++] != 0;
     const std::optional<QString> typeName = readString();
     if (!typeName)
         return std::nullopt;
     vector.typeName = *typeName;
+    return vector;
+}
+
+std::optional<Amf3Value> Amf3Reader::readObjectVector(quint32 count)
+{
+    std::optional<Amf3Vector> vector = readObjectVectorHead(count);
+    if (!vector)
+        return std::nullopt;
+    vector->items.reserve(count);
     for (quint32 index = 0; index < count; ++index) {
         std::optional<Amf3Value> value = readValue();
         if (!value)
             return std::nullopt;
-        vector.items.append(std::move(*value));
+        vector->items.append(std::move(*value));
     }
-    return fillObject(slot, Amf3Value::vector(Amf3Value::Type::ObjectVector, std::move(vector)));
+    return Amf3Value::vector(Amf3Value::Type::ObjectVector, std::move(*vector));
 }
 
 } // namespace toolbar::savesystem::utils

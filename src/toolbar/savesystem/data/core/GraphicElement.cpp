@@ -11,4 +11,25 @@ GraphicElement::GraphicElement(std::shared_ptr<const ShapeData> record, const st
         _blendMode = *blendMode;
 }
 
+std::shared_ptr<const ShapeData> GraphicElement::shapeData() const
+{
+    if (_recordSource) {
+        _shapeData = _recordSource();
+        _recordSource = nullptr;
+    }
+    return _shapeData;
+}
+
+void GraphicElement::setShapeData(std::shared_ptr<const ShapeData> record)
+{
+    _recordSource = nullptr;
+    _shapeData = std::move(record);
+}
+
+void GraphicElement::setRecordSource(std::function<std::shared_ptr<const ShapeData>()> source)
+{
+    _shapeData = nullptr;
+    _recordSource = std::move(source);
+}
+
 } // namespace toolbar::savesystem::data::core

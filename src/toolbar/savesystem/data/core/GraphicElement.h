@@ -5,6 +5,8 @@
 
 #include <QPointF>
 
+#include <functional>
+
 namespace toolbar::savesystem::data::core {
 
 // A stroke or a marker rectangle of a page. Its rectangle is empty when it comes from the screen
@@ -17,13 +19,17 @@ public:
                             const std::optional<QString> &blendMode = std::nullopt,
                             const std::optional<QPointF> &position = std::nullopt);
 
-    std::shared_ptr<const ShapeData> shapeData() const override { return _shapeData; }
-    void setShapeData(std::shared_ptr<const ShapeData> record) override { _shapeData = std::move(record); }
+    std::shared_ptr<const ShapeData> shapeData() const override;
+    void setShapeData(std::shared_ptr<const ShapeData> record) override;
+    // The record comes from the source when it is first asked for: a book read from a file
+    // decodes only the records of the screens that are shown or saved.
+    void setRecordSource(std::function<std::shared_ptr<const ShapeData>()> source);
     QString blendMode() const override { return _blendMode; }
     void setBlendMode(const QString &blendMode) override { _blendMode = blendMode; }
 
 private:
-    std::shared_ptr<const ShapeData> _shapeData;
+    mutable std::shared_ptr<const ShapeData> _shapeData;
+    mutable std::function<std::shared_ptr<const ShapeData>()> _recordSource;
     QString _blendMode = QStringLiteral("normal");
 };
 

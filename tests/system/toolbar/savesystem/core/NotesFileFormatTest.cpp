@@ -111,6 +111,43 @@ TEST(NotesFileFormatTest, RecordsCarryTheirAliasesAndComeBackWhole)
     EXPECT_FALSE(ShapeRecordCodec::decode(bytes({0x06, 0x03, 'x'}))) << "not an object";
 }
 
+// Strokes written by other writers: points as sealed or dynamic objects, numbers as integers,
+// strings, traits and objects sent again by reference. Each reads as its own writer meant it.
+TEST(NotesFileFormatTest, ReadsStrokesLaidOutByOtherWriters)
+{
+    const QByteArray strokeHead = bytes({0x0A, 0x43}) + inlineString("toolbar.savesystem.data.ShapeData")
+                                  + inlineString("strokeThickness") + inlineString("strokeColor") + inlineString("strokeAlpha")
+                                  + inlineString("lines") + bytes({0x04, 0x06}) + bytes({0x05}) + realBytes(16711680)
+                                  + bytes({0x05}) + realBytes(0.5);
+    // Two points of one sealed class, the second by a traits reference, one coordinate an integer.
+    const QByteArray sealedPoints = bytes({0x10, 0x05, 0x00}) + inlineString("flash.geom.Point") + bytes({0x0A, 0x23, 0x0A})
+                                    + inlineString("x") + inlineString("y") + bytes({0x05}) + realBytes(1.5) + bytes({0x04, 0x02})
+                                    + bytes({0x0A, 0x05, 0x04, 0x03}) + bytes({0x05}) + realBytes(-4);
+    // A dynamic point, then the same point again by an object reference.
+    const QByteArray dynamicPoints = bytes({0x10, 0x05, 0x00}) + inlineString("flash.geom.Point") + bytes({0x0A, 0x0B, 0x0A})
+                                     + inlineString("x") + bytes({0x05}) + realBytes(7) + inlineString("y") + bytes({0x05})
+                                     + realBytes(8) + bytes({0x01, 0x0A, 0x04});
+    struct Case
+    {
+        const char *what;
+        QByteArray encoded;
+        QList<QPointF> points;
+    };
+    const QList<Case> cases{
+        {"sealed points", strokeHead + sealedPoints, {{1.5, 2}, {3, -4}}},
+        {"dynamic points and a reference", strokeHead + dynamicPoints, {{7, 8}, {7, 8}}},
+    };
+    for (const Case &each : cases) {
+        const std::shared_ptr<data::ShapeData> stroke = ShapeRecordCodec::decode(each.encoded);
+        ASSERT_TRUE(stroke) << each.what;
+        EXPECT_EQ(stroke->strokeThickness, 6) << each.what;
+        EXPECT_EQ(stroke->strokeColor, 0xFF0000u) << each.what;
+        EXPECT_EQ(stroke->strokeAlpha, 0.5) << each.what;
+        EXPECT_EQ(stroke->lines, each.points) << each.what;
+        EXPECT_FALSE(ShapeRecordCodec::decode(each.encoded.left(each.encoded.size() - 3))) << each.what << ", cut short";
+    }
+}
+
 TEST(NotesFileFormatTest, WritesDataXmlInItsExactLayout)
 {
     data::core::Book book(QStringLiteral("ignored"));

@@ -65,6 +65,30 @@ TEST_F(SaveFileTest, MakesTheSaveFolderAtStartAndFindsTheSavedBooks)
     EXPECT_TRUE(consoleContains(QStringLiteral("SaveFile, passed over the notes folder empty")));
 }
 
+// The scan after a save reads again only what changed on disk, and the index never shares the
+// book that is still being edited.
+TEST_F(SaveFileTest, TheScanAfterASaveSeesFilesChangedOnDisk)
+{
+    writeFixtureFolder(QStringLiteral("class4b"));
+    start();
+    ASSERT_TRUE(system().userData()->getBook(QStringLiteral("class4b"))->getPage(kScreen));
+
+    writeBytes(notesFile(QStringLiteral("class4b"), SaveFile::DATA_FILE),
+               QByteArrayLiteral(R"(<book bookName="class4b"><pages><page pageName="0|2"><pageElements/></page></pages></book>)"));
+    system().currentBook()->addPage(page(kScreen, {text(QStringLiteral("t-9"), QStringLiteral("mine"))}));
+    system().saveBook(QStringLiteral("other"));
+
+    const BookPointer changed = system().userData()->getBook(QStringLiteral("class4b"));
+    EXPECT_FALSE(changed->getPage(kScreen)) << "read again: it changed after the first scan";
+    EXPECT_TRUE(changed->getPage(QStringLiteral("0|2")));
+    const BookPointer saved = system().userData()->getBook(QStringLiteral("other"));
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved, system().currentBook());
+    system().currentBook()->addPage(page(QStringLiteral("0|3"), {text(QStringLiteral("t-8"), QStringLiteral("later"))}));
+    EXPECT_FALSE(saved->getPage(QStringLiteral("0|3"))) << "notes made after the save are not in the saved file";
+    EXPECT_EQ(guidsOf(saved->getPage(kScreen)), QStringList{QStringLiteral("t-9")});
+}
+
 TEST_F(SaveFileTest, SavingUnderANewNameWritesBothFilesAtOnce)
 {
     start();

@@ -175,4 +175,29 @@ TEST(ZlibStreamTest, ReadsOnlyWholeZlibStreams)
     EXPECT_FALSE(ZlibStream::uncompress({}));
 }
 
+// A library of a few megabytes is compressed in parts; zlib's own one-shot inflater must read
+// the joined stream as one, across every seam, and its check must hold.
+TEST(ZlibStreamTest, ALargeLibraryIsOneStreamThatZlibReads)
+{
+    QByteArray library;
+    quint32 state = 12345;
+    while (library.size() < 3 * 1024 * 1024) {
+        state = state * 1103515245u + 12345u;
+        // Runs that repeat across the seams of the parts, and bytes that do not.
+        library.append(QByteArray("point x y ").repeated(static_cast<int>(state >> 28)));
+        library.append(static_cast<char>(state >> 16));
+    }
+    const QByteArray compressed = ZlibStream::compress(library);
+    ASSERT_FALSE(compressed.isEmpty());
+    QByteArray inflated(library.size(), '\0');
+    uLongf size = static_cast<uLongf>(inflated.size());
+    ASSERT_EQ(::uncompress(reinterpret_cast<Bytef *>(inflated.data()), &size,
+                           reinterpret_cast<const Bytef *>(compressed.constData()), static_cast<uLong>(compressed.size())),
+              Z_OK);
+    EXPECT_EQ(static_cast<qsizetype>(size), library.size());
+    EXPECT_TRUE(inflated == library);
+    EXPECT_TRUE(ZlibStream::uncompress(compressed) == library);
+    EXPECT_LT(compressed.size(), library.size() / 4);
+}
+
 } // namespace
