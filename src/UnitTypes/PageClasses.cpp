@@ -26,26 +26,18 @@ void add(const QString &family, int number)
         registry.add(name, [] { return new Page(); });
 }
 
-// A course unit whose table has no case yet keeps the interim page that shows its name.
-template <typename Page>
-void addUnit(int number)
-{
-    if (!Unit::UnitBase::pages(number).cases.isEmpty())
-        add<Page>(QStringLiteral("Unit"), number);
-}
-
 } // namespace
 
 void PageClasses::registerAll()
 {
-    addUnit<Unit::Unit1>(1);
-    addUnit<Unit::Unit2>(2);
-    addUnit<Unit::Unit3>(3);
-    addUnit<Unit::Unit4>(4);
-    addUnit<Unit::Unit5>(5);
-    addUnit<Unit::Unit6>(6);
-    addUnit<Unit::Unit7>(7);
-    addUnit<Unit::Unit8>(8);
+    add<Unit::Unit1>(QStringLiteral("Unit"), 1);
+    add<Unit::Unit2>(QStringLiteral("Unit"), 2);
+    add<Unit::Unit3>(QStringLiteral("Unit"), 3);
+    add<Unit::Unit4>(QStringLiteral("Unit"), 4);
+    add<Unit::Unit5>(QStringLiteral("Unit"), 5);
+    add<Unit::Unit6>(QStringLiteral("Unit"), 6);
+    add<Unit::Unit7>(QStringLiteral("Unit"), 7);
+    add<Unit::Unit8>(QStringLiteral("Unit"), 8);
     add<Poster::Poster1>(QStringLiteral("Poster"), 1);
     add<Poster::Poster2>(QStringLiteral("Poster"), 2);
     add<Poster::Poster3>(QStringLiteral("Poster"), 3);

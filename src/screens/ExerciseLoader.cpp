@@ -2,7 +2,6 @@
 
 #include "Main.h"
 #include "UnitTypes/Game/GamesBase.h"
-#include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PageClasses.h"
 #include "UnitTypes/PageFamilies.h"
 #include "UnitTypes/Work/WorkBase.h"
@@ -36,7 +35,6 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
     UnitTypes::Game::GamesBase::registerClasses();
     UnitTypes::Work::WorkBase::registerClasses();
     UnitTypes::PageClasses::registerAll();
-    UnitTypes::InterimPage::registerMissing();
     return Registry::instance();
 }
 

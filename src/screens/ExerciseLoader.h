@@ -48,7 +48,7 @@ public:
     // every song is "Song1", every grammar video "GrammarVideo1".
     static QString qualifiedName(const QString &unitType, int unitNo);
 
-    // The registry of page classes, complete: a name without a written class has an interim page.
+    // The registry of page classes, filled on first use with every page class of the book.
     static Registry &registry();
 
     // Test-only: forgets the last class.

@@ -544,6 +544,46 @@ TEST_F(NavigationWalk, RewardHelperShowsTheOpenPagesRewardAndHoldsTheBar)
     EXPECT_TRUE(barIsLive());
 }
 
+// The video of a song or grammar-video page is the page itself: when it ends, a song gives the
+// songs' section screen back, a grammar video its part screen with the emptied page left standing.
+// Reloading a song page ends its video too, and nothing opens inside the screens it took away.
+TEST_F(NavigationWalk, AnEndedVideoExerciseLeavesASongForItsSectionAndAGrammarVideoForItsPart)
+{
+    ASSERT_NO_FATAL_FAILURE(reachBookMenu());
+    const auto pageVideoStarted = [] { return !Application::videoPlayer().isNull(); };
+    struct Case
+    {
+        int section;
+        int stateAfter;
+        QString screenId;
+        bool byReload = false;
+    };
+    for (const Case &each : {Case{20, 3, QStringLiteral("0|1|20")}, Case{20, 3, QStringLiteral("0|1|20"), true},
+                             Case{22, 5, QStringLiteral("0|1|22|grammarVideo|1|1")}}) {
+        const std::string label = each.screenId.toStdString();
+        ASSERT_NO_FATAL_FAILURE(descend(book_one::section(each.section))) << label;
+        ASSERT_TRUE(settle(pageVideoStarted)) << label;
+
+        if (each.byReload) {
+            clearConsole();
+            ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("reload")));
+            EXPECT_FALSE(consoleContains(QStringLiteral(", loading exercise :"))) << "no page opens in a part screen gone";
+        } else {
+            Application::videoPlayer()->unload();
+        }
+        pumpEvents();
+        EXPECT_EQ(home().state, each.stateAfter) << label;
+        EXPECT_EQ(home().currentScreenID, each.screenId) << label;
+        Chain chain;
+        countScreens(Main::homeContainer, chain);
+        EXPECT_EQ(chain, (Chain{1, 1, each.stateAfter == 5, each.stateAfter == 5, each.stateAfter == 5})) << label;
+
+        ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("home")));
+        ASSERT_NO_FATAL_FAILURE(settleAt(2));
+        expectStep(2, Place{});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BookOne, NavigationWalk, ::testing::ValuesIn(book_one::sectionNumbers()),
                          [](const ::testing::TestParamInfo<int> &info) {
                              return "Section" + std::to_string(info.param);

@@ -3,6 +3,7 @@
 #include "iwb/media/videoPlayer/chapters/VideoChapter.h"
 
 #include <QDir>
+#include <QDomElement>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ struct VideoPageCase
     const char *folder;
     const char *video;
     double mainVideoSeconds;
+    double previousX = 85;
+    double nextX = 109;
 };
 
 QByteArray contents(const QString &path)
@@ -51,6 +54,12 @@ TEST_P(DemoBookVideoPagesTest, ThePagesVideoDescriptionCaptionsAndChaptersRead)
     EXPECT_FALSE(chapters->at(0).clickSkip());
     EXPECT_DOUBLE_EQ(chapters->at(1).time().toSecs(), GetParam().mainVideoSeconds);
     EXPECT_TRUE(chapters->at(1).clickSkip());
+    const QDomElement buttons = document->documentElement().firstChildElement(QStringLiteral("chapters"));
+    EXPECT_EQ(buttons.attribute(QStringLiteral("prevX")).toDouble(), GetParam().previousX);
+    EXPECT_EQ(buttons.attribute(QStringLiteral("nextX")).toDouble(), GetParam().nextX);
+    EXPECT_EQ(buttons.attribute(QStringLiteral("prevY")), QStringLiteral("543"));
+    EXPECT_EQ(document->documentElement().firstChildElement(QStringLiteral("skin")).attribute(QStringLiteral("removeExit")),
+              QStringLiteral("true"));
 
     const auto cues = CaptionFiles(params.videoURL(), book.path()).readCues();
     ASSERT_TRUE(cues.has_value());
@@ -68,7 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                       VideoPageCase{"song1", "assets/books/book1/song/1/part1/obj1",
                                     "assets/videos/book1/unit/1/part1/obj3.flv", 7.5},
                       VideoPageCase{"song8", "assets/books/book1/song/1/part1/obj8",
-                                    "assets/videos/book1/unit/8/part3/obj2.flv", 6}),
+                                    "assets/videos/book1/unit/8/part3/obj2.flv", 6},
+                      // Both objects of a sing-and-make unit: the song, then the making activity
+                      // with its chapter buttons one place further right.
+                      VideoPageCase{"singMake1song", "assets/books/book1/singMake/1/part1/obj1",
+                                    "assets/videos/book1/singMake/1/obj1.flv", 7.5, 85, 109},
+                      VideoPageCase{"singMake4making", "assets/books/book1/singMake/4/part1/obj2",
+                                    "assets/videos/book1/singMake/4/obj2.flv", 7.5, 121, 145}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST(DemoBookTimedTextTest, ShippedTimedTextFilesAreTimedTextDocuments)

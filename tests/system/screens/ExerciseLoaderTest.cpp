@@ -2,9 +2,7 @@
 #include "support/CaseName.h"
 
 #include "Main.h"
-#include "UnitTypes/InterimPage.h"
 #include "UnitTypes/PageFamilies.h"
-#include "platform/display/TextField.h"
 #include "screens/ExerciseLoader.h"
 #include "screens/HomeContainer.h"
 
@@ -119,28 +117,6 @@ TEST_F(ExerciseLoaderTest, TheRegistryHoldsExactlyTheBooksPageClasses)
         EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
     EXPECT_FALSE(names.contains(QStringLiteral("UnitTypes.Game.Game9")));
     EXPECT_FALSE(names.contains(QStringLiteral("UnitTypes.GrammarVideo.GrammarVideo2"))) << "every video is the first class's";
-}
-
-TEST_F(ExerciseLoaderTest, AnInterimPageShowsItsClassAndObjectOnAWhitePage)
-{
-    // Every page family of the book has its classes now, so the interim page is made by hand.
-    home().objNo = 4;
-    UnitTypes::UnitTypeBase *page = new UnitTypes::InterimPage(QStringLiteral("UnitTypes.Work.Work8"));
-    ASSERT_NE(page, nullptr);
-    auto *interim = qobject_cast<UnitTypes::InterimPage *>(page);
-    ASSERT_NE(interim, nullptr);
-    EXPECT_EQ(interim->className(), QStringLiteral("UnitTypes.Work.Work8"));
-    EXPECT_EQ(interim->objectNumber(), 4);
-    ASSERT_NE(interim->label(), nullptr);
-    EXPECT_TRUE(interim->label()->text().contains(QStringLiteral("UnitTypes.Work.Work8")));
-    EXPECT_TRUE(interim->label()->text().contains(QStringLiteral("4")));
-    EXPECT_EQ(page->name(), QStringLiteral("UnitTypes.Work::Work8"));
-    EXPECT_TRUE(consoleContains(QStringLiteral("UnitTypes.Work.Work8, obj : 4")));
-    home().objOverride = 4;
-    page->unload();
-    page->unload();
-    EXPECT_EQ(home().objOverride, 0);
-    pumpEvents();
 }
 
 } // namespace

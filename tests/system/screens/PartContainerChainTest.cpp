@@ -1,6 +1,6 @@
 #include "system/screens/SectionFixture.h"
 
-#include "UnitTypes/InterimPage.h"
+#include "UnitTypes/UnitTypeBase.h"
 #include "demo-book/DemoBookWriter.h"
 #include "platform/display/Image.h"
 #include "screens/PartContainer.h"

@@ -3,7 +3,7 @@
 
 #include "Application.h"
 #include "Main.h"
-#include "UnitTypes/InterimPage.h"
+#include "UnitTypes/UnitTypeBase.h"
 #include "controls/ExerciseButton.h"
 #include "demo-book/DemoBookWriter.h"
 #include "screens/ExerciseLoader.h"
@@ -86,13 +86,11 @@ protected:
         tap(entry.x, entry.y, tapCount);
     }
 
-    // The name the page was created by: an interim page keeps it, a real page's own name is its
-    // package and class ("UnitTypes.Unit::Unit6").
+    // The class the page was created by, from its own name, its package and class
+    // ("UnitTypes.Unit::Unit6").
     QString pageClass() const
     {
         const UnitTypes::UnitTypeBase *page = _part->exerciseContainer.data();
-        if (const auto *interim = qobject_cast<const UnitTypes::InterimPage *>(page))
-            return interim->className();
         return page ? QString(page->name()).replace(QStringLiteral("::"), QStringLiteral(".")) : QString();
     }
 
