@@ -6,7 +6,6 @@
 #include <QDomDocument>
 #include <QDomNamedNodeMap>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <cmath>
