@@ -286,9 +286,8 @@ struct PuzzleSettings
 using ExerciseSettings =
     std::variant<DisplaySettings, VideoSettings, AudioButtonSettings, DragAndDropSettings, MatchingSettings,
                  MultipleChoiceSettings, ShowAnswerSettings, ColorClickSettings, CircleSettings, FollowSettings,
-                 FlashcardsSettings,
-                 KaraokeSettings, KaraokeImageSettings, KaraokeImage2Settings, MemoryCardsSettings,
-                 ChoosingGameSettings, SnakesAndLaddersSettings, PuzzleSettings>;
+                 FlashcardsSettings, KaraokeSettings, KaraokeImageSettings, KaraokeImage2Settings,
+                 MemoryCardsSettings, ChoosingGameSettings, SnakesAndLaddersSettings, PuzzleSettings>;
 
 // The class name of the exercise or game a record builds ("DragAndDropPicturesExercise").
 QString exerciseTypeName(const ExerciseSettings &settings);

@@ -343,7 +343,7 @@ protected:
         expectButtons(QStringLiteral("video"), {}, page, where);
         expectButtons(QStringLiteral("previousInternal"), {}, false, where);
 
-        // The book switch, never drawn, follows its own rule by section and by unit type.
+        // The book switch follows its own rule by section and by unit type.
         const controls::naviBar::WB_CB_Button *bookSwitch = bar()->naviBar_wbcb;
         ASSERT_NE(bookSwitch, nullptr);
         bool switchable = false;

@@ -56,6 +56,7 @@ protected:
     // part screen, or, for the units whose part and unit screens only lead to that one page, to
     // the section screen.
     static void unloadVideoExercise();
+
     // A tap that ends anywhere on the stage calls `_onVideoClick` until the player stops
     // listening (the intro's tap that skips it). Nothing without a stage or a click callback.
     void listenForClicks();

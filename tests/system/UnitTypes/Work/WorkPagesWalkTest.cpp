@@ -244,6 +244,35 @@ TEST_F(WorkPagesWalk, FromAnActivityBookPageTheSwitchLeadsBackToTheCourseUnit)
     EXPECT_FALSE(consoleContains(QStringLiteral("WB-CB Button Error.")));
 }
 
+// The revision unit and the revision activity are twins too: from the revision's part screen the
+// switch opens section 24's "revisionWork" 1, and from there leads back.
+TEST_F(WorkPagesWalk, TheRevisionUnitAndItsActivityAreTwins)
+{
+    const auto opened = [this](int section, const QString &type) {
+        return settle([section, type] {
+            return home().sectionNo == section && home().unitType == type && (isReady(4) || isReady(5));
+        });
+    };
+    ASSERT_NO_FATAL_FAILURE(tapNamed(screens::Parameters::BookContainerParams::ButtonTexturePrefix +
+                                     QStringLiteral("section_23")));
+    ASSERT_TRUE(opened(23, QStringLiteral("revision")));
+    advance(FadeTailMs);
+    EXPECT_EQ(bookSwitchTip(), QStringLiteral("Activity Book"));
+
+    ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("cb_wb")));
+    ASSERT_TRUE(opened(24, QStringLiteral("revisionWork"))) << home().state;
+    advance(FadeTailMs);
+    EXPECT_EQ(home().unitNo, 1);
+    EXPECT_EQ(bookSwitch()->button()->currentFrame(), 0);
+    EXPECT_EQ(bookSwitchTip(), QStringLiteral("Pupil's Book"));
+
+    ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("cb_wb")));
+    ASSERT_TRUE(opened(23, QStringLiteral("revision")));
+    EXPECT_EQ(bookSwitch()->button()->currentFrame(), 2);
+    EXPECT_FALSE(consoleContains(QStringLiteral("WB-CB Button, loadSection error.")));
+    EXPECT_FALSE(consoleContains(QStringLiteral("WB-CB Button Error.")));
+}
+
 // Two pages whose answers the book spells out, played on the demo book by taps.
 class WorkPagesPlay : public WorkPagesWalk
 {
