@@ -6,7 +6,6 @@
 #include <QDomDocument>
 #include <QDomNamedNodeMap>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <cmath>
@@ -169,12 +168,18 @@ QList<int> XMLTools::createIntArray(const QString &text)
 
 QVariantMap XMLTools::objectFromXMLAttributes(const QList<QDomElement> &elements)
 {
+    return objectFromXMLAttributes(elements, &convertAttribute);
+}
+
+QVariantMap XMLTools::objectFromXMLAttributes(const QList<QDomElement> &elements,
+                                              QVariant (*convert)(const QString &text))
+{
     QVariantMap record;
     for (const QDomElement &element : elements) {
         const QDomNamedNodeMap attributes = element.attributes();
         for (int i = 0; i < attributes.count(); ++i) {
             const QDomAttr attribute = attributes.item(i).toAttr();
-            record.insert(attribute.name(), convertAttribute(attribute.value()));
+            record.insert(attribute.name(), convert(attribute.value()));
         }
     }
     return record;

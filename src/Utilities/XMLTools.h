@@ -41,6 +41,9 @@ public:
 
     // One entry per attribute of the elements, converted; a later attribute of a name wins.
     static QVariantMap objectFromXMLAttributes(const QList<QDomElement> &elements);
+    // The same with another conversion of the attribute texts.
+    static QVariantMap objectFromXMLAttributes(const QList<QDomElement> &elements,
+                                               QVariant (*convert)(const QString &text));
     static QVariantMap objectFromXMLAttributes(const QDomElement &element);
     static QVariantMap objectFromXML(const QDomElement &element);
     static QVariantList objectArrayFromXMLList(const QList<QDomElement> &elements);

@@ -162,7 +162,7 @@ void ProgressiveVideoPlayer::addCaptions()
     const auto source = files.captionSource(_params->subtitles());
     if (!source)
         return;
-    const auto bytes = runtime().readFile(*source);
+    const auto bytes = subtitles::CaptionFiles::readBounded(*source);
     const auto cues = bytes ? subtitles::TimedText::cuesOf(*bytes) : std::nullopt;
     if (!cues) {
         Console::line(kName + QStringLiteral(", captions not readable: ") + *source);

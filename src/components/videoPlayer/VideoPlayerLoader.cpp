@@ -106,8 +106,7 @@ void VideoPlayerLoader::load()
                           + error);
     }
     if (!_captionPath.isEmpty()) {
-        if (const auto bytes = runtime().readFile(_captionPath);
-            bytes && bytes->size() <= subtitles::CaptionFiles::MAX_BYTES)
+        if (const auto bytes = subtitles::CaptionFiles::readBounded(_captionPath))
             _cues = subtitles::CaptionFiles::cuesOf(*bytes);
         else
             trace(QStringLiteral("error occured with ") + _captionPath);

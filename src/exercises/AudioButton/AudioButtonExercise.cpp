@@ -116,7 +116,7 @@ void AudioButtonExercise::buttonTouched(FrameClip *button, platform::display::Ev
     _sound.stop();
     showIdleFaces();
     const QPointer<FrameClip> guard(button);
-    if (!_sound.play(sound, [this, guard, index] {
+    if (!_sound.play(sound, [guard, index] {
             ItemFaces::showFace(guard, 0);
             Console::line(LinePrefix + QStringLiteral("sound ") + QString::number(index + 1) +
                           QStringLiteral(" played."));

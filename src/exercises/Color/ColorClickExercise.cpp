@@ -1,4 +1,5 @@
 #include "exercises/Color/ColorClickExercise.h"
+#include "exercises/components/LivingItems.h"
 
 #include "Games/AudioButtonOnOff.h"
 #include "Games/BackgroundSong.h"
@@ -23,16 +24,6 @@ using platform::console::Console;
 namespace EventType = platform::display::EventType;
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
-
-template <typename T>
-QList<T *> alive(const QList<QPointer<T>> &list)
-{
-    QList<T *> result;
-    for (const QPointer<T> &item : list)
-        if (item)
-            result.append(item.data());
-    return result;
-}
 
 } // namespace
 
@@ -73,12 +64,12 @@ Games::AudioButtonOnOff *ColorClickExercise::audionOnOffButton() const
 
 QList<ColorObject *> ColorClickExercise::colorObj() const
 {
-    return alive(_colorObj);
+    return components::livingItems(_colorObj);
 }
 
 QList<ColorObject *> ColorClickExercise::solution() const
 {
-    return alive(_solution);
+    return components::livingItems(_solution);
 }
 
 void ColorClickExercise::addToStage()

@@ -1,4 +1,5 @@
 #include "exercises/DragAndDropPictures/DragAndDropPicturesExercise.h"
+#include "exercises/components/LivingItems.h"
 
 #include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
@@ -22,17 +23,6 @@ using platform::console::Console;
 namespace {
 
 constexpr double GlowBlur = 15;
-
-template <typename T>
-QList<T *> present(const QList<QPointer<T>> &list)
-{
-    QList<T *> items;
-    for (const QPointer<T> &item : list) {
-        if (item)
-            items.append(item);
-    }
-    return items;
-}
 
 } // namespace
 
@@ -86,9 +76,9 @@ void DragAndDropPicturesExercise::addClickBG(components::ClickBG *background, bo
     _clickBGListened = addListener;
 }
 
-QList<DragBasePictureObject *> DragAndDropPicturesExercise::sources() const { return present(_sources); }
-QList<DragPictureObject *> DragAndDropPicturesExercise::copies() const { return present(_copies); }
-QList<DropPictureObject *> DragAndDropPicturesExercise::dropSlots() const { return present(_slots); }
+QList<DragBasePictureObject *> DragAndDropPicturesExercise::sources() const { return components::livingItems(_sources); }
+QList<DragPictureObject *> DragAndDropPicturesExercise::copies() const { return components::livingItems(_copies); }
+QList<DropPictureObject *> DragAndDropPicturesExercise::dropSlots() const { return components::livingItems(_slots); }
 ExerciseCheckButton *DragAndDropPicturesExercise::slotButton(int slot) const { return _slotButtons.value(slot); }
 DragPictureObject *DragAndDropPicturesExercise::solutionPicture(int slot) const { return _solutions.value(slot); }
 ExerciseCheckButton *DragAndDropPicturesExercise::solutionButton(int slot) const
@@ -512,13 +502,13 @@ void DragAndDropPicturesExercise::showAll()
     _showingAll = true;
     for (DropPictureObject *slot : dropSlots())
         slot->setVisible(false);
-    for (ExerciseCheckButton *button : present(_slotButtons))
+    for (ExerciseCheckButton *button : components::livingItems(_slotButtons))
         button->setVisible(false);
-    for (DragPictureObject *solution : present(_solutions))
+    for (DragPictureObject *solution : components::livingItems(_solutions))
         solution->setVisible(true);
-    for (ExerciseCheckButton *button : present(_solutionButtons))
+    for (ExerciseCheckButton *button : components::livingItems(_solutionButtons))
         button->setVisible(true);
-    for (platform::display::Image *image : present(_showImages))
+    for (platform::display::Image *image : components::livingItems(_showImages))
         image->setVisible(true);
     for (DragPictureObject *copy : copies())
         copy->setVisible(false);
@@ -533,11 +523,11 @@ void DragAndDropPicturesExercise::hideAll()
         if (platform::display::Image *image = showImage(slot->i() - 1))
             image->setVisible(slot->checked() && slot->solved());
     }
-    for (ExerciseCheckButton *button : present(_slotButtons))
+    for (ExerciseCheckButton *button : components::livingItems(_slotButtons))
         button->setVisible(true);
-    for (DragPictureObject *solution : present(_solutions))
+    for (DragPictureObject *solution : components::livingItems(_solutions))
         solution->setVisible(false);
-    for (ExerciseCheckButton *button : present(_solutionButtons))
+    for (ExerciseCheckButton *button : components::livingItems(_solutionButtons))
         button->setVisible(false);
     for (DragPictureObject *copy : copies())
         copy->setVisible(true);
@@ -564,7 +554,7 @@ void DragAndDropPicturesExercise::unloadOwnParts(Utilities::UnloadSteps &steps)
         _sources.clear();
     });
     steps.run([this] {
-        for (DragPictureObject *copy : copies() + present(_solutions))
+        for (DragPictureObject *copy : copies() + components::livingItems(_solutions))
             copy->unload();
         _copies.clear();
         _solutions.clear();
@@ -575,13 +565,13 @@ void DragAndDropPicturesExercise::unloadOwnParts(Utilities::UnloadSteps &steps)
         _slots.clear();
     });
     steps.run([this] {
-        for (ExerciseCheckButton *button : present(_slotButtons) + present(_solutionButtons))
+        for (ExerciseCheckButton *button : components::livingItems(_slotButtons) + components::livingItems(_solutionButtons))
             button->unload();
         _slotButtons.clear();
         _solutionButtons.clear();
     });
     steps.run([this] {
-        for (platform::display::Image *image : present(_showImages))
+        for (platform::display::Image *image : components::livingItems(_showImages))
             Utilities::Dispose::image(image);
         _showImages.clear();
     });

@@ -9,25 +9,13 @@ namespace exercises::DragAndDropPictures {
 
 DragBasePictureObject::DragBasePictureObject(const platform::display::Texture &texture, int picture, int times,
                                              double x, double y, double scale, double alpha)
-    : Image(texture), _picture(picture), _times(times)
+    : DragAndDropPicture(texture), _picture(picture), _times(times)
 {
     setName(QStringLiteral("exercises.DragAndDropPictures::DragBasePictureObject_") + QString::number(picture));
     setHitArea(platform::display::alphaHitArea(texture, 0));
     setXY(x, y);
     setScale(scale);
     setAlpha(alpha);
-}
-
-void DragBasePictureObject::unload()
-{
-    if (_unloaded)
-        return;
-    _unloaded = true;
-    try {
-        Utilities::Dispose::image(this);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
 }
 
 } // namespace exercises::DragAndDropPictures

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "Utilities/Unloadable.h"
-#include "platform/display/Image.h"
+#include "exercises/DragAndDropPictures/DragAndDropPicture.h"
 
 namespace exercises::DragAndDropPictures {
 
 // The faded picture that marks where a source picture lives; it takes taps only on its drawn
 // pixels, so a tap through a hole of the picture reaches what lies below.
-class DragBasePictureObject : public platform::display::Image, public Utilities::Unloadable
+class DragBasePictureObject : public DragAndDropPicture
 {
     Q_OBJECT
 public:
@@ -17,12 +16,9 @@ public:
     int i() const { return _picture; }
     int times() const { return _times; }
 
-    void unload() override;
-
 private:
     int _picture;
     int _times;
-    bool _unloaded = false;
 };
 
 } // namespace exercises::DragAndDropPictures

@@ -10,7 +10,7 @@
 namespace exercises::DragAndDropPictures {
 
 DragPictureObject::DragPictureObject(const platform::display::Texture &texture, int picture, int copy, double scale)
-    : Image(texture), _picture(picture), _copy(copy)
+    : DragAndDropPicture(texture), _picture(picture), _copy(copy)
 {
     setName(QStringLiteral("exercises.DragAndDropPictures::DragPictureObject_%1_%2").arg(picture).arg(copy));
     setHitArea(platform::display::alphaHitArea(texture, 0));
@@ -35,18 +35,6 @@ void DragPictureObject::removeFilter()
 bool DragPictureObject::filterExists() const
 {
     return std::holds_alternative<platform::display::GlowFilter>(filter());
-}
-
-void DragPictureObject::unload()
-{
-    if (_unloaded)
-        return;
-    _unloaded = true;
-    try {
-        Utilities::Dispose::image(this);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
 }
 
 } // namespace exercises::DragAndDropPictures

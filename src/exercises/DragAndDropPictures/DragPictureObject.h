@@ -1,13 +1,12 @@
 #pragma once
 
-#include "Utilities/Unloadable.h"
-#include "platform/display/Image.h"
+#include "exercises/DragAndDropPictures/DragAndDropPicture.h"
 
 namespace exercises::DragAndDropPictures {
 
 // A movable copy of a source picture (copy number from 1), or a solution picture (copy 0). Like
 // its source it takes taps only on its drawn pixels.
-class DragPictureObject : public platform::display::Image, public Utilities::Unloadable
+class DragPictureObject : public DragAndDropPicture
 {
     Q_OBJECT
 public:
@@ -22,13 +21,10 @@ public:
     void removeFilter();
     bool filterExists() const;
 
-    void unload() override;
-
 private:
     int _picture;
     int _copy;
     bool _placed = false;
-    bool _unloaded = false;
 };
 
 } // namespace exercises::DragAndDropPictures

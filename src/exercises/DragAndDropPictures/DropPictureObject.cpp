@@ -8,23 +8,11 @@ namespace exercises::DragAndDropPictures {
 
 DropPictureObject::DropPictureObject(const platform::display::Texture &texture, int slot, double x, double y,
                                      double scale)
-    : Image(texture), _slot(slot)
+    : DragAndDropPicture(texture), _slot(slot)
 {
     setName(QStringLiteral("exercises.DragAndDropPictures::DropPictureObject_") + QString::number(slot));
     setXY(x, y);
     setScale(scale);
-}
-
-void DropPictureObject::unload()
-{
-    if (_unloaded)
-        return;
-    _unloaded = true;
-    try {
-        Utilities::Dispose::image(this);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
 }
 
 } // namespace exercises::DragAndDropPictures

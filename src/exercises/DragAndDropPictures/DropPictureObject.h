@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Utilities/Unloadable.h"
-#include "platform/display/Image.h"
+#include "exercises/DragAndDropPictures/DragAndDropPicture.h"
 
 #include <optional>
 
@@ -9,7 +8,7 @@ namespace exercises::DragAndDropPictures {
 
 // A slot that receives a copy. It takes taps over its whole rectangle, also while it is fully
 // transparent over the copy it holds.
-class DropPictureObject : public platform::display::Image, public Utilities::Unloadable
+class DropPictureObject : public DragAndDropPicture
 {
     Q_OBJECT
 public:
@@ -32,15 +31,12 @@ public:
     bool checked() const { return _checked; }
     void setChecked(bool value) { _checked = value; }
 
-    void unload() override;
-
 private:
     int _slot;
     int _answer = 0;
     std::optional<Occupant> _occupiedBy;
     bool _solved = false;
     bool _checked = false;
-    bool _unloaded = false;
 };
 
 } // namespace exercises::DragAndDropPictures

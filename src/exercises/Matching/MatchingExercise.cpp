@@ -1,4 +1,5 @@
 #include "exercises/Matching/MatchingExercise.h"
+#include "exercises/components/LivingItems.h"
 
 #include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
@@ -17,21 +18,6 @@ namespace exercises::Matching {
 using components::ExerciseCheckButton;
 using components::ItemTaps;
 using platform::console::Console;
-
-namespace {
-
-template <typename T>
-QList<T *> present(const QList<QPointer<T>> &list)
-{
-    QList<T *> items;
-    for (const QPointer<T> &item : list) {
-        if (item)
-            items.append(item);
-    }
-    return items;
-}
-
-} // namespace
 
 MatchingExercise::MatchingExercise(const OptionalNotificationList &list, const QString &text)
     : ExerciseBase(staticMetaObject, list, text)
@@ -61,12 +47,12 @@ void MatchingExercise::setColorLines(quint32 normal, quint32 correct, quint32 wr
     _colors = {normal, correct, wrong, showAnswer};
 }
 
-QList<MatchingStartObject *> MatchingExercise::starts() const { return present(_starts); }
-QList<MatchingEndObject *> MatchingExercise::ends() const { return present(_ends); }
-QList<MatchingLine *> MatchingExercise::userLines() const { return present(_userLines); }
-QList<MatchingLine *> MatchingExercise::checkLines() const { return present(_checkLines); }
-QList<MatchingLine *> MatchingExercise::solutionLines() const { return present(_solutionLines); }
-QList<ExerciseCheckButton *> MatchingExercise::coverButtons() const { return present(_coverButtons); }
+QList<MatchingStartObject *> MatchingExercise::starts() const { return components::livingItems(_starts); }
+QList<MatchingEndObject *> MatchingExercise::ends() const { return components::livingItems(_ends); }
+QList<MatchingLine *> MatchingExercise::userLines() const { return components::livingItems(_userLines); }
+QList<MatchingLine *> MatchingExercise::checkLines() const { return components::livingItems(_checkLines); }
+QList<MatchingLine *> MatchingExercise::solutionLines() const { return components::livingItems(_solutionLines); }
+QList<ExerciseCheckButton *> MatchingExercise::coverButtons() const { return components::livingItems(_coverButtons); }
 components::ClickBG *MatchingExercise::clickBG() const { return _clickBG.data(); }
 
 void MatchingExercise::addToStage()

@@ -1,4 +1,5 @@
 #include "exercises/MultipleChoice/MultipleChoiceExercise.h"
+#include "exercises/components/LivingItems.h"
 
 #include "Main.h"
 #include "Utilities/Scale9Image.h"
@@ -107,12 +108,7 @@ void MultipleChoiceExercise::setHelp(bool on, int choiceItemsFrame, int correctW
 
 QList<MultipleChoiceSentence *> MultipleChoiceExercise::sentences() const
 {
-    QList<MultipleChoiceSentence *> list;
-    for (const QPointer<MultipleChoiceSentence> &sentence : _sentences) {
-        if (sentence)
-            list.append(sentence);
-    }
-    return list;
+    return components::livingItems(_sentences);
 }
 
 void MultipleChoiceExercise::addToStage()

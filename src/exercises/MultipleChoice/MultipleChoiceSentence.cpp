@@ -1,4 +1,5 @@
 #include "exercises/MultipleChoice/MultipleChoiceSentence.h"
+#include "exercises/components/LivingItems.h"
 
 #include "Utilities/Dispose.h"
 #include "exercises/MultipleChoice/MultipleChoiceChoice.h"
@@ -15,12 +16,7 @@ MultipleChoiceSentence::MultipleChoiceSentence(int num, QString type, int answer
 
 QList<MultipleChoiceChoice *> MultipleChoiceSentence::choice() const
 {
-    QList<MultipleChoiceChoice *> list;
-    for (const QPointer<MultipleChoiceChoice> &item : _choices) {
-        if (item)
-            list.append(item);
-    }
-    return list;
+    return components::livingItems(_choices);
 }
 
 MultipleChoiceChoice *MultipleChoiceSentence::choiceAt(int choiceNum) const

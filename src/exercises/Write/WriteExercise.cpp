@@ -1,4 +1,5 @@
 #include "exercises/Write/WriteExercise.h"
+#include "exercises/components/LivingItems.h"
 
 #include "Main.h"
 #include "UnitTypes/UnitTypeBase.h"
@@ -30,12 +31,7 @@ WriteExercise::WriteExercise(const OptionalNotificationList &list, const QString
 
 QList<WriteSentence *> WriteExercise::sentences() const
 {
-    QList<WriteSentence *> list;
-    for (const QPointer<WriteSentence> &sentence : _sentences) {
-        if (sentence)
-            list.append(sentence);
-    }
-    return list;
+    return components::livingItems(_sentences);
 }
 
 void WriteExercise::addPlacedPicture(const QString &textureName, const PlaceParams &params)

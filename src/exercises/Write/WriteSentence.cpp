@@ -1,4 +1,5 @@
 #include "exercises/Write/WriteSentence.h"
+#include "exercises/components/LivingItems.h"
 
 #include "exercises/Write/WriteTextField.h"
 #include "exercises/components/ExerciseCheckButton.h"
@@ -28,12 +29,7 @@ WriteSentence::WriteSentence(int num, const QList<WriteFieldParams> &texts, Exer
 
 QList<WriteTextField *> WriteSentence::fields() const
 {
-    QList<WriteTextField *> list;
-    for (const QPointer<WriteTextField> &field : _texts) {
-        if (field)
-            list.append(field);
-    }
-    return list;
+    return components::livingItems(_texts);
 }
 
 ExerciseCheckButton *WriteSentence::checkButton() const

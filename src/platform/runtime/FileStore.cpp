@@ -31,7 +31,11 @@ BoundedFile FileStore::readWithin(const QString &path, qsizetype maxBytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    QByteArray bytes = file.read(qMax<qsizetype>(maxBytes, 0) + 1);
+    // No more than the file holds is asked for, so a small file never costs a buffer of the bound;
+    // a file that grew since its size was taken is read on, to one byte past the bound.
+    QByteArray bytes = file.read(qMin<qint64>(result.size, maxBytes) + 1);
+    if (bytes.size() > result.size && bytes.size() <= maxBytes)
+        bytes += file.read(maxBytes + 1 - bytes.size());
     if (bytes.size() > maxBytes) {
         result.size = qMax<qint64>(file.size(), bytes.size());
         result.reading = FileReading::TooLarge;

@@ -190,8 +190,8 @@ void TextureVideoPlayer::requestCaptions()
         auto &runtime = platform::runtime::Runtime::instance();
         if (!runtime.fileExists(path))
             return;
-        const auto bytes = runtime.readFile(path);
-        if (!bytes || bytes->size() > subtitles::CaptionFiles::MAX_BYTES)
+        const auto bytes = subtitles::CaptionFiles::readBounded(path);
+        if (!bytes)
             return;
         const auto cues = subtitles::CaptionFiles::cuesOf(*bytes);
         if (!cues) {

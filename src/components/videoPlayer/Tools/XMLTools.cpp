@@ -29,15 +29,7 @@ QVariant XMLTools::convertAttribute(const QString &text)
 
 QVariantMap XMLTools::objectFromXMLAttributes(const QList<QDomElement> &elements)
 {
-    QVariantMap result;
-    for (const QDomElement &element : elements) {
-        const QDomNamedNodeMap attributes = element.attributes();
-        for (int index = 0; index < attributes.count(); ++index) {
-            const QDomAttr attribute = attributes.item(index).toAttr();
-            result.insert(attribute.name(), convertAttribute(attribute.value()));
-        }
-    }
-    return result;
+    return Utilities::XMLTools::objectFromXMLAttributes(elements, &convertAttribute);
 }
 
 QList<int> XMLTools::createIntArray(const QString &text)

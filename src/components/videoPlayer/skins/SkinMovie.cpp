@@ -147,13 +147,20 @@ SkinClip *SkinMovie::fromBytes(const QByteArray &bytes, const QString &folder, Q
 
 SkinClip *SkinMovie::fromFile(const QString &path, QString *error)
 {
-    const auto bytes = platform::runtime::Runtime::instance().readFile(path);
-    if (!bytes) {
+    using platform::runtime::FileReading;
+    // A movie past the bound is refused from its size on disk, before any of it is read.
+    const platform::runtime::BoundedFile file = platform::runtime::Runtime::instance().readFileWithin(path, MAX_BYTES);
+    if (file.reading == FileReading::Missing) {
         if (error)
             *error = QStringLiteral("skin movie not found: ") + path;
         return nullptr;
     }
-    return fromBytes(*bytes, QFileInfo(path).path(), error);
+    if (file.reading == FileReading::TooLarge) {
+        if (error)
+            *error = QStringLiteral("skin movie too large");
+        return nullptr;
+    }
+    return fromBytes(file.bytes, QFileInfo(path).path(), error);
 }
 
 } // namespace components::videoPlayer::skins

@@ -40,15 +40,15 @@ QString inside(const QString &folder, const QString &relative)
     return full.startsWith(base + QLatin1Char('/')) ? full : QString();
 }
 
-std::optional<QByteArray> readBounded(const QString &path)
-{
-    std::optional<QByteArray> bytes = Runtime::instance().readFile(path);
-    if (bytes && bytes->size() > CaptionFiles::MAX_BYTES)
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
+
+std::optional<QByteArray> CaptionFiles::readBounded(const QString &path)
+{
+    platform::runtime::BoundedFile file = Runtime::instance().readFileWithin(path, MAX_BYTES);
+    if (file.reading != platform::runtime::FileReading::Read)
+        return std::nullopt;
+    return std::move(file.bytes);
+}
 
 CaptionFiles::CaptionFiles(const QString &videoURL, QString programFolder, QString cacheFolder)
     : _programFolder(std::move(programFolder)), _cacheFolder(std::move(cacheFolder))

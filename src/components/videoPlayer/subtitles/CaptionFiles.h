@@ -19,6 +19,9 @@ class CaptionFiles
 public:
     // Caption files larger than this are not read.
     static constexpr qsizetype MAX_BYTES = 4 * 1024 * 1024;
+    // A caption file's bytes; nothing when it is missing or larger than `MAX_BYTES`, which is
+    // told from its size on disk, before any of it is read.
+    static std::optional<QByteArray> readBounded(const QString &path);
 
     // `videoURL` as the description writes it, relative to `programFolder`. Without a cache
     // folder, a folder that cannot be written means no conversion.
