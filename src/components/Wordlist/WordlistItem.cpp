@@ -67,17 +67,16 @@ WordlistItem::~WordlistItem() = default;
 
 void WordlistItem::build()
 {
-    const platform::display::TextureAtlas &atlas = Wordlist::frameAtlas;
-    const auto addImage = [this, &atlas](const QString &texture, double x) {
-        auto *image = new Image(atlas.texture(texture));
+    const auto addImage = [this](const QString &texture, double x) {
+        auto *image = new Image(Wordlist::frameAtlas.texture(texture));
         image->setName(texture);
         image->setX(x);
         image->setUseHandCursor(true);
         addChild(image);
         return image;
     };
-    const auto addNumber = [this, &atlas](const QString &texture, quint32 color, double x) -> MyButton * {
-        const platform::display::Texture look = atlas.texture(texture);
+    const auto addNumber = [this](const QString &texture, quint32 color, double x) -> MyButton * {
+        const platform::display::Texture look = Wordlist::frameAtlas.texture(texture);
         if (look.isNull())
             return nullptr;
         auto *button = new MyButton(look, {}, look);

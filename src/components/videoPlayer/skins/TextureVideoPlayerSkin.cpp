@@ -33,8 +33,7 @@ constexpr Place kStop{90, 8, 31, 31};
 constexpr Place kSeek{127, 10, 772, 30};
 constexpr Place kVolume{954, 20, 85, 45};
 constexpr Place kCaptionsToggle{906, 8, 31, 31};
-// The caption line is this much narrower than the bar, and stands this far above its top edge.
-constexpr double kCaptionInset = 50;
+// The caption line stands this far above the bar's top edge.
 constexpr double kCaptionGap = 4;
 
 const QString kPlay = QStringLiteral("Play");

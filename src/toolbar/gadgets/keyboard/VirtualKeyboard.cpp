@@ -253,7 +253,7 @@ void VirtualKeyboard::applyLayout(const QString &layoutID)
         _popUp->setValues(layout.id(), layout.headerTitle(), layout.okLabel(), layout.cancelLabel());
 
     const VirtualKeyboardParams &params = *_params;
-    const auto pressHandling = [this](VirtualKeyboardKey &key) {
+    const auto pressHandling = [](VirtualKeyboardKey &key) {
         VirtualKeyboardKeyEvent event(VirtualKeyboardKeyEvent::KEY_PRESSED, &key);
         key.dispatchEvent(event);
     };
