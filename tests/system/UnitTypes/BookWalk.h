@@ -5,6 +5,8 @@
 #include "Application.h"
 #include "Main.h"
 #include "Utilities/AppParams.h"
+#include "components/Notification.h"
+#include "controls/OnTopSprite.h"
 #include "components/videoPlayer/VideoPlayerSelector.h"
 #include "controls/naviBar/NaviBarButton.h"
 #include "iwb/controls/navibar/NaviBarMigration.h"
@@ -19,6 +21,7 @@
 
 #include <QDir>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -160,6 +163,32 @@ protected:
     }
 
     void tapBack() { tapBar(QStringLiteral("back")); }
+
+    // A page's notification lies over everything until it has faded, and it starts only once its
+    // pictures have loaded, which takes longer on a slow machine: waits until none lies over `point`.
+    bool waitForNotificationToLeave(const QPointF &point)
+    {
+        const auto notificationOver = [this, point] {
+            for (const platform::display::DisplayObject *hit = stage().hitTest(point); hit; hit = hit->parentObject())
+                if (hit->name() == QStringLiteral("components.Notification"))
+                    return true;
+            return false;
+        };
+        const QPointer<components::Notification> notification =
+            Main::onTopSprite ? Main::onTopSprite->notification() : nullptr;
+        const bool shown = waitUntil(
+            [&] {
+                advance(50);
+                return !notification || notification->isBuilt();
+            },
+            30000);
+        return shown && waitUntil(
+                            [&] {
+                                advance(100);
+                                return !notificationOver();
+                            },
+                            30000);
+    }
 };
 
 } // namespace book_walk

@@ -340,8 +340,7 @@ TEST_F(WorkPagesPlay, TheFollowPageIsSolvedByPointsTwoThreeAndFour)
     const QList<platform::display::Image *> points = follow->points();
     ASSERT_EQ(points.size(), 4);
     // The audio-player notification lies over the points until it has faded.
-    advance(components::Notification::FadeInMs + components::Notification::HoldMs +
-            components::Notification::FadeOutMs + 100);
+    ASSERT_TRUE(waitForNotificationToLeave(points.at(2)->bounds(nullptr).center()));
     tapCentre(points.at(2));
     EXPECT_EQ(follow->arrowCounter(), 0);
     EXPECT_TRUE(lastSound().contains(QStringLiteral("wrong"))) << lastSound().toStdString();
