@@ -1,18 +1,14 @@
-#include "harness/AppTest.h"
+#include "system/UnitTypes/BookWalk.h"
 
 #include "Application.h"
 #include "Main.h"
 #include "Utilities/Tools.h"
 #include "components/BravoBase.h"
 #include "UnitTypes/UnitTypeBase.h"
-#include "Utilities/AppParams.h"
-#include "components/videoPlayer/VideoPlayerSelector.h"
 #include "controls/naviBar/NaviBarButton.h"
 #include "iwb/controls/navibar/NaviBarMigration.h"
 #include "platform/display/FrameClip.h"
 #include "platform/display/Quad.h"
-#include "platform/runtime/FakeRuntime.h"
-#include "platform/video/FakeVideoBackend.h"
 #include "screens/BookContainer.h"
 #include "screens/Parameters/BookContainerParams.h"
 #include "screens/ExerciseLoader.h"
@@ -23,8 +19,6 @@
 #include "screens/UnitContainer.h"
 #include "system/screens/BookOneSections.h"
 
-#include <QDir>
-
 #include <functional>
 
 // The real root display started offline on the demo book, walked by taps from the book menu down
@@ -32,13 +26,9 @@
 // chain of screens and the navigation bar at every step.
 namespace {
 
-using components::videoPlayer::VideoPlayerSelector;
 using controls::naviBar::NaviBarButton;
 using platform::display::DisplayObject;
 using platform::display::Sprite;
-
-constexpr double IntroMs = 200;
-constexpr double FadeTailMs = 400;  // the last button's fade, once its screen gives the bar back
 
 const QString Song = QStringLiteral("song");
 const QString GrammarVideo = QStringLiteral("grammarVideo");
@@ -120,148 +110,22 @@ void countScreens(const DisplayObject *object, Chain &chain)
             countScreens(child, chain);
 }
 
-void findNamed(DisplayObject *object, const QString &name, QList<DisplayObject *> &found)
-{
-    if (object->name() == name && object->isVisible())
-        found.append(object);
-    if (auto *sprite = qobject_cast<Sprite *>(object))
-        for (DisplayObject *child : sprite->children())
-            findNamed(child, name, found);
-}
-
-class NavigationWalk : public harness::AppTest, public ::testing::WithParamInterface<int>
+class NavigationWalk : public book_walk::BookWalk, public ::testing::WithParamInterface<int>
 {
 protected:
-    void SetUp() override
+    // The book menu also counts its screen identifier; a page level may stand without a page
+    // where only the tables name the unit.
+    bool isReady(int state) const override
     {
-        AppTest::SetUp();
-        VideoPlayerSelector::setBackendFactory([] {
-            auto backend = std::make_unique<platform::video::FakeVideoBackend>();
-            backend->setSourceDurationMs(static_cast<qint64>(IntroMs));
-            return backend;
-        });
-        runtime().setArguments({QStringLiteral("offline")});
-        const QString folder = QStringLiteral(EBOOK_PROGRAM_DIR);
-        runtime().setProgramFolder(folder);
-        Application::setApplicationDirectory(folder);
-        bool loaded = false;
-        Application::setParams(std::make_unique<Utilities::AppParams>(
-            QDir(folder).filePath(QStringLiteral("params.xml")), [&] { loaded = true; }, false));
-        ASSERT_TRUE(waitUntil([&] { return loaded; }));
-        stage().addChild(new Main());
-        pumpEvents();
-        advance(0);
-    }
-
-    static screens::HomeContainer &home() { return *Main::homeContainer; }
-    static iwb::controls::navibar::NaviBarMigration *bar() { return home().naviBar; }
-
-    // Moves the clock on in small steps, letting the asset queues finish, until `ready` holds.
-    bool settle(const std::function<bool()> &ready)
-    {
-        return waitUntil([&] {
-            advance(50);
-            return ready();
-        });
-    }
-
-    // Every button of the bar of a type: both groups for home, back, previous and next.
-    static QList<NaviBarButton *> barButtons(const QString &type)
-    {
-        QList<NaviBarButton *> found;
-        if (bar())
-            for (DisplayObject *child : bar()->children())
-                if (auto *button = qobject_cast<NaviBarButton *>(child); button && button->buttonType() == type)
-                    found.append(button);
-        return found;
-    }
-
-    // The screen below has given the bar back: its home button reacts again.
-    static bool barIsLive()
-    {
-        const QList<NaviBarButton *> homeButtons = barButtons(QStringLiteral("home"));
-        return !homeButtons.isEmpty() && homeButtons.constFirst()->isListening();
-    }
-
-    static screens::BookContainer *book() { return home().bookContainer; }
-    static screens::SectionContainer *section() { return book() ? book()->sectionContainer.data() : nullptr; }
-    static screens::UnitContainer *unit() { return section() ? section()->unitContainer.data() : nullptr; }
-    static screens::PartContainer *part() { return unit() ? unit()->partContainer.data() : nullptr; }
-
-    // The level of `state` has loaded, its buttons have come in and the bar takes taps again.
-    bool isReady(int state) const
-    {
-        if (!Main::homeContainer || home().state != state)
-            return false;
-        switch (state) {
-        case 2:
-            return book() && book()->isReady() && bar() && bar()->isBuilt()
-                   && home().currentScreenID == QStringLiteral("0|1");
-        case 3:
-            return section() && section()->isBuilt() && barIsLive();
-        case 4:
-            return unit() && unit()->isBuilt() && barIsLive();
-        case 5:
-            return part() && part()->partImage() && barIsLive();
-        case 6:
-            return part() && (part()->exerciseContainer || !_pageExpected) && barIsLive();
-        default:
-            return false;
-        }
+        if (state == 2)
+            return BookWalk::isReady(2) && home().currentScreenID == QStringLiteral("0|1");
+        if (state == 6)
+            return Main::homeContainer && home().state == 6 && partScreen()
+                   && (partScreen()->exerciseContainer || !_pageExpected) && barIsLive();
+        return BookWalk::isReady(state);
     }
 
     bool _pageExpected = true;
-
-    void settleAt(int state)
-    {
-        ASSERT_TRUE(settle([&] { return isReady(state); }))
-            << "state " << home().state << " (" << home().getScreenID(true).toStdString() << "), waiting for "
-            << state << "; console:\n"
-            << consoleLines().mid(consoleLines().size() - 8).join(QLatin1Char('\n')).toStdString();
-        advance(FadeTailMs);
-    }
-
-    // The page's notification lies over everything until it has faded, and it starts only once
-    // its pictures have loaded, which takes longer on a slow machine.
-    void waitForNotificationToFade()
-    {
-        const auto notificationOver = [this](const QPointF &point) {
-            for (const DisplayObject *hit = stage().hitTest(point); hit; hit = hit->parentObject())
-                if (hit->name() == QStringLiteral("components.Notification"))
-                    return true;
-            return false;
-        };
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                advance(100);
-                return !notificationOver(QPointF(512, 300));
-            },
-            30000));
-    }
-
-    void reachBookMenu()
-    {
-        ASSERT_TRUE(settle([] { return !Application::videoPlayer().isNull(); }));
-        ASSERT_NO_FATAL_FAILURE(settleAt(2));
-    }
-
-    // Taps the centre of the one visible object of the name under the home container.
-    void tapNamed(const QString &name)
-    {
-        QList<DisplayObject *> found;
-        findNamed(Main::homeContainer, name, found);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        const QPointF centre = found.constFirst()->bounds(nullptr).center();
-        tap(centre.x(), centre.y());
-    }
-
-    void tapBar(const QString &type)
-    {
-        const QList<NaviBarButton *> buttons = barButtons(type);
-        ASSERT_FALSE(buttons.isEmpty()) << type.toStdString();
-        const QPointF centre = buttons.constFirst()->button()->bounds(nullptr).center();
-        tap(centre.x(), centre.y());
-    }
 
     static void expectButtons(const QString &type, const QString &state, bool shown, const QString &step)
     {
@@ -294,9 +158,9 @@ protected:
         countScreens(Main::homeContainer, chain);
         EXPECT_EQ(chain, (Chain{1, state >= 3, state >= 4, state >= 5, state >= 6 && place.hasPage})) << step;
         EXPECT_TRUE(state < 3 || section()) << step;
-        EXPECT_TRUE(state < 4 || unit()) << step;
-        EXPECT_TRUE(state < 5 || part()) << step;
-        EXPECT_TRUE(state < 6 || part()->exerciseContainer || !place.hasPage) << step;
+        EXPECT_TRUE(state < 4 || unitScreen()) << step;
+        EXPECT_TRUE(state < 5 || partScreen()) << step;
+        EXPECT_TRUE(state < 6 || partScreen()->exerciseContainer || !place.hasPage) << step;
         if (state >= 3) {
             EXPECT_EQ(home().sectionNo, place.section) << step;
         }
@@ -317,10 +181,10 @@ protected:
         const auto uncovered = [](const platform::display::Quad *cover) { return cover && !cover->isVisible(); };
         const platform::display::Quad *cover = state == 2   ? book()->bgShape.data()
                                                : state == 3 ? section()->bgShape.data()
-                                               : state == 4 ? unit()->bgShape.data()
+                                               : state == 4 ? unitScreen()->bgShape.data()
                                                             : nullptr;
         EXPECT_TRUE(state > 4 || uncovered(cover)) << step;
-        EXPECT_TRUE(state < 5 || (state == 6 && !place.hasPage) || part()->isVisible()) << step;
+        EXPECT_TRUE(state < 5 || (state == 6 && !place.hasPage) || partScreen()->isVisible()) << step;
 
         const QString where = QString::fromStdString(step);
         expectButtons(QStringLiteral("home"), enabledUnless(state == 2), true, where);
@@ -439,7 +303,7 @@ protected:
         const QString button = screens::Parameters::BookContainerParams::ButtonTexturePrefix
                                + QStringLiteral("section_") + QString::number(row.number);
         QList<DisplayObject *> found;
-        findNamed(book(), button, found);
+        book_walk::findNamed(book(), button, found);
         if (found.isEmpty()) {
             book()->loadSection(row.number);
         } else {
@@ -510,9 +374,9 @@ TEST_F(NavigationWalk, RewardHelperShowsTheOpenPagesRewardAndHoldsTheBar)
     ASSERT_NO_FATAL_FAILURE(reachBookMenu());
     ASSERT_NO_FATAL_FAILURE(descend(book_one::section(2)));
     ASSERT_NO_FATAL_FAILURE(settleAt(6));
-    auto *page = part()->exerciseContainer.data();
+    auto *page = partScreen()->exerciseContainer.data();
     ASSERT_TRUE(page && page->bravo());
-    ASSERT_NO_FATAL_FAILURE(waitForNotificationToFade());
+    ASSERT_TRUE(waitForNotificationToLeave(QPointF(512, 300)));
 
     Utilities::Tools::playBravo();
     advance(components::BravoBase::DefaultDelayMs);
@@ -527,11 +391,11 @@ TEST_F(NavigationWalk, RewardHelperShowsTheOpenPagesRewardAndHoldsTheBar)
     // A reward dismissed, then the next object: its own reward shows, and holds the bar again.
     const QPointer<UnitTypes::UnitTypeBase> first = page;
     ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("next")));
-    ASSERT_TRUE(settle([&] { return isReady(6) && part()->exerciseContainer && part()->exerciseContainer != first; }));
+    ASSERT_TRUE(settle([&] { return isReady(6) && partScreen()->exerciseContainer && partScreen()->exerciseContainer != first; }));
     advance(FadeTailMs);
-    auto *next = part()->exerciseContainer.data();
+    auto *next = partScreen()->exerciseContainer.data();
     ASSERT_TRUE(next->bravo());
-    ASSERT_NO_FATAL_FAILURE(waitForNotificationToFade());
+    ASSERT_TRUE(waitForNotificationToLeave(QPointF(512, 300)));
 
     Utilities::Tools::playBravo();
     EXPECT_FALSE(barIsLive());

@@ -117,13 +117,16 @@ protected:
         return !homeButtons.isEmpty() && homeButtons.constFirst()->isListening();
     }
 
-    static bool isReady(int state)
+    // The level of `state` has loaded, its buttons have come in and the bar takes taps again.
+    virtual bool isReady(int state) const
     {
         if (!Main::homeContainer || home().state != state)
             return false;
         switch (state) {
         case 2:
             return book() && book()->isReady() && bar() && bar()->isBuilt();
+        case 3:
+            return section() && section()->isBuilt() && barIsLive();
         case 4:
             return unitScreen() && unitScreen()->isBuilt() && barIsLive();
         case 5:
@@ -137,8 +140,9 @@ protected:
 
     void settleAt(int state)
     {
-        ASSERT_TRUE(settle([state] { return isReady(state); }))
-            << "state " << home().state << ", waiting for " << state << "; console:\n"
+        ASSERT_TRUE(settle([this, state] { return isReady(state); }))
+            << "state " << home().state << " (" << home().getScreenID(true).toStdString() << "), waiting for "
+            << state << "; console:\n"
             << consoleLines().mid(consoleLines().size() - 8).join(QLatin1Char('\n')).toStdString();
         advance(FadeTailMs);
     }

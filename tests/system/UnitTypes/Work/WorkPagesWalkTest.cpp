@@ -249,7 +249,7 @@ TEST_F(WorkPagesWalk, FromAnActivityBookPageTheSwitchLeadsBackToTheCourseUnit)
 TEST_F(WorkPagesWalk, TheRevisionUnitAndItsActivityAreTwins)
 {
     const auto opened = [this](int section, const QString &type) {
-        return settle([section, type] {
+        return settle([this, section, type] {
             return home().sectionNo == section && home().unitType == type && (isReady(4) || isReady(5));
         });
     };
