@@ -7,6 +7,7 @@
 #include "ToolbarAssets.h"
 #include "Utilities/AppParams.h"
 #include "Utilities/Tools.h"
+#include "Utilities/XMLTools.h"
 #include "components/WordSearch/WordSearchData.h"
 #include "components/videoPlayer/VideoPlayerSelector.h"
 #include "controls/OnTopSprite.h"
@@ -95,14 +96,17 @@ void Main::startEbook()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            const auto text = platform::runtime::Runtime::instance().readFile(
-                Utilities::Tools::appFilePath(IntroDescription));
-            if (!text) {
+            using platform::runtime::FileReading;
+            const platform::runtime::BoundedFile file = platform::runtime::Runtime::instance().readFileWithin(
+                Utilities::Tools::appFilePath(IntroDescription), IntroMaxBytes);
+            if (file.reading == FileReading::Missing) {
                 Console::line(QStringLiteral("Main, intro description not found : ") + IntroDescription);
                 onVideoComplete();
-                return;
+            } else if (file.reading == FileReading::TooLarge) {
+                introUnreadable(Utilities::XMLTools::tooLargeProblem(file.size, IntroMaxBytes));
+            } else {
+                playIntro(file.bytes);
             }
-            playIntro(*text);
         },
         Qt::QueuedConnection);
 }
@@ -145,12 +149,21 @@ void Main::buildLayers()
     addChild(touchBlocker);
 }
 
+void Main::introUnreadable(const QString &problem)
+{
+    Console::line(QStringLiteral("Main, intro description unreadable : ") + IntroDescription + QLatin1Char(' ')
+                  + problem);
+    onVideoComplete();
+}
+
 void Main::playIntro(const QByteArray &description)
 {
+    // Read as params.xml is, so no size or depth of description can exhaust memory or the stack.
     QDomDocument document;
-    if (!document.setContent(description)) {
-        Console::line(QStringLiteral("Main, intro description unreadable : ") + IntroDescription);
-        onVideoComplete();
+    QString problem;
+    if (Utilities::XMLTools::parseWithin(description, {IntroMaxBytes, IntroMaxDepth}, document, &problem)
+        != Utilities::XMLReading::Read) {
+        introUnreadable(problem);
         return;
     }
     Application::videoPlayer() = new components::videoPlayer::VideoPlayerSelector(

@@ -32,6 +32,10 @@ public:
     static inline const QString BookISBN = QStringLiteral("978-4000-17-285-6");
     static inline const QString DialogFont = QStringLiteral("Myriad Pro");
     static inline const QString IntroDescription = QStringLiteral("assets/books/intro.xml");
+    // The intro description names one video with a handful of settings; these bounds leave
+    // room for far larger ones and refuse what no description is.
+    static constexpr qsizetype IntroMaxBytes = 64 * 1024;
+    static constexpr int IntroMaxDepth = 32;
     // The folder that holds every file of the book, inside the program folder.
     static inline const QString BookFolder = QStringLiteral("assets");
 
@@ -58,6 +62,8 @@ private:
     void startEbook();
     void buildLayers();
     void playIntro(const QByteArray &description);
+    // Goes on as when the intro ends, so start-up never stays on a description it cannot use.
+    void introUnreadable(const QString &problem);
     void onVideoComplete();
     void onVideoClick();
     void unloadVideoPlayer();

@@ -12,6 +12,7 @@
 #include "exercises/DisplayExercise.h"
 #include "exercises/DragAndDropPictures/DragAndDropPicturesExercise.h"
 #include "exercises/FlashcardsExercise/FlashcardsExercise.h"
+#include "exercises/Follow/FollowExercise.h"
 #include "exercises/Karaoke/KaraokeExercise.h"
 #include "exercises/Karaoke/KaraokeImageExercise.h"
 #include "exercises/Karaoke/KaraokeImageExercise2.h"
@@ -41,6 +42,8 @@ Exercise *construct(Notification notification)
         return new Exercise(PageBuilder::videoNotification(), PageBuilder::videoNotificationText());
     case Notification::VideoButton:
         return new Exercise(PageBuilder::videoButtonNotification(), QString());
+    case Notification::AudioPlayer:
+        return new Exercise(PageBuilder::audioPlayerNotification(), QString());
     case Notification::None:
         break;
     }
@@ -95,6 +98,8 @@ MadeExercise make(const DragAndDropSettings &settings, const ExerciseCase &exerc
     drag->showMCsExist = settings.showMCsExist;
     drag->setShowMCsXY(settings.showXY);
     drag->setShowMCsPercent(settings.showPercent);
+    if (settings.clickBackground)
+        drag->addClickBG(new exercises::components::ClickBG());
     return {drag, {}};
 }
 
@@ -204,6 +209,22 @@ MadeExercise make(const CircleSettings &settings, const ExerciseCase &exercise)
     return {circle, {}};
 }
 
+MadeExercise make(const FollowSettings &settings, const ExerciseCase &exercise)
+{
+    using exercises::Follow::FollowExercise;
+    auto *follow = construct<FollowExercise>(exercise.notification);
+    applyBase(*follow, exercise);
+    follow->setFirstClicked(settings.firstClicked);
+    follow->helpOn = settings.helpOn;
+    // Points, then their sizes, then arrows and their scales, then the order over the points.
+    follow->setClickMCsXY(settings.clickXY);
+    follow->setClickMCsDimensions(settings.clickSize);
+    follow->setArrowMCsXY(settings.arrowXY);
+    follow->setArrowMCsPercent(settings.arrowPercent);
+    follow->setCorrectOrder(settings.correctOrder);
+    return {follow, {}};
+}
+
 MadeExercise make(const FlashcardsSettings &settings, const ExerciseCase &exercise)
 {
     using namespace exercises::FlashcardsExercise;
@@ -233,6 +254,9 @@ MadeExercise make(const KaraokeSettings &settings, const ExerciseCase &exercise)
         break;
     case Notification::VideoButton:
         karaoke = new KaraokeExercise(settings.constructorFont, PageBuilder::videoButtonNotification(), QString());
+        break;
+    case Notification::AudioPlayer:
+        karaoke = new KaraokeExercise(settings.constructorFont, PageBuilder::audioPlayerNotification(), QString());
         break;
     case Notification::None:
         karaoke = new KaraokeExercise(settings.constructorFont);

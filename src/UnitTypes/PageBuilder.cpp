@@ -33,6 +33,12 @@ const components::NotificationList &PageBuilder::videoButtonNotification()
     return list;
 }
 
+const components::NotificationList &PageBuilder::audioPlayerNotification()
+{
+    static const components::NotificationList list{{QStringLiteral("audioPlayer")}};
+    return list;
+}
+
 const PageCase *PageBuilder::find(const PageRules &rules, const UnitPages &pages, int part, int obj,
                                   QString *errorLine)
 {

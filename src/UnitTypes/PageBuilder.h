@@ -41,6 +41,8 @@ public:
     static const components::NotificationList &videoNotification();
     static const QString &videoNotificationText();
     static const components::NotificationList &videoButtonNotification();
+    // The audio player's icon alone; given with an empty text.
+    static const components::NotificationList &audioPlayerNotification();
 };
 
 } // namespace UnitTypes

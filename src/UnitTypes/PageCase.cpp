@@ -25,6 +25,8 @@ constexpr const char *typeName<ColorClickSettings> = "ColorClickExercise";
 template <>
 constexpr const char *typeName<CircleSettings> = "CircleExercise";
 template <>
+constexpr const char *typeName<FollowSettings> = "FollowExercise";
+template <>
 constexpr const char *typeName<FlashcardsSettings> = "FlashcardsExercise";
 template <>
 constexpr const char *typeName<KaraokeSettings> = "KaraokeExercise";

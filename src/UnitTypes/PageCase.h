@@ -23,6 +23,8 @@ enum class Notification {
     Video,
     // The video button's icon alone and no text (the exercise shows its own default text).
     VideoButton,
+    // The audio player's icon alone and no text, so that the standard text shows.
+    AudioPlayer,
 };
 
 // Where the rubric or the background picture stands; the setters are called even when it is off
@@ -95,6 +97,9 @@ struct DragAndDropSettings
     bool showMCsExist = false;
     QList<QPointF> showXY;
     QList<double> showPercent;
+    // A transparent tap area over the whole page that empties a selected slot or drops a
+    // selected copy.
+    bool clickBackground = false;
 };
 
 struct MatchingSettings
@@ -209,6 +214,20 @@ struct CircleSettings
     QList<CircleObject> objects;
 };
 
+struct FollowSettings
+{
+    bool firstClicked = false;
+    bool helpOn = false;
+    // The tap points, point 1 first, with their sizes.
+    QList<QPointF> clickXY;
+    QList<QSizeF> clickSize;
+    // The arrows, arrow 1 first.
+    QList<QPointF> arrowXY;
+    QList<double> arrowPercent;
+    // The point numbers (from 1) in the order they are to be tapped.
+    QList<int> correctOrder;
+};
+
 struct Flashcard
 {
     int id = 0;
@@ -266,9 +285,9 @@ struct PuzzleSettings
 
 using ExerciseSettings =
     std::variant<DisplaySettings, VideoSettings, AudioButtonSettings, DragAndDropSettings, MatchingSettings,
-                 MultipleChoiceSettings, ShowAnswerSettings, ColorClickSettings, CircleSettings, FlashcardsSettings,
-                 KaraokeSettings, KaraokeImageSettings, KaraokeImage2Settings, MemoryCardsSettings,
-                 ChoosingGameSettings, SnakesAndLaddersSettings, PuzzleSettings>;
+                 MultipleChoiceSettings, ShowAnswerSettings, ColorClickSettings, CircleSettings, FollowSettings,
+                 FlashcardsSettings, KaraokeSettings, KaraokeImageSettings, KaraokeImage2Settings,
+                 MemoryCardsSettings, ChoosingGameSettings, SnakesAndLaddersSettings, PuzzleSettings>;
 
 // The class name of the exercise or game a record builds ("DragAndDropPicturesExercise").
 QString exerciseTypeName(const ExerciseSettings &settings);

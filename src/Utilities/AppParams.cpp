@@ -61,13 +61,18 @@ AppParams::AppParams(const QString &location, std::function<void()> onComplete, 
 
 void AppParams::load(const QString &path, const std::function<void()> &onComplete)
 {
-    const std::optional<QByteArray> bytes = platform::runtime::Runtime::instance().readFile(path);
-    if (bytes) {
-        if (!bytes->isEmpty())
-            Console::line(QStringLiteral("AppParams, loading xml : ") + Tools::numberToString(100.0));
-        readFrom(*bytes, path);
-    } else {
+    using platform::runtime::FileReading;
+    // A file past the bound is refused from its size on disk, before any of it is read.
+    const platform::runtime::BoundedFile file = platform::runtime::Runtime::instance().readFileWithin(path, MaxBytes);
+    if (file.reading == FileReading::Missing) {
         Console::line(QStringLiteral("AppParams, IOError"));
+    } else {
+        if (file.size > 0)
+            Console::line(QStringLiteral("AppParams, loading xml : ") + Tools::numberToString(100.0));
+        if (file.reading == FileReading::TooLarge)
+            Console::line(QStringLiteral("AppParams, IOError : %1 %2").arg(path, XMLTools::tooLargeProblem(file.size, MaxBytes)));
+        else
+            readFrom(file.bytes, path);
     }
     if (onComplete)
         onComplete();

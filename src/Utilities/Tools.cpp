@@ -249,6 +249,13 @@ display::TextField &Tools::addCustomText(CustomTexts &customTxts, const QString 
 
 QString Tools::appFilePath(const QString &path)
 {
+    const QString relative = relativeAssetPath(path);
+    const QString folder = QDir::cleanPath(Application::applicationDirectory());
+    return relative.isEmpty() ? folder : folder + QLatin1Char('/') + relative;
+}
+
+QString Tools::relativeAssetPath(const QString &path)
+{
     // Asset data writes paths relative to the program folder, sometimes from a folder below it
     // ("../assets/..."). Backslashes count as separators, so "..\" climbs no further than "../"
     // does, and what is left is read segment by segment so that no absolute path, drive or
@@ -270,8 +277,7 @@ QString Tools::appFilePath(const QString &path)
         }
         kept.append(segment);
     }
-    const QString folder = QDir::cleanPath(Application::applicationDirectory());
-    return kept.isEmpty() ? folder : folder + QLatin1Char('/') + kept.join(QLatin1Char('/'));
+    return kept.join(QLatin1Char('/'));
 }
 
 QUrl Tools::append2AppURL(const QString &path, bool traceable)

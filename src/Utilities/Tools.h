@@ -96,6 +96,9 @@ public:
     static QUrl append2AppURL(const QString &path, bool traceable = false);
     // The same as a local file path.
     static QString appFilePath(const QString &path);
+    // The part of an asset path that `appFilePath` keeps below the program folder: everything up
+    // to the last "../" dropped, "." and ".." segments resolved within it. Empty when nothing is left.
+    static QString relativeAssetPath(const QString &path);
 
     // `publisherName` and `bookName` of Application from the descriptor's copyright and name.
     static void setPublisherAndAppName();

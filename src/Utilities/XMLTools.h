@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/BoundedXml.h"
+
 #include <QByteArray>
 #include <QDomElement>
 #include <QList>
@@ -12,16 +14,8 @@ class QDomDocument;
 
 namespace Utilities {
 
-// How much of an outside XML file is taken in. A file past either bound is refused before any
-// tree is built from it, so a huge or deeply nested file can neither exhaust memory nor the stack.
-struct XMLBounds
-{
-    qsizetype maxBytes = 0;
-    int maxDepth = 0;  // levels of elements, the root being level 1
-};
-
-// What reading an outside XML file gave.
-enum class XMLReading { Read, TooLarge, TooDeep, NotWellFormed };
+using platform::runtime::XMLBounds;
+using platform::runtime::XMLReading;
 
 // Turns XML attribute texts into typed values: numbers (double), flags (bool), lists in square
 // brackets (QVariantList) and texts (QString), and elements into keyed records of such values.
@@ -59,6 +53,9 @@ public:
     // read", "nests elements more than N levels deep" or "is not well-formed XML (...)".
     static XMLReading parseWithin(const QByteArray &bytes, const XMLBounds &bounds, QDomDocument &document,
                             QString *problem = nullptr);
+    // The reason given for a file of `size` bytes refused by `maxBytes`, also when the file was
+    // refused from its size on disk before it was read.
+    static QString tooLargeProblem(qint64 size, qsizetype maxBytes);
 
     // The child elements of `parent` named `tagName`, in document order.
     static QList<QDomElement> childElements(const QDomElement &parent, const QString &tagName);

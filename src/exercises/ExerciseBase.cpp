@@ -2,6 +2,8 @@
 
 #include "Application.h"
 #include "Main.h"
+#include "Params/ImageParams.h"
+#include "Params/TextParams.h"
 #include "UnitTypes/UnitTypeBase.h"
 #include "Utilities/Dispose.h"
 #include "components/GrammarReference.h"
@@ -198,6 +200,38 @@ Image *ExerciseBase::addPicture(const QString &textureName, double x, double y, 
     }
     addChild(picture);
     return picture;
+}
+
+platform::display::TextureAtlas ExerciseBase::atlasOrLine(const QString &atlasName) const
+{
+    if (!assets().hasAtlas(atlasName)) {
+        Console::line(name() + QStringLiteral(", atlas not found : ") + atlasName);
+        return {};
+    }
+    return assets().atlas(atlasName);
+}
+
+QList<QPointer<Image>> ExerciseBase::addPlacedPictures(QList<Params::ImageParams> &images)
+{
+    QList<QPointer<Image>> added;
+    for (Params::ImageParams &image : images) {
+        if (!assets().hasTexture(image.textureName())) {
+            Console::line(name() + QStringLiteral(", texture not found : ") + image.textureName());
+            continue;
+        }
+        Image *picture = image.toImage(assets());
+        addChild(picture);
+        added.append(picture);
+    }
+    return added;
+}
+
+void ExerciseBase::addPlacedTexts(const QList<Params::TextParams> &texts)
+{
+    for (const Params::TextParams &text : texts)
+        Utilities::Tools::addCustomText(customTxts, text.text(), text.x(), text.y(), text.width(), text.height(),
+                                        text.fontName(), text.fontSize(), text.fontColor(), text.fontBold(),
+                                        text.align(), QStringLiteral("center"));
 }
 
 Image *ExerciseBase::addBackground()

@@ -21,6 +21,7 @@ class SoundChannel;
 }
 namespace platform::display {
 class Image;
+class TextureAtlas;
 }
 namespace components {
 class ShowText;
@@ -28,6 +29,10 @@ class GrammarReference;
 }
 namespace UnitTypes {
 class UnitTypeBase;
+}
+namespace Params {
+class ImageParams;
+class TextParams;
 }
 
 namespace exercises {
@@ -49,6 +54,32 @@ struct NotificationBoxParams
     bool fontBold = false;
     QString hAlign = QStringLiteral("center");
     QString vAlign = QStringLiteral("center");
+};
+
+// What one answer item of an exercise says of itself when the counters are recounted.
+struct ItemState
+{
+    bool active = false;
+    bool checked = false;
+    bool correct = false;
+};
+
+// The counters of an exercise's answer items; `score` counts the items both checked and correct.
+struct ItemCount
+{
+    int active = 0;
+    int checked = 0;
+    int correct = 0;
+    int score = 0;
+
+    void add(const ItemState &item)
+    {
+        active += item.active ? 1 : 0;
+        checked += item.checked ? 1 : 0;
+        correct += item.correct ? 1 : 0;
+        score += item.checked && item.correct ? 1 : 0;
+    }
+    bool operator==(const ItemCount &) const = default;
 };
 
 // The base of every activity a page object holds. It loads the object's folder (and the shared
@@ -143,11 +174,33 @@ protected:
     platform::display::Image *addRubrik();
     // Freezes the custom texts into one picture above the exercise's children.
     void initCustomTxts();
+    // The queue's atlas of the name, or an empty one and a console line that says it is missing.
+    platform::display::TextureAtlas atlasOrLine(const QString &atlasName) const;
+    // The pictures a parameters file places: one for each record whose texture the queue holds,
+    // added on top in order (a console line for each it lacks, and the others still come).
+    QList<QPointer<platform::display::Image>> addPlacedPictures(QList<Params::ImageParams> &images);
+    // The texts a parameters file places, as custom texts centred in their boxes.
+    void addPlacedTexts(const QList<Params::TextParams> &texts);
 
     // Frees the base's parts; types free their own first, then call this.
     void unloadOwnParts(Utilities::UnloadSteps &steps) override;
 
     bool forceBravo() const { return _forceBravo; }
+
+    // Recounts the score counters from every item, each asked by `stateOf` for its state, so
+    // that the check button's and the score box's sums follow the items as they are now.
+    template <typename Items, typename StateOf>
+    ItemCount countItems(const Items &items, StateOf stateOf)
+    {
+        ItemCount count;
+        for (const auto &item : items)
+            count.add(stateOf(item));
+        _activeNum = count.active;
+        _checkedNum = count.checked;
+        _correctNum = count.correct;
+        _score = count.score;
+        return count;
+    }
 
     static constexpr double Unset = std::numeric_limits<double>::quiet_NaN();
 

@@ -149,6 +149,52 @@ TEST_F(MainTest, MissingIntroDescriptionOrVideoStillReachesHome)
     EXPECT_FALSE(Main::touchBlocker->isVisible());
 }
 
+// An intro description no description is gets the bounds of the configuration file: it is
+// refused before a tree is built from it, with one line that says why, and start-up goes on.
+TEST_F(MainTest, IntroDescriptionPastItsBoundsOrMalformedStillReachesHome)
+{
+    const QByteArray video = "<video isIntro=\"true\" path=\"../assets/none.mp4\"/>";
+    struct Case
+    {
+        const char *name;
+        QByteArray content;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"one byte past the size bound", "<videos>" + video + QByteArray(Main::IntroMaxBytes, ' ') + "</videos>",
+         QStringLiteral("holds %1 bytes, more than the %2 read")
+             .arg(Main::IntroMaxBytes + 17 + video.size())
+             .arg(Main::IntroMaxBytes)},
+        {"nested past the depth bound",
+         QByteArray("<a>").repeated(Main::IntroMaxDepth) + video + QByteArray("</a>").repeated(Main::IntroMaxDepth),
+         QStringLiteral("nests elements more than %1 levels deep").arg(Main::IntroMaxDepth)},
+        {"not well-formed", "<videos>" + video, QStringLiteral("is not well-formed XML")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        useProgramFolder(folder.path());
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("assets/books")));
+        QFile description(folder.filePath(Main::IntroDescription));
+        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+        description.write(c.content);
+        description.close();
+        Main::resetStatics();
+        clearConsole();
+
+        startMain();
+        advance(20);
+
+        const QStringList lines = consoleLines().filter(QStringLiteral("intro description"));
+        ASSERT_EQ(lines.size(), 1) << consoleLines().join('\n').toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Main, intro description unreadable : ") + Main::IntroDescription
+                                        + QLatin1Char(' ') + c.reason))
+            << lines[0].toStdString();
+        EXPECT_FALSE(Application::videoPlayer()) << "no player is built from it";
+        EXPECT_TRUE(Main::homeContainer && Main::homeContainer->isVisible());
+    }
+}
+
 // Without the book's files the program says where it looked and still lets the class leave.
 TEST_F(MainTest, MissingBookFilesAreShownWithAWayOut)
 {

@@ -221,6 +221,24 @@ protected:
         advance(FadeTailMs);
     }
 
+    // The page's notification lies over everything until it has faded, and it starts only once
+    // its pictures have loaded, which takes longer on a slow machine.
+    void waitForNotificationToFade()
+    {
+        const auto notificationOver = [this](const QPointF &point) {
+            for (const DisplayObject *hit = stage().hitTest(point); hit; hit = hit->parentObject())
+                if (hit->name() == QStringLiteral("components.Notification"))
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                advance(100);
+                return !notificationOver(QPointF(512, 300));
+            },
+            30000));
+    }
+
     void reachBookMenu()
     {
         ASSERT_TRUE(settle([] { return !Application::videoPlayer().isNull(); }));
@@ -325,7 +343,7 @@ protected:
         expectButtons(QStringLiteral("video"), {}, page, where);
         expectButtons(QStringLiteral("previousInternal"), {}, false, where);
 
-        // The book switch, never drawn, follows its own rule by section and by unit type.
+        // The book switch follows its own rule by section and by unit type.
         const controls::naviBar::WB_CB_Button *bookSwitch = bar()->naviBar_wbcb;
         ASSERT_NE(bookSwitch, nullptr);
         bool switchable = false;
@@ -494,20 +512,7 @@ TEST_F(NavigationWalk, RewardHelperShowsTheOpenPagesRewardAndHoldsTheBar)
     ASSERT_NO_FATAL_FAILURE(settleAt(6));
     auto *page = part()->exerciseContainer.data();
     ASSERT_TRUE(page && page->bravo());
-    // The page's notification lies over everything until it has faded, and it starts only once
-    // its pictures have loaded, which takes longer on a slow machine.
-    const auto notificationOver = [this](const QPointF &point) {
-        for (const platform::display::DisplayObject *hit = stage().hitTest(point); hit; hit = hit->parentObject())
-            if (hit->name() == QStringLiteral("components.Notification"))
-                return true;
-        return false;
-    };
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            advance(100);
-            return !notificationOver(QPointF(512, 300));
-        },
-        30000));
+    ASSERT_NO_FATAL_FAILURE(waitForNotificationToFade());
 
     Utilities::Tools::playBravo();
     advance(components::BravoBase::DefaultDelayMs);
@@ -518,6 +523,65 @@ TEST_F(NavigationWalk, RewardHelperShowsTheOpenPagesRewardAndHoldsTheBar)
     advance(20);
     EXPECT_NE(page->bravo()->state(), components::BravoBase::State::Shown);
     EXPECT_TRUE(barIsLive());
+
+    // A reward dismissed, then the next object: its own reward shows, and holds the bar again.
+    const QPointer<UnitTypes::UnitTypeBase> first = page;
+    ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("next")));
+    ASSERT_TRUE(settle([&] { return isReady(6) && part()->exerciseContainer && part()->exerciseContainer != first; }));
+    advance(FadeTailMs);
+    auto *next = part()->exerciseContainer.data();
+    ASSERT_TRUE(next->bravo());
+    ASSERT_NO_FATAL_FAILURE(waitForNotificationToFade());
+
+    Utilities::Tools::playBravo();
+    EXPECT_FALSE(barIsLive());
+    advance(components::BravoBase::DefaultDelayMs);
+    EXPECT_EQ(next->bravo()->state(), components::BravoBase::State::Shown);
+    EXPECT_TRUE(next->bravo()->isVisible());
+    tap(512, 300);
+    advance(20);
+    EXPECT_EQ(next->bravo()->state(), components::BravoBase::State::Idle);
+    EXPECT_TRUE(barIsLive());
+}
+
+// The video of a song or grammar-video page is the page itself: when it ends, a song gives the
+// songs' section screen back, a grammar video its part screen with the emptied page left standing.
+// Reloading a song page ends its video too, and nothing opens inside the screens it took away.
+TEST_F(NavigationWalk, AnEndedVideoExerciseLeavesASongForItsSectionAndAGrammarVideoForItsPart)
+{
+    ASSERT_NO_FATAL_FAILURE(reachBookMenu());
+    const auto pageVideoStarted = [] { return !Application::videoPlayer().isNull(); };
+    struct Case
+    {
+        int section;
+        int stateAfter;
+        QString screenId;
+        bool byReload = false;
+    };
+    for (const Case &each : {Case{20, 3, QStringLiteral("0|1|20")}, Case{20, 3, QStringLiteral("0|1|20"), true},
+                             Case{22, 5, QStringLiteral("0|1|22|grammarVideo|1|1")}}) {
+        const std::string label = each.screenId.toStdString();
+        ASSERT_NO_FATAL_FAILURE(descend(book_one::section(each.section))) << label;
+        ASSERT_TRUE(settle(pageVideoStarted)) << label;
+
+        if (each.byReload) {
+            clearConsole();
+            ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("reload")));
+            EXPECT_FALSE(consoleContains(QStringLiteral(", loading exercise :"))) << "no page opens in a part screen gone";
+        } else {
+            Application::videoPlayer()->unload();
+        }
+        pumpEvents();
+        EXPECT_EQ(home().state, each.stateAfter) << label;
+        EXPECT_EQ(home().currentScreenID, each.screenId) << label;
+        Chain chain;
+        countScreens(Main::homeContainer, chain);
+        EXPECT_EQ(chain, (Chain{1, 1, each.stateAfter == 5, each.stateAfter == 5, each.stateAfter == 5})) << label;
+
+        ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("home")));
+        ASSERT_NO_FATAL_FAILURE(settleAt(2));
+        expectStep(2, Place{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BookOne, NavigationWalk, ::testing::ValuesIn(book_one::sectionNumbers()),

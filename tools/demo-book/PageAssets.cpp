@@ -97,7 +97,8 @@ void pageAssets(DemoBookWriter &writer)
 {
     Sounds sounds;
     for (const ObjectFolder &folder : pagefolders::objectFolders())
-        writeFolder(writer, folder, sounds);
+        if (folder.unitType != QLatin1String("work"))  // the workbook contributor fits those to their layout
+            writeFolder(writer, folder, sounds);
     writer.writeSpokenSounds(sounds);
 }
 

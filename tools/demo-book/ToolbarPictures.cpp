@@ -19,7 +19,7 @@ namespace {
 const QString kFolder = QStringLiteral("assets/toolbar/");
 
 // Bumped whenever a drawing below changes, so that the pictures are drawn again.
-constexpr int kDrawingVersion = 1;
+constexpr int kDrawingVersion = 4;
 
 QColor rgb(quint32 value)
 {
@@ -54,7 +54,7 @@ QString buttonWord(QString name)
     name.remove(QStringLiteral("button_")).remove(QStringLiteral("_active"));
     static const QHash<QString, QString> words{
         {QStringLiteral("custom_page"), QStringLiteral("Pages")}, {QStringLiteral("hide_tools"), QStringLiteral("Hide")},
-        {QStringLiteral("marker2"), QStringLiteral("Box")},       {QStringLiteral("clear"), QStringLiteral("Clear")},
+        {QStringLiteral("marker2"), QStringLiteral("Marker")},     {QStringLiteral("clear"), QStringLiteral("Clear")},
         {QStringLiteral("keyboard"), QStringLiteral("Keys")},     {QStringLiteral("open"), QStringLiteral("Open")},
     };
     if (words.contains(name))
@@ -174,10 +174,27 @@ QImage drawPicture(const QString &name, const QSize &size)
         label(painter, area, words.value(name), Qt::white, 0.5);
     } else if (name == QLatin1String("saveLoad_button") || name.startsWith(QLatin1String("annotation_container"))) {
         roundedBox(painter, area, rgb(0x3C9A4A), rgb(0x24632E), 10);
+    } else if (name.startsWith(QLatin1String("keyboard_flag_"))) {
+        // Plain dark stripes: the language key writes the layout's white label over its flag.
+        const QColor stripes[] = {rgb(0x1F4E94), rgb(0x8A1F2B), rgb(0x1F4E94)};
+        for (int i = 0; i < 3; ++i)
+            painter.fillRect(QRectF(0, size.height() * i / 3.0, size.width(), size.height() / 3.0 + 1), stripes[i]);
+    } else if (name == QLatin1String("keyboard_popup_header")) {
+        // The language window's header and panel: white titles and list labels stand on it.
+        roundedBox(painter, area, rgb(0x2F3A45), rgb(0x1C232A), 6);
+    } else if (name.startsWith(QLatin1String("keyboard_normal_")) || name.startsWith(QLatin1String("keyboard_special_"))) {
+        // Dark keys, so that their white labels read in every look.
+        const bool special = name.startsWith(QLatin1String("keyboard_special_"));
+        QColor fill = special ? rgb(0x2E4A66) : rgb(0x3A4652);
+        if (name.endsWith(QLatin1String("_hover")))
+            fill = fill.lighter(130);
+        else if (name.endsWith(QLatin1String("_down")))
+            fill = rgb(0x7A8794);
+        roundedBox(painter, area, fill, rgb(0x1C232A), std::min(size.width(), size.height()) / 5.0);
     } else if (name.startsWith(QLatin1String("keyboard_"))) {
         const bool dark = name.contains(QLatin1String("down")) || name.contains(QLatin1String("pressed"));
         roundedBox(painter, area, dark ? rgb(0x9AA5B1) : rgb(0xF4F6F8), rgb(0x56626E), std::min(size.width(), size.height()) / 5.0);
-        if (name.startsWith(QLatin1String("keyboard_flag_")) || name.startsWith(QLatin1String("keyboard_icon_")))
+        if (name.startsWith(QLatin1String("keyboard_icon_")))
             label(painter, area, name.section(u'_', 2, 2), rgb(0x22303C), 0.35);
     } else {
         painter.end();

@@ -1,14 +1,10 @@
+#include "DemoBookError.h"
 #include "DemoBookWriter.h"
 
-#include "UnitTypes/Work/WorkBase.h"
 #include "exercises/Circle/CircleExercise.h"
-#include "exercises/Color/ColorClickExercise.h"
-#include "exercises/DisplayExercise.h"
-#include "exercises/DragAndDropPictures/DragAndDropPicturesExercise.h"
-#include "exercises/ExerciseBase.h"
 #include "exercises/Follow/FollowExercise.h"
-#include "exercises/Matching/MatchingExercise.h"
 #include "exercises/ShowAnswer/ShowAnswerPicturesExercise.h"
+#include "page-folders/PageFolders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +15,11 @@ namespace demobook {
 namespace {
 
 using namespace UnitTypes;
-using UnitTypes::Work::WorkBase;
-using UnitTypes::Work::WorkPage;
+using pagefolders::Asset;
+using pagefolders::ObjectFolder;
+using Sounds = QList<DemoBookWriter::SpokenSound>;
 
 const QSize rubrikSize(260, 44);
-const QSize revealSize(80, 44);
 const QSize answerPictureSize(150, 110);
 const QSize dragPictureSize(120, 120);
 const QSize arrowSize(40, 90);
@@ -32,27 +28,12 @@ const QStringList karaokeWords{QStringLiteral("a crayon"), QStringLiteral("sciss
                                QStringLiteral("a desk")};
 constexpr double karaokeSlotMs = 1500;
 
-QString objectFolder(int unit, const WorkPage &row)
-{
-    return exercises::ExerciseBase::BooksFolder +
-           QStringLiteral("1/work/%1/part%2/obj%3/").arg(unit).arg(row.page.part).arg(row.page.obj);
-}
-
 // The background reaches to the page's foot and to the palette (or the page's right edge).
 QSize backgroundSize(const PicturePlacement &background, double rightEdge)
 {
     const int width = std::max(120, static_cast<int>(rightEdge - background.x));
     const int height = std::max(100, static_cast<int>(572 - background.y));
     return QSize(width, height);
-}
-
-void writePictures(DemoBookWriter &writer, const QString &folder, const QString &prefix, const PicturePlacement &rubrik,
-                   const PicturePlacement &background, double rightEdge = 1014)
-{
-    if (rubrik.exists)
-        writer.writeTexture(folder + prefix + QStringLiteral("rubrik.png"), rubrikSize);
-    if (background.exists)
-        writer.writeTexture(folder + prefix + QStringLiteral("BG.png"), backgroundSize(background, rightEdge));
 }
 
 // Every region of a page as large as the smallest gap between neighbours across and down allows,
@@ -76,69 +57,44 @@ QSize regionSize(const QList<ColorItem> &items)
     return QSize(std::max(16, static_cast<int>(across * 0.9)), std::max(16, static_cast<int>(down * 0.9)));
 }
 
-void writeColouring(DemoBookWriter &writer, const QString &folder, const ExerciseCase &exercise,
-                    const ColorClickSettings &colour)
+// The size of a picture the listing names, fitted to the row's layout where it says where the
+// picture lies.
+QSize pictureSize(const ExerciseCase &exercise, const Asset &asset)
 {
-    using exercises::Color::ColorClickExercise;
-    writePictures(writer, folder, ColorClickExercise::FilesPrefix, exercise.rubrik, exercise.background,
-                  colour.palette.x - 6);
-    const QSize size = regionSize(colour.items);
+    if (asset.name.endsWith(QStringLiteral("rubrik")))
+        return rubrikSize;
+    if (asset.name.endsWith(QStringLiteral("BG"))) {
+        const auto *colour = std::get_if<ColorClickSettings>(&exercise.settings);
+        return backgroundSize(exercise.background, colour ? colour->palette.x - 6 : 1014);
+    }
+    if (asset.name.startsWith(exercises::ShowAnswer::ShowAnswerPicturesExercise::PicturePrefix))
+        return answerPictureSize;
+    return asset.size;
+}
+
+// The regions of an atlas the listing names, each as large as the row's layout leaves room for.
+QList<AtlasRegion> atlasRegions(const ExerciseCase &exercise, const Asset &asset)
+{
+    const ExerciseSettings &settings = exercise.settings;
+    const auto *colour = std::get_if<ColorClickSettings>(&settings);
+    const auto *circle = std::get_if<CircleSettings>(&settings);
     QList<AtlasRegion> regions;
-    for (const ColorItem &item : colour.items)
-        regions.append({ColorClickExercise::FilesPrefix + QStringLiteral("item_") + QString::number(item.id - 1), size});
-    writer.writeAtlas(folder + ColorClickExercise::ObjectAtlasName, regions);
-}
-
-void writeMatching(DemoBookWriter &writer, const QString &folder, const ExerciseCase &exercise)
-{
-    writePictures(writer, folder, exercises::Matching::MatchingExercise::FilesPrefix, exercise.rubrik,
-                  exercise.background);
-}
-
-void writeCircle(DemoBookWriter &writer, const QString &folder, const ExerciseCase &exercise,
-                 const CircleSettings &circle)
-{
-    using exercises::Circle::CircleExercise;
-    writePictures(writer, folder, CircleExercise::FilesPrefix, exercise.rubrik, exercise.background);
-    QList<AtlasRegion> regions;
-    for (const CircleObject &object : circle.objects)
-        regions.append({CircleExercise::FilesPrefix + QString::number(object.id),
-                        QSize(std::max(8, static_cast<int>(object.width)), std::max(8, static_cast<int>(object.height)))});
-    writer.writeAtlas(folder + CircleExercise::AtlasName, regions);
-}
-
-void writeDragAndDrop(DemoBookWriter &writer, const QString &folder, const ExerciseCase &exercise,
-                      const DragAndDropSettings &drag)
-{
-    using exercises::DragAndDropPictures::DragAndDropPicturesExercise;
-    const QString prefix = DragAndDropPicturesExercise::FilesPrefix;
-    writePictures(writer, folder, prefix, exercise.rubrik, exercise.background);
-    QList<AtlasRegion> regions;
-    for (qsizetype picture = 0; picture < drag.dropXY.size(); ++picture)
-        regions.append({prefix + QStringLiteral("drag_") + QString::number(picture), dragPictureSize});
-    regions.append({prefix + QStringLiteral("drop_0"), dragPictureSize});
-    writer.writeAtlas(folder + prefix + QStringLiteral("atlas"), regions);
-}
-
-void writeShowAnswer(DemoBookWriter &writer, const QString &folder, const ExerciseCase &exercise,
-                     const ShowAnswerSettings &answers)
-{
-    using exercises::ShowAnswer::ShowAnswerPicturesExercise;
-    writePictures(writer, folder, ShowAnswerPicturesExercise::FilesPrefix, exercise.rubrik, exercise.background);
-    for (qsizetype picture = 1; picture <= answers.picturesXY.size(); ++picture)
-        writer.writeTexture(folder + ShowAnswerPicturesExercise::PicturePrefix + QString::number(picture) +
-                                QStringLiteral(".png"),
-                            answerPictureSize);
-}
-
-void writeFollow(DemoBookWriter &writer, const QString &folder, const WorkPage &row)
-{
-    using exercises::Follow::FollowExercise;
-    writePictures(writer, folder, FollowExercise::FilesPrefix, row.followRubrik, row.followBackground);
-    QList<AtlasRegion> arrows;
-    for (qsizetype arrow = 1; arrow <= row.follow->arrowXY.size(); ++arrow)
-        arrows.append({FollowExercise::ArrowPrefix + QString::number(arrow), arrowSize});
-    writer.writeAtlas(folder + FollowExercise::ArrowAtlasName, arrows);
+    for (const QString &name : asset.parts) {
+        QSize size = asset.size;
+        if (colour) {
+            size = regionSize(colour->items);
+        } else if (circle) {
+            for (const CircleObject &object : circle->objects)
+                if (name == exercises::Circle::CircleExercise::FilesPrefix + QString::number(object.id))
+                    size = QSize(std::max(8, static_cast<int>(object.width)), std::max(8, static_cast<int>(object.height)));
+        } else if (std::holds_alternative<DragAndDropSettings>(settings)) {
+            size = dragPictureSize;
+        } else if (std::holds_alternative<FollowSettings>(settings)) {
+            size = arrowSize;
+        }
+        regions.append({name, size});
+    }
+    return regions;
 }
 
 QString karaokeParams()
@@ -163,7 +119,7 @@ QString karaokeParams()
         .arg(images);
 }
 
-void writeKaraokeImage(DemoBookWriter &writer, const QString &folder, QList<DemoBookWriter::SpokenSound> &sounds)
+void writeKaraokeImage(DemoBookWriter &writer, const QString &folder, Sounds &sounds)
 {
     writer.writeTexture(folder + QStringLiteral("karaokeImage_BG.png"), QSize(900, 400));
     for (qsizetype number = 1; number <= karaokeWords.size(); ++number) {
@@ -173,52 +129,51 @@ void writeKaraokeImage(DemoBookWriter &writer, const QString &folder, QList<Demo
     writer.writeText(folder + QStringLiteral("obj_params.xml"), karaokeParams());
 }
 
-void writeRow(DemoBookWriter &writer, int unit, const WorkPage &row, QList<DemoBookWriter::SpokenSound> &sounds)
+void writeFolder(DemoBookWriter &writer, const ObjectFolder &folder, Sounds &sounds)
 {
-    const QString folder = objectFolder(unit, row);
-    if (row.follow) {
-        writeFollow(writer, folder, row);
-    } else if (!row.page.exercises.isEmpty()) {
-        const ExerciseCase &exercise = row.page.exercises.constFirst();
-        const ExerciseSettings &settings = exercise.settings;
-        if (const auto *colour = std::get_if<ColorClickSettings>(&settings))
-            writeColouring(writer, folder, exercise, *colour);
-        else if (std::holds_alternative<MatchingSettings>(settings))
-            writeMatching(writer, folder, exercise);
-        else if (const auto *circle = std::get_if<CircleSettings>(&settings))
-            writeCircle(writer, folder, exercise, *circle);
-        else if (const auto *drag = std::get_if<DragAndDropSettings>(&settings))
-            writeDragAndDrop(writer, folder, exercise, *drag);
-        else if (const auto *answers = std::get_if<ShowAnswerSettings>(&settings))
-            writeShowAnswer(writer, folder, exercise, *answers);
-        else if (std::holds_alternative<DisplaySettings>(settings))
-            writePictures(writer, folder, exercises::DisplayExercise::FilesPrefix, exercise.rubrik,
-                          exercise.background);
-        else if (std::holds_alternative<KaraokeImageSettings>(settings))
-            writeKaraokeImage(writer, folder, sounds);
-    }
-    // The pages that point at the audio player have a sound for it to play.
-    if (row.audioPlayerNotification) {
-        const QString sound = folder + QStringLiteral("obj%1.mp3").arg(row.page.obj);
-        if (row.page.exercises.size() == 1 &&
-            std::holds_alternative<KaraokeImageSettings>(row.page.exercises.constFirst().settings))
-            writer.writeSpokenLines(sound, karaokeWords, karaokeSlotMs);
-        else
-            sounds.append({sound, QStringLiteral("Listen: activity book, unit %1, part %2.").arg(unit).arg(row.page.part)});
+    if (folder.exercises.size() != 1)
+        throw DemoBookError(QStringLiteral("an activity-book page builds one exercise: ") + folder.path);
+    const ExerciseCase &exercise = folder.exercises.constFirst();
+    const bool karaoke = std::holds_alternative<KaraokeImageSettings>(exercise.settings);
+    for (const Asset &asset : folder.assets) {
+        const QString path = folder.path + asset.name;
+        switch (asset.kind) {
+        case Asset::Kind::Picture:
+            writer.writeTexture(path + QStringLiteral(".png"), pictureSize(exercise, asset));
+            break;
+        case Asset::Kind::Atlas:
+            writer.writeAtlas(path, atlasRegions(exercise, asset));
+            break;
+        case Asset::Kind::Sound:
+            // The karaoke page's own sound speaks its four words, one per picture's slot.
+            if (karaoke && asset.name == QStringLiteral("obj%1").arg(folder.obj))
+                writer.writeSpokenLines(path + QStringLiteral(".mp3"), karaokeWords, karaokeSlotMs);
+            else
+                sounds.append({path + QStringLiteral(".mp3"), asset.words});
+            break;
+        case Asset::Kind::Data:
+            if (!karaoke)
+                throw DemoBookError(QStringLiteral("no data file for this activity-book page: ") + path);
+            writeKaraokeImage(writer, folder.path, sounds);
+            break;
+        case Asset::Kind::MainAudio:
+        case Asset::Kind::VideoDescription:
+            throw DemoBookError(QStringLiteral("no such file for an activity-book page: ") + path);
+        }
     }
 }
 
 } // namespace
 
-// The object folders of the activity book's pages, from the pages' own tables: each type's
-// pictures and atlases at the sizes its row's layout leaves room for, and a spoken sound for each
-// page that points at the audio player.
+// The object folders of the activity book's pages as the page listing names them, with what the
+// listing cannot say: picture and region sizes fitted to each row's layout, and the karaoke
+// page's data file, pictures and timed sound.
 void workbookAssets(DemoBookWriter &writer)
 {
-    QList<DemoBookWriter::SpokenSound> sounds;
-    for (int unit = 1; unit <= WorkBase::Units; ++unit)
-        for (const WorkPage &row : WorkBase::pages(unit).pages)
-            writeRow(writer, unit, row, sounds);
+    Sounds sounds;
+    for (const ObjectFolder &folder : pagefolders::objectFolders())
+        if (folder.unitType == QLatin1String("work"))
+            writeFolder(writer, folder, sounds);
     writer.writeSpokenSounds(sounds);
 }
 

@@ -5,6 +5,7 @@
 #include "UnitTypes/RevisionWork/RevisionWorkBase.h"
 #include "UnitTypes/SingMake/SingMakeBase.h"
 #include "UnitTypes/Unit/UnitBase.h"
+#include "UnitTypes/Work/WorkBase.h"
 #include "exercises/AudioButton/AudioButtonExercise.h"
 #include "exercises/Circle/CircleExercise.h"
 #include "exercises/Color/ColorClickExercise.h"
@@ -12,6 +13,7 @@
 #include "exercises/DragAndDropPictures/DragAndDropPicturesExercise.h"
 #include "exercises/ExerciseBase.h"
 #include "exercises/FlashcardsExercise/FlashcardsExercise.h"
+#include "exercises/Follow/FollowExercise.h"
 #include "exercises/Karaoke/KaraokeExercise.h"
 #include "exercises/Karaoke/KaraokeImageExercise2.h"
 #include "exercises/Matching/MatchingExercise.h"
@@ -57,6 +59,8 @@ QString prefixOf(const ExerciseSettings &settings)
                 return exercises::Color::ColorClickExercise::FilesPrefix;
             else if constexpr (std::is_same_v<Record, CircleSettings>)
                 return exercises::Circle::CircleExercise::FilesPrefix;
+            else if constexpr (std::is_same_v<Record, FollowSettings>)
+                return exercises::Follow::FollowExercise::FilesPrefix;
             else if constexpr (std::is_same_v<Record, FlashcardsSettings>)
                 return exercises::FlashcardsExercise::FlashcardsExercise::FilesPrefix;
             else if constexpr (std::is_same_v<Record, KaraokeSettings>)
@@ -147,6 +151,11 @@ void typeAssets(QList<Asset> &assets, const ExerciseSettings &settings, int obj)
         for (const UnitTypes::CircleObject &object : circle->objects)
             regions.append(exercises::Circle::CircleExercise::FilesPrefix + QString::number(object.id));
         assets.append(atlas(exercises::Circle::CircleExercise::AtlasName, regions, ItemSize));
+    } else if (const auto *follow = std::get_if<FollowSettings>(&settings)) {
+        QStringList arrows;
+        for (qsizetype arrow = 1; arrow <= follow->arrowXY.size(); ++arrow)
+            arrows.append(exercises::Follow::FollowExercise::ArrowPrefix + QString::number(arrow));
+        assets.append(atlas(exercises::Follow::FollowExercise::ArrowAtlasName, arrows, ItemSize));
     } else if (const auto *cards = std::get_if<FlashcardsSettings>(&settings)) {
         QStringList names;
         for (const Flashcard &card : cards->cards) {
@@ -214,8 +223,11 @@ QList<Asset> assetsOf(const ExerciseCase &exercise, int obj)
                                                                  : BackgroundSize));
     if (exercise.rubrik.exists)
         assets.append(picture(prefix + QStringLiteral("rubrik"), RubrikSize));
-    if (exercise.notification != Notification::None)
+    if (exercise.notification == Notification::Video || exercise.notification == Notification::VideoButton)
         assets.append({Kind::VideoDescription, QStringLiteral("video"), {}, {}, {}, 0, {}});
+    // A page that points at the audio player has a sound for it to play.
+    if (exercise.notification == Notification::AudioPlayer)
+        assets.append(sound(QStringLiteral("obj%1").arg(obj), QStringLiteral("Listen to the activity.")));
     typeAssets(assets, exercise.settings, obj);
     return assets;
 }
@@ -231,6 +243,8 @@ QList<ObjectFolder> objectFolders()
     addFolders(folders, QStringLiteral("revisionWork"), RevisionWork::RevisionWorkBase::pages());
     for (int unit = 1; unit <= 4; ++unit)
         addFolders(folders, QStringLiteral("singMake"), SingMake::SingMakeBase::pages(unit));
+    for (int unit = 1; unit <= Work::WorkBase::Units; ++unit)
+        addFolders(folders, QStringLiteral("work"), Work::WorkBase::pages(unit));
     return folders;
 }
 

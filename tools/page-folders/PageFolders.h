@@ -48,8 +48,8 @@ struct ObjectFolder
 };
 
 // Every object folder that a page of the book loads, from the page tables, in table order: the
-// course units, posters, revision, revision activity and sing-and-make pages. The game sections,
-// grammar videos and songs have folders of their own makers.
+// course units, posters, revision, revision activity, sing-and-make and activity-book pages. The
+// game sections, grammar videos and songs have folders of their own makers.
 QList<ObjectFolder> objectFolders();
 
 // The assets that one exercise of a page reads from the folder of object `obj`.

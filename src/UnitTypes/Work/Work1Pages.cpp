@@ -20,10 +20,10 @@ ExerciseCase freeColouring(int regionCount, QPointF first, QPointF last, double 
                      initialObjAlpha);
 }
 
-WorkUnitPages build()
+UnitPages build()
 {
-    WorkUnitPages unit{1, {}};
-    unit.pages = {
+    UnitPages unit{1, {}};
+    unit.cases = {
         page(1, 1, activity(1),
              matching({{400, 331.7}, {400, 506.7}}, {{570.5, 152.7}, {570.5, 506.7}}, {{772, 132.7}, {772, 485.7}},
                       {{2}, {1}}, 0.899993896484375, on(377.5, 4), on(205.5, 63.05))),
@@ -47,9 +47,9 @@ WorkUnitPages build()
 
 } // namespace
 
-const WorkUnitPages &work1Pages()
+const UnitPages &work1Pages()
 {
-    static const WorkUnitPages pages = build();
+    static const UnitPages pages = build();
     return pages;
 }
 

@@ -19,10 +19,10 @@ ExerciseCase freeColouring(const Colours &colours, QPointF box, const QList<int>
                      on(434, 8), on(14, 152.65));
 }
 
-WorkUnitPages build()
+UnitPages build()
 {
-    WorkUnitPages unit{2, {}};
-    unit.pages = {
+    UnitPages unit{2, {}};
+    unit.cases = {
         page(1, 1, activity(1),
              matching({{102, 139.95}, {102, 481.95}, {926, 136.95}, {926, 481.95}},
                       {{430.6, 338.05}, {757.6, 418.95}, {278.4, 351.95}, {566.6, 408.95}},
@@ -49,9 +49,9 @@ WorkUnitPages build()
 
 } // namespace
 
-const WorkUnitPages &work2Pages()
+const UnitPages &work2Pages()
 {
-    static const WorkUnitPages pages = build();
+    static const UnitPages pages = build();
     return pages;
 }
 

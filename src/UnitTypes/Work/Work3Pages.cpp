@@ -18,10 +18,10 @@ ExerciseCase freeColouring(const Colours &colours, const QList<int> &answers, QP
                      on(285, 71));
 }
 
-WorkUnitPages build()
+UnitPages build()
 {
-    WorkUnitPages unit{3, {}};
-    unit.pages = {
+    UnitPages unit{3, {}};
+    unit.cases = {
         page(1, 1, activity(1),
              freeColouring(palette3A, {8, 1, 3, 6, 2, 6, 4, 7, 5, 8, 4, 5, 3, 7, 7}, {285, 72}, {569, 143})),
         page(2, 1, activity(2),
@@ -40,9 +40,9 @@ WorkUnitPages build()
 
 } // namespace
 
-const WorkUnitPages &work3Pages()
+const UnitPages &work3Pages()
 {
-    static const WorkUnitPages pages = build();
+    static const UnitPages pages = build();
     return pages;
 }
 

@@ -39,10 +39,10 @@ ExerciseCase sixAnswers()
                       on(212, 81));
 }
 
-WorkUnitPages build()
+UnitPages build()
 {
-    WorkUnitPages unit{4, {}};
-    unit.pages = {
+    UnitPages unit{4, {}};
+    unit.cases = {
         page(1, 1, activity(1),
              showAnswer(QStringLiteral("Arial"), {QStringLiteral("a crayon")}, {131}, {{292.5, 148.1}},
                         {{390, 99.05}}, on(338, 8), on(212, 81))),
@@ -61,9 +61,9 @@ WorkUnitPages build()
 
 } // namespace
 
-const WorkUnitPages &work4Pages()
+const UnitPages &work4Pages()
 {
-    static const WorkUnitPages pages = build();
+    static const UnitPages pages = build();
     return pages;
 }
 

@@ -32,19 +32,18 @@ QList<CircleObject> circleObjects()
     return objects;
 }
 
-WorkPage dragPage()
+PageCase dragPage()
 {
-    WorkPage row = page(3, 2, activity(6),
-                        dragAndDrop({{708, 49}, {692.5, 310.3}}, 1, 1, {{172.25, 198.3}, {402.6, 198.1}},
-                                    {{266.35, 478.95}, {502.35, 478.95}}, {1, 2}, on(396.5, 4), on(172, 47)));
-    row.dragClickBackground = true;
-    return row;
+    ExerciseCase drag = dragAndDrop({{708, 49}, {692.5, 310.3}}, 1, 1, {{172.25, 198.3}, {402.6, 198.1}},
+                                    {{266.35, 478.95}, {502.35, 478.95}}, {1, 2}, on(396.5, 4), on(172, 47));
+    std::get<DragAndDropSettings>(drag.settings).clickBackground = true;
+    return page(3, 2, activity(6), std::move(drag));
 }
 
-WorkUnitPages build()
+UnitPages build()
 {
-    WorkUnitPages unit{5, {}};
-    unit.pages = {
+    UnitPages unit{5, {}};
+    unit.cases = {
         page(1, 1, activity(1),
              matching({{314, 221.95}, {314, 379.95}, {737, 218.95}, {737, 382.95}},
                       {{473.6, 191.95}, {377.6, 220.95}, {547.6, 259.05}, {502.6, 299.05}},
@@ -71,9 +70,9 @@ WorkUnitPages build()
 
 } // namespace
 
-const WorkUnitPages &work5Pages()
+const UnitPages &work5Pages()
 {
-    static const WorkUnitPages pages = build();
+    static const UnitPages pages = build();
     return pages;
 }
 

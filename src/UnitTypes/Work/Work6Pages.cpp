@@ -22,13 +22,13 @@ ExerciseCase answers(const QStringList &texts, const QList<double> &widths, cons
     return showAnswer(QStringLiteral("Arial"), texts, widths, buttons, pictures, on(391, 8), on(179, 81));
 }
 
-WorkUnitPages build()
+UnitPages build()
 {
     const QString crayon = QStringLiteral("a crayon");
     const QString scissors = QStringLiteral("scissors");
     const QString book = QStringLiteral("a book");
-    WorkUnitPages unit{6, {}};
-    unit.pages = {
+    UnitPages unit{6, {}};
+    unit.cases = {
         page(1, 1, activity(1),
              matching({{449, 268.95}, {449, 389.95}, {449, 512.95}}, {{575.6, 135.95}, {575.6, 268.95}, {575.6, 512.95}},
                       {{787.15, 133.95}, {787.15, 253.95}, {787.15, 494.95}}, {{1}, {2}, {3}}, 1, on(433, 8),
@@ -51,9 +51,9 @@ WorkUnitPages build()
 
 } // namespace
 
-const WorkUnitPages &work6Pages()
+const UnitPages &work6Pages()
 {
-    static const WorkUnitPages pages = build();
+    static const UnitPages pages = build();
     return pages;
 }
 

@@ -20,10 +20,10 @@ ExerciseCase freeColouring(int regionCount, QPointF first, QPointF last, double 
                      initialObjAlpha);
 }
 
-WorkUnitPages build()
+UnitPages build()
 {
-    WorkUnitPages unit{7, {}};
-    unit.pages = {
+    UnitPages unit{7, {}};
+    unit.cases = {
         page(1, 1, activity(1),
              showAnswer(QStringLiteral("Chalkboard"),
                         {QStringLiteral("a crayon"), QStringLiteral("scissors"), QStringLiteral("a book"),
@@ -46,9 +46,9 @@ WorkUnitPages build()
 
 } // namespace
 
-const WorkUnitPages &work7Pages()
+const UnitPages &work7Pages()
 {
-    static const WorkUnitPages pages = build();
+    static const UnitPages pages = build();
     return pages;
 }
 

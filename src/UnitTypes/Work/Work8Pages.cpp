@@ -31,7 +31,7 @@ ExerciseCase answers(const QStringList &texts, const QList<double> &widths)
 
 // Point 1 counts as reached when the page opens; the pupil taps 2, 3 and 4, each right tap showing
 // the next of the three arrows.
-WorkPage followPage()
+PageCase followPage()
 {
     FollowSettings follow;
     follow.firstClicked = true;
@@ -41,26 +41,17 @@ WorkPage followPage()
     follow.arrowXY = {{488.95, 170}, {606, 275.95}, {605.95, 276}};
     follow.arrowPercent = Tables::repeated(1, 3);
     follow.correctOrder = {1, 2, 3, 4};
-    WorkPage row;
-    row.page.part = 2;
-    row.page.obj = 1;
-    const Info info = activity(3);
-    row.page.info1 = info.info1;
-    row.page.info2 = info.info2;
-    row.audioPlayerNotification = true;
-    row.follow = follow;
-    row.followRubrik = on(388, 18);
-    row.followBackground = on(127, 82.1);
-    return row;
+    return page(2, 1, activity(3), Tables::exercise(std::move(follow), Notification::None, on(388, 18), on(127, 82.1)),
+                true);
 }
 
-WorkUnitPages build()
+UnitPages build()
 {
     const QString crayon = QStringLiteral("a crayon");
     const QString scissors = QStringLiteral("scissors");
     const QString book = QStringLiteral("a book");
-    WorkUnitPages unit{8, {}};
-    unit.pages = {
+    UnitPages unit{8, {}};
+    unit.cases = {
         page(1, 1, activity(1), answers({crayon, scissors, book, QStringLiteral("a desk")}, {131, 111, 215.05, 215.05})),
         page(1, 2, activity(2),
              freeColouring(palette8A, {945, 41}, {5, 5, 5, 3, 7, 7, 1, 1}, {120.25, 511.2}, {934, 511.2})),
@@ -77,9 +68,9 @@ WorkUnitPages build()
 
 } // namespace
 
-const WorkUnitPages &work8Pages()
+const UnitPages &work8Pages()
 {
-    static const WorkUnitPages pages = build();
+    static const UnitPages pages = build();
     return pages;
 }
 

@@ -1,14 +1,7 @@
 #include "UnitTypes/Work/WorkBase.h"
 
-#include "Main.h"
 #include "UnitTypes/PageBuilder.h"
 #include "UnitTypes/PageFamilies.h"
-#include "controls/OnTopSprite.h"
-#include "exercises/DragAndDropPictures/DragAndDropPicturesExercise.h"
-#include "exercises/ExerciseBase.h"
-#include "exercises/components/ClickBG.h"
-#include "exercises/Follow/FollowExercise.h"
-#include "screens/HomeContainer.h"
 
 #include "platform/console/ClassRegistry.h"
 
@@ -19,50 +12,6 @@ namespace UnitTypes::Work {
 namespace {
 
 using Registry = platform::console::ClassRegistry<UnitTypeBase>;
-
-const components::NotificationList &audioPlayerNotification()
-{
-    static const components::NotificationList list{{QStringLiteral("audioPlayer")}};
-    return list;
-}
-
-// The notification an exercise makes when it is given the audio player's icon and an empty text,
-// so that the standard text shows; the shared records have no word for it, so the page makes it
-// just before the exercise, as the exercise's own constructor would.
-void addAudioPlayerNotification()
-{
-    if (!Main::onTopSprite)
-        return;
-    const exercises::NotificationBoxParams box;
-    Main::onTopSprite->addNotification(audioPlayerNotification(), QString(), box.x, box.y, box.width, box.height,
-                                       box.font, box.fontSize, box.fontColor, box.fontBold, box.hAlign, box.vAlign);
-}
-
-exercises::Follow::FollowExercise *makeFollow(const WorkPage &row)
-{
-    using exercises::Follow::FollowExercise;
-    auto *follow = row.audioPlayerNotification ? new FollowExercise(audioPlayerNotification(), QString())
-                                               : new FollowExercise();
-    follow->setXY(0, 0);
-    follow->setRubrikExists(row.followRubrik.exists);
-    follow->setRubrikX(row.followRubrik.x);
-    follow->setRubrikY(row.followRubrik.y);
-    follow->setRubrikPercent(row.followRubrik.percent);
-    follow->setBackgroundExists(row.followBackground.exists);
-    follow->setBackgroundX(row.followBackground.x);
-    follow->setBackgroundY(row.followBackground.y);
-    follow->setBackgroundPercent(row.followBackground.percent);
-    const FollowSettings &settings = *row.follow;
-    follow->setFirstClicked(settings.firstClicked);
-    follow->helpOn = settings.helpOn;
-    // Points, then their sizes, then arrows and their scales, then the order over the points.
-    follow->setClickMCsXY(settings.clickXY);
-    follow->setClickMCsDimensions(settings.clickSize);
-    follow->setArrowMCsXY(settings.arrowXY);
-    follow->setArrowMCsPercent(settings.arrowPercent);
-    follow->setCorrectOrder(settings.correctOrder);
-    return follow;
-}
 
 template <typename Page>
 void add(int number)
@@ -86,36 +35,21 @@ const PageRules &WorkBase::rules(int unit)
     return unit <= 2 ? firstUnits : laterUnits;
 }
 
-const WorkUnitPages &WorkBase::pages(int unit)
+const UnitPages &WorkBase::pages(int unit)
 {
-    using Table = const WorkUnitPages &(*)();
+    using Table = const UnitPages &(*)();
     static constexpr std::array<Table, Units> tables{&work1Pages, &work2Pages, &work3Pages, &work4Pages,
                                                      &work5Pages, &work6Pages, &work7Pages, &work8Pages};
-    static const WorkUnitPages none;
+    static const UnitPages none;
     if (unit < 1 || unit > Units)
         return none;
     return tables.at(static_cast<std::size_t>(unit - 1))();
 }
 
-const UnitPages &WorkBase::sharedPages(int unit)
+const PageCase *WorkBase::find(int unit, int part, int obj)
 {
-    static const std::array<UnitPages, Units + 1> shared = [] {
-        std::array<UnitPages, Units + 1> all;
-        for (int number = 1; number <= Units; ++number) {
-            UnitPages &one = all.at(static_cast<std::size_t>(number));
-            one.unit = number;
-            for (const WorkPage &row : pages(number).pages)
-                one.cases.append(row.page);
-        }
-        return all;
-    }();
-    return shared.at(static_cast<std::size_t>(unit >= 1 && unit <= Units ? unit : 0));
-}
-
-const WorkPage *WorkBase::find(int unit, int part, int obj)
-{
-    for (const WorkPage &row : pages(unit).pages)
-        if (row.page.part == part && row.page.obj == obj)
+    for (const PageCase &row : pages(unit).cases)
+        if (row.part == part && row.obj == obj)
             return &row;
     return nullptr;
 }
@@ -132,31 +66,9 @@ void WorkBase::registerClasses()
     add<Work8>(8);
 }
 
-void WorkBase::addExtras(const WorkPage &row)
-{
-    if (row.follow) {
-        addChild(makeFollow(row));
-        return;
-    }
-    if (row.audioPlayerNotification)
-        addAudioPlayerNotification();
-}
-
 void WorkBase::build(int unit)
 {
-    const screens::HomeContainer *home = Main::homeContainer;
-    const int part = home ? home->partNo : 0;
-    const int obj = home ? home->objNo : 0;
-    PageBuilder::build(*this, rules(unit), sharedPages(unit), [this, unit, part, obj] {
-        if (const WorkPage *row = find(unit, part, obj))
-            addExtras(*row);
-    });
-    const WorkPage *row = find(unit, part, obj);
-    if (row && row->dragClickBackground) {
-        using exercises::DragAndDropPictures::DragAndDropPicturesExercise;
-        if (auto *drag = qobject_cast<DragAndDropPicturesExercise *>(exercisesArray().value(0).data()))
-            drag->addClickBG(new exercises::components::ClickBG());
-    }
+    PageBuilder::build(*this, rules(unit), pages(unit));
     initWorkBase();
 }
 

@@ -17,11 +17,9 @@ public:
     // The console wording of unit 1 to 8 (the first two units word their lines the other way round).
     static const PageRules &rules(int unit);
     // The table of unit 1 to 8; an empty one for any other number.
-    static const WorkUnitPages &pages(int unit);
-    // The same table in the shared form that the page loop reads.
-    static const UnitPages &sharedPages(int unit);
+    static const UnitPages &pages(int unit);
     // The row of a part and object, or none.
-    static const WorkPage *find(int unit, int part, int obj);
+    static const PageCase *find(int unit, int part, int obj);
 
     // Registers Work1 to Work8 under "UnitTypes.Work.Work1" and so on.
     static void registerClasses();
@@ -32,9 +30,6 @@ protected:
     WorkBase() = default;
     // Runs from the page class's own constructor, so that the page is named after that class.
     void build(int unit);
-
-private:
-    void addExtras(const WorkPage &row);
 };
 
 // One page class per activity-book unit.

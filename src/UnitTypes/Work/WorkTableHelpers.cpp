@@ -150,16 +150,17 @@ ExerciseCase display(PicturePlacement rubrik, PicturePlacement background)
     return Tables::exercise(DisplaySettings{}, Notification::None, rubrik, background);
 }
 
-WorkPage page(int part, int obj, const Info &info, ExerciseCase exercise, bool audioPlayerNotification)
+PageCase page(int part, int obj, const Info &info, ExerciseCase exercise, bool audioPlayerNotification)
 {
-    WorkPage row;
-    row.page.part = part;
-    row.page.obj = obj;
-    row.page.exercises = {std::move(exercise)};
-    row.page.info1 = info.info1;
-    row.page.info2 = info.info2;
-    row.page.setsInfoTexts = info.set;
-    row.audioPlayerNotification = audioPlayerNotification;
+    if (audioPlayerNotification)
+        exercise.notification = Notification::AudioPlayer;
+    PageCase row;
+    row.part = part;
+    row.obj = obj;
+    row.exercises = {std::move(exercise)};
+    row.info1 = info.info1;
+    row.info2 = info.info2;
+    row.setsInfoTexts = info.set;
     return row;
 }
 

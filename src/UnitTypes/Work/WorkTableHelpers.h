@@ -65,6 +65,7 @@ ExerciseCase showAnswer(const QString &font, QStringList answers, QList<double> 
 
 ExerciseCase display(PicturePlacement rubrik, PicturePlacement background);
 
-WorkPage page(int part, int obj, const Info &info, ExerciseCase exercise, bool audioPlayerNotification = false);
+// With `audioPlayerNotification` the exercise points at the audio player.
+PageCase page(int part, int obj, const Info &info, ExerciseCase exercise, bool audioPlayerNotification = false);
 
 } // namespace UnitTypes::Work::Rows

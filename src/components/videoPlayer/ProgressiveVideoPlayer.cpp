@@ -280,28 +280,6 @@ void ProgressiveVideoPlayer::onEnded()
     }
 }
 
-void ProgressiveVideoPlayer::listenForClicks()
-{
-    if (!_stage || !_onVideoClick)
-        return;
-    _listening = true;
-    _stage->addEventListener(
-        platform::display::EventType::Touch, this,
-        [this](platform::display::Event &event) {
-            const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
-            if (touch && touch->touch().phase == platform::display::TouchPhase::Ended && _listening && _onVideoClick)
-                _onVideoClick();
-        },
-        this);
-}
-
-void ProgressiveVideoPlayer::stopListeningForClicks()
-{
-    if (_listening && _stage)
-        _stage->removeEventListener(platform::display::EventType::Touch, this);
-    _listening = false;
-}
-
 double ProgressiveVideoPlayer::playheadTime() const
 {
     return _backend ? static_cast<double>(_backend->positionMs()) / 1000.0 : 0;

@@ -76,8 +76,6 @@ private:
     void onReady();
     void onStateChanged();
     void onEnded();
-    void listenForClicks();
-    void stopListeningForClicks();
     platform::display::Texture picture(const QString &name) const;
 
     std::unique_ptr<platform::video::VideoBackend> _backend;
@@ -93,7 +91,6 @@ private:
     QPointer<iwb::media::videoPlayer::chapters::ChapterPictureButton> _next;
     std::unique_ptr<iwb::media::videoPlayer::chapters::ChapterManager> _chapters;
     int _clipWidth = 0;
-    bool _listening = false;
     bool _completed = false;
     bool _unloaded = false;
 };

@@ -13,6 +13,9 @@
 
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
+
+#include <QStringList>
 
 namespace components::videoPlayer {
 
@@ -23,6 +26,28 @@ VideoPlayer::VideoPlayer(QString type, std::shared_ptr<VideoPlayerParams> params
       _onExitButton(std::move(onExitButton)), _onVideoComplete(std::move(onVideoComplete)),
       _onVideoClick(std::move(onVideoClick)), _unloadVideoExercise(unloadVideoExercise)
 {
+}
+
+void VideoPlayer::listenForClicks()
+{
+    if (!_stage || !_onVideoClick || _listening)
+        return;
+    _listening = true;
+    _stage->addEventListener(
+        platform::display::EventType::Touch, this,
+        [this](platform::display::Event &event) {
+            const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
+            if (touch && touch->touch().phase == platform::display::TouchPhase::Ended && _listening && _onVideoClick)
+                _onVideoClick();
+        },
+        this);
+}
+
+void VideoPlayer::stopListeningForClicks()
+{
+    if (_listening && _stage)
+        _stage->removeEventListener(platform::display::EventType::Touch, this);
+    _listening = false;
 }
 
 void VideoPlayer::unload()
@@ -45,6 +70,8 @@ void VideoPlayer::endUnload()
     if (_unloadEnded)
         return;
     _unloadEnded = true;
+    if (_unloadVideoExercise)
+        unloadVideoExercise();
     if (Main::touchBlocker && Main::touchBlocker->isVisible())
         Main::touchBlocker->setVisible(false);
     emit unloaded();
@@ -75,6 +102,27 @@ bool VideoPlayer::pageIsVideoExercise()
     const auto *page = part ? part->exerciseContainer.data() : nullptr;
     const auto *exercise = page ? page->exercise() : nullptr;
     return exercise && QString::fromLatin1(exercise->metaObject()->className()).endsWith(QLatin1String("VideoExercise"));
+}
+
+void VideoPlayer::unloadVideoExercise()
+{
+    if (!pageIsVideoExercise())
+        return;
+    screens::HomeContainer &home = *Main::homeContainer;
+    home.state = 5;
+    static const QStringList onePageUnits{QStringLiteral("video"), QStringLiteral("game"), QStringLiteral("content"),
+                                          QStringLiteral("song")};
+    if (onePageUnits.contains(home.unitType)) {
+        // The unit's unload would free its part screen too; each goes on its own so that a
+        // failing part screen still leaves the unit screen freed.
+        screens::UnitContainer *unit = home.bookContainer->sectionContainer->unitContainer;
+        if (screens::PartContainer *part = unit->partContainer)
+            part->unload();
+        unit->unload();
+        home.state = 3;
+    }
+    if (controls::naviBar::NaviBar *bar = home.naviBar.data())
+        bar->handleNaviBar();
 }
 
 } // namespace components::videoPlayer

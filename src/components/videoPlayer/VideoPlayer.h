@@ -33,8 +33,9 @@ public:
     const VideoPlayerParams &params() const { return *_params; }
     bool unloadsVideoExercise() const { return _unloadVideoExercise; }
 
-    // Each player frees what it holds first and ends with these base steps: the touch blocker
-    // hidden. Takes effect once; then `unloaded` is emitted.
+    // Each player frees what it holds first and ends with these base steps: the screens brought
+    // back from a video exercise (when the player was told to), the touch blocker hidden. Takes
+    // effect once; then `unloaded` is emitted.
     virtual void unload();
 
     // The navigation bar answers touches again, gets its audio buttons back and its video button
@@ -51,6 +52,16 @@ protected:
     // The page on show holds a video exercise: its video is the page, not a tool beside it.
     static bool pageIsVideoExercise();
 
+    // When the page's video is its exercise, the video was the page: the user goes back to the
+    // part screen, or, for the units whose part and unit screens only lead to that one page, to
+    // the section screen.
+    static void unloadVideoExercise();
+
+    // A tap that ends anywhere on the stage calls `_onVideoClick` until the player stops
+    // listening (the intro's tap that skips it). Nothing without a stage or a click callback.
+    void listenForClicks();
+    void stopListeningForClicks();
+
     // Unloads once: false when an unload already ran.
     bool beginUnload();
     void endUnload();
@@ -64,6 +75,7 @@ protected:
     bool _unloadVideoExercise;
 
 private:
+    bool _listening = false;
     bool _unloading = false;
     bool _unloadEnded = false;
 };

@@ -101,9 +101,8 @@ NaviBarButton *NaviBar::makeButton(const ButtonRow &row)
 {
     switch (row.kind) {
     case ButtonRow::Kind::BookSwitch:
-        _bookSwitch = makeOwnHandled<WB_CB_Button>(row);
-        naviBar_wbcb = _bookSwitch.get();
-        return _bookSwitch.get();
+        naviBar_wbcb = makeOwnHandled<WB_CB_Button>(row).release();  // the bar takes it as its child
+        return naviBar_wbcb;
     case ButtonRow::Kind::Check:
         naviBar_check = makeOwnHandled<CheckButton>(row).release();  // the bar takes it as its child
         return naviBar_check;
@@ -144,7 +143,9 @@ void NaviBar::onTexturesLoaded()
          &NaviBar::prevIntTouched},
         {Kind::Plain, &NaviBar::naviBar_nextInt, "nextInternal", "Next\nInternal", 1.4, 1.5, 277, false, true,
          &NaviBar::nextIntTouched},
-        {Kind::BookSwitch, nullptr, "cb_wb", "Workbook", 1.4, 1, 348, false, false, nullptr},
+        // Placed, so that the activity book's sections and pages can be reached at all: the book
+        // menu links none of them.
+        {Kind::BookSwitch, nullptr, "cb_wb", "Workbook", 1.4, 1, 348, false, true, nullptr},
         {Kind::Plain, &NaviBar::naviBar_reload, "reload", "Reload", 1, 1, 394, false, true, &NaviBar::reloadTouched},
         {Kind::Check, nullptr, "check", "Check", 1, 1, 440, false, true, nullptr},
         {Kind::ShowAll, nullptr, "showAll", "Show All", 1, 1, 486, false, false, nullptr},

@@ -159,7 +159,6 @@ private:
 
     std::unique_ptr<ScreenTree> _screens;
     // Made and kept in step, never placed on the bar.
-    std::unique_ptr<WB_CB_Button> _bookSwitch;
     std::unique_ptr<ShowAllButton> _showAll;
     QPointer<iwb::media::audioPlayer::AudioPlayer> _audioPlayer;
     bool _built = false;

@@ -3,6 +3,7 @@
 #include "Utilities/Dispose.h"
 #include "exercises/Karaoke/MainAudio.h"
 
+#include "exercises/components/ItemFaces.h"
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
 #include "platform/display/FrameClip.h"
@@ -13,24 +14,11 @@ namespace exercises::AudioButton {
 
 namespace {
 
+using exercises::components::ItemFaces;
 using platform::console::Console;
 using platform::display::FrameClip;
 
 const QString LinePrefix = QStringLiteral("Audio Button Exercise, ");
-
-// Tappable objects carry their index as the third part of their name ("ab_button_2").
-int indexOf(const platform::display::DisplayObject &object)
-{
-    return object.name().split(QLatin1Char('_')).value(2).toInt();
-}
-
-void showFace(FrameClip *clip, int frame)
-{
-    if (clip) {
-        clip->stop();
-        clip->setCurrentFrame(frame);
-    }
-}
 
 } // namespace
 
@@ -95,7 +83,7 @@ void AudioButtonExercise::presentExercise()
         clip->setXY(record.x, record.y);
         clip->setWidth(clip->width() * record.percent);
         clip->setHeight(clip->height() * record.percent);
-        showFace(clip, 0);
+        ItemFaces::showFace(clip, 0);
         clip->setUseHandCursor(true);
         clip->addEventListener(platform::display::EventType::Touch, clip,
                                [this, clip](platform::display::Event &event) { buttonTouched(clip, event); }, this);
@@ -108,7 +96,7 @@ void AudioButtonExercise::presentExercise()
 void AudioButtonExercise::showIdleFaces()
 {
     for (FrameClip *clip : buttons())
-        showFace(clip, 0);
+        ItemFaces::showFace(clip, 0);
 }
 
 void AudioButtonExercise::buttonTouched(FrameClip *button, platform::display::Event &event)
@@ -116,8 +104,8 @@ void AudioButtonExercise::buttonTouched(FrameClip *button, platform::display::Ev
     const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
     if (!touch || !touch->touch(button, platform::display::TouchPhase::Ended) || isUnloaded())
         return;
-    showFace(button, 0);
-    const int index = indexOf(*button);
+    ItemFaces::showFace(button, 0);
+    const int index = ItemFaces::indexOf(*button);
     Console::line(LinePrefix + QStringLiteral("Button ") + QString::number(index + 1) + QStringLiteral(" pressed"));
     const QString soundName = SoundPrefix + QString::number(index);
     const platform::audio::Sound sound = assets().sound(soundName);
@@ -129,14 +117,14 @@ void AudioButtonExercise::buttonTouched(FrameClip *button, platform::display::Ev
     showIdleFaces();
     const QPointer<FrameClip> guard(button);
     if (!_sound.play(sound, [this, guard, index] {
-            showFace(guard, 0);
+            ItemFaces::showFace(guard, 0);
             Console::line(LinePrefix + QStringLiteral("sound ") + QString::number(index + 1) +
                           QStringLiteral(" played."));
         })) {
         Console::line(name() + QStringLiteral(", sound not found : ") + soundName);
         return;
     }
-    showFace(button, 1);
+    ItemFaces::showFace(button, 1);
 }
 
 void AudioButtonExercise::resetAudioButtons()

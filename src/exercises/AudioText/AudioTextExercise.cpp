@@ -2,6 +2,7 @@
 
 #include "Utilities/Dispose.h"
 
+#include "exercises/components/ItemFaces.h"
 #include "platform/anim/FrameClock.h"
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
@@ -13,15 +14,11 @@ namespace exercises::AudioText {
 
 namespace {
 
+using exercises::components::ItemFaces;
 using platform::console::Console;
 using platform::display::Image;
 
 const QString LinePrefix = QStringLiteral("Audio Text Exercise, ");
-
-int indexOf(const platform::display::DisplayObject &object)
-{
-    return object.name().split(QLatin1Char('_')).value(2).toInt();
-}
 
 } // namespace
 
@@ -182,7 +179,7 @@ void AudioTextExercise::areaTouched(Image *area, platform::display::Event &event
     const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
     if (!touch || !touch->touch(area, platform::display::TouchPhase::Ended) || isUnloaded())
         return;
-    const int index = indexOf(*area);
+    const int index = ItemFaces::indexOf(*area);
     Console::line(LinePrefix + QStringLiteral("Button ") + QString::number(index + 1) + QStringLiteral(" pressed"));
     _sound.stop();
     Karaoke::showOwnColors(_texts);

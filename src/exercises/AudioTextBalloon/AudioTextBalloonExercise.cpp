@@ -2,6 +2,7 @@
 
 #include "Utilities/Dispose.h"
 
+#include "exercises/components/ItemFaces.h"
 #include "platform/anim/FrameClock.h"
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
@@ -16,31 +17,13 @@ namespace exercises::AudioTextBalloon {
 
 namespace {
 
+using exercises::components::ItemFaces;
 using platform::console::Console;
 using platform::display::FrameClip;
 using platform::display::Image;
 using platform::display::TextField;
 
 const QString LinePrefix = QStringLiteral("Audio Text Balloon Exercise, ");
-
-int indexOf(const platform::display::DisplayObject &object)
-{
-    return object.name().split(QLatin1Char('_')).value(2).toInt();
-}
-
-void showFace(FrameClip *clip, int frame)
-{
-    if (clip) {
-        clip->stop();
-        clip->setCurrentFrame(frame);
-    }
-}
-
-void scaleBy(platform::display::DisplayObject &object, double factor)
-{
-    object.setWidth(object.width() * factor);
-    object.setHeight(object.height() * factor);
-}
 
 } // namespace
 
@@ -169,9 +152,7 @@ void AudioTextBalloonExercise::addToStage()
     addRubrik();
     // Added after the rubric, so the background lies above it.
     addBackground();
-    _atlas = assets().atlas(AtlasName);
-    if (_atlas.isNull())
-        Console::line(name() + QStringLiteral(", atlas not found : ") + AtlasName);
+    _atlas = atlasOrLine(AtlasName);
     presentExercise();
 }
 
@@ -190,7 +171,7 @@ void AudioTextBalloonExercise::presentExercise()
         auto *balloon = new Image(_atlas.texture(textureName));
         balloon->setName(textureName);
         balloon->setXY(record.x, record.y);
-        scaleBy(*balloon, record.percent);
+        ItemFaces::scaleBy(*balloon, record.percent);
         addChild(balloon);
         record.image = balloon;
     }
@@ -203,8 +184,8 @@ void AudioTextBalloonExercise::presentExercise()
         clip->setLoop(false);
         clip->setName(ButtonPrefix + QString::number(i));
         clip->setXY(record.x, record.y);
-        scaleBy(*clip, record.percent);
-        showFace(clip, 0);
+        ItemFaces::scaleBy(*clip, record.percent);
+        ItemFaces::showFace(clip, 0);
         clip->setUseHandCursor(true);
         clip->addEventListener(platform::display::EventType::Touch, clip,
                                [this, clip](platform::display::Event &event) { buttonTouched(clip, event); }, this);
@@ -238,7 +219,7 @@ void AudioTextBalloonExercise::initTexts()
 void AudioTextBalloonExercise::showIdleFaces()
 {
     for (FrameClip *clip : buttons())
-        showFace(clip, 0);
+        ItemFaces::showFace(clip, 0);
 }
 
 void AudioTextBalloonExercise::buttonTouched(FrameClip *button, platform::display::Event &event)
@@ -246,14 +227,14 @@ void AudioTextBalloonExercise::buttonTouched(FrameClip *button, platform::displa
     const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
     if (!touch || !touch->touch(button, platform::display::TouchPhase::Ended) || isUnloaded())
         return;
-    showFace(button, 0);
-    const int index = indexOf(*button);
+    ItemFaces::showFace(button, 0);
+    const int index = ItemFaces::indexOf(*button);
     Console::line(LinePrefix + QStringLiteral("Button ") + QString::number(index + 1) + QStringLiteral(" pressed"));
     for (TextField *field : texts())
         field->setVisible(false);
     showIdleFaces();
     _sound.stop();
-    showFace(button, 1);
+    ItemFaces::showFace(button, 1);
     const quint64 tap = ++_tapNumber;
     if (uniqueBalloon) {
         startSequence(index, tap);
@@ -291,7 +272,7 @@ void AudioTextBalloonExercise::playStep(int button, qsizetype step, quint64 tap)
     const QList<int> turn = _turns.value(button);
     if (step >= turn.size()) {
         // Nothing (more) to play.
-        showFace(qobject_cast<FrameClip *>(_buttons.value(button).image.data()), 0);
+        ItemFaces::showFace(qobject_cast<FrameClip *>(_buttons.value(button).image.data()), 0);
         if (step > 0)
             Console::line(QStringLiteral("All sounds played"));
         return;

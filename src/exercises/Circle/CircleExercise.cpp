@@ -48,9 +48,7 @@ void CircleExercise::addToStage()
     if (addBackground())
         setChildIndex(backgroundImage(), 0);
     addRubrik();
-    _exAtlas = assets().atlas(AtlasName);
-    if (_exAtlas.isNull())
-        Console::line(name() + QStringLiteral(", atlas not found : ") + AtlasName);
+    _exAtlas = atlasOrLine(AtlasName);
     presentExercise();
 }
 

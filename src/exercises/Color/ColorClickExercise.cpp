@@ -87,12 +87,8 @@ void ColorClickExercise::addToStage()
     addRubrik();
     if (addBackground())
         setChildIndex(backgroundImage(), 0);
-    _atlas = assets().atlas(SharedAtlasName);
-    _exAtlas = assets().atlas(ObjectAtlasName);
-    if (_atlas.isNull())
-        Console::line(name() + QStringLiteral(", atlas not found : ") + SharedAtlasName);
-    if (_exAtlas.isNull())
-        Console::line(name() + QStringLiteral(", atlas not found : ") + ObjectAtlasName);
+    _atlas = atlasOrLine(SharedAtlasName);
+    _exAtlas = atlasOrLine(ObjectAtlasName);
     presentExercise();
 }
 

@@ -7,6 +7,7 @@
 #include "iwb/controls/navibar/NaviBarMigration.h"
 #include "screens/HomeContainer.h"
 
+#include "exercises/components/ItemFaces.h"
 #include "platform/anim/FrameClock.h"
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
@@ -20,6 +21,7 @@ namespace exercises::ComicStrip {
 namespace {
 
 using controls::naviBar::NaviBarButton;
+using exercises::components::ItemFaces;
 using platform::console::Console;
 using platform::display::FrameClip;
 using platform::display::Image;
@@ -34,11 +36,6 @@ void line(const QString &text)
     Console::line(LinePrefix + text);
 }
 
-int indexOf(const platform::display::DisplayObject &object)
-{
-    return object.name().split(QLatin1Char('_')).value(2).toInt();
-}
-
 QColor colorOf(quint32 rgb)
 {
     return QColor::fromRgb(rgb & 0xFFFFFFu);
@@ -48,20 +45,6 @@ QColor colorOf(quint32 rgb)
 quint32 rgbOf(qint64 value)
 {
     return static_cast<quint32>(value) & 0xFFFFFFu;
-}
-
-void showFace(FrameClip *clip, int frame)
-{
-    if (clip) {
-        clip->stop();
-        clip->setCurrentFrame(frame);
-    }
-}
-
-void scaleBy(platform::display::DisplayObject &object, double factor)
-{
-    object.setWidth(object.width() * factor);
-    object.setHeight(object.height() * factor);
 }
 
 // Takes the object off the display when it is shown; one that is not is passed over.
@@ -291,9 +274,7 @@ void ComicStripExercise::addToStage()
     Console::line(QStringLiteral("Add to stage"));
     unloadLoader();
     setParameters(assets());
-    _atlas = assets().atlas(AtlasName);
-    if (_atlas.isNull())
-        Console::line(name() + QStringLiteral(", atlas not found : ") + AtlasName);
+    _atlas = atlasOrLine(AtlasName);
     presentExercise();
 }
 
@@ -310,7 +291,7 @@ void ComicStripExercise::makeObjects()
         image->setName(textureName);
         image->setSmoothing(true);
         image->setXY(placed.x, placed.y);
-        scaleBy(*image, placed.percent);
+        ItemFaces::scaleBy(*image, placed.percent);
         placed.image = image;
     }
     for (const Karaoke::KaraokeText &text : std::as_const(txtKaraokeArray)) {
@@ -330,7 +311,7 @@ void ComicStripExercise::makeObjects()
         clip->setXY(area.x, area.y);
         clip->setWidth(area.width);
         clip->setHeight(area.height);
-        showFace(clip, 0);
+        ItemFaces::showFace(clip, 0);
         area.clip = clip;
     }
     const platform::display::Texture hideTexture = _atlas.texture(HideTexture);
@@ -340,7 +321,7 @@ void ComicStripExercise::makeObjects()
         auto *image = new Image(hideTexture);
         image->setName(HideTexture);
         image->setXY(placed.x, placed.y);
-        scaleBy(*image, placed.percent);
+        ItemFaces::scaleBy(*image, placed.percent);
         placed.image = image;
     }
     const QList<platform::display::Texture> buttonFrames = assets().textures(HideButtonPrefix);
@@ -350,8 +331,8 @@ void ComicStripExercise::makeObjects()
     button->setLoop(false);
     button->setName(HideButtonPrefix);
     button->setXY(_hideTextsBtn.x, _hideTextsBtn.y);
-    scaleBy(*button, _hideTextsBtn.percent);
-    showFace(button, 0);
+    ItemFaces::scaleBy(*button, _hideTextsBtn.percent);
+    ItemFaces::showFace(button, 0);
     button->setUseHandCursor(true);
     button->addEventListener(platform::display::EventType::Touch, button,
                              [this](platform::display::Event &event) { hideButtonTouched(event); }, this);
@@ -446,7 +427,7 @@ void ComicStripExercise::presentPart(int part)
         if (_helpOn.on && _helpOn.hideObjects) {
             if (hide)
                 addChild(hide);
-            showFace(area, 1);
+            ItemFaces::showFace(area, 1);
         }
         if (area)
             addChild(area);
@@ -546,7 +527,7 @@ void ComicStripExercise::areaTouched(FrameClip *area, platform::display::Event &
     const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
     if (!touch || !touch->touch(area, platform::display::TouchPhase::Ended) || isUnloaded())
         return;
-    const int index = indexOf(*area);
+    const int index = ItemFaces::indexOf(*area);
     Console::line(QStringLiteral("Area ") + QString::number(index) + QStringLiteral(" Clicked"));
     const Karaoke::KaraokeText text = txtKaraokeArray.value(index);
     text.showColor(_afterColor);
@@ -574,7 +555,7 @@ void ComicStripExercise::hideButtonTouched(platform::display::Event &event)
         return;
     line(QStringLiteral("Hide Clicked"));
     const bool hide = button->currentFrame() == 0;
-    showFace(button, hide ? 1 : 0);
+    ItemFaces::showFace(button, hide ? 1 : 0);
     _hiddenTexts = hide;
     presentPart(_currentPart);
 }

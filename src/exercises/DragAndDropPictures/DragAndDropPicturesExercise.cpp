@@ -475,13 +475,9 @@ void DragAndDropPicturesExercise::recount(bool refreshScoreBox)
 {
     if (isUnloaded())
         return;
-    _activeNum = _checkedNum = _correctNum = _score = 0;
-    for (const DropPictureObject *slot : dropSlots()) {
-        _activeNum += slot->occupied() ? 1 : 0;
-        _checkedNum += slot->checked() ? 1 : 0;
-        _correctNum += slot->solved() ? 1 : 0;
-        _score += slot->checked() && slot->solved() ? 1 : 0;
-    }
+    countItems(dropSlots(), [](const DropPictureObject *slot) {
+        return ItemState{slot->occupied(), slot->checked(), slot->solved()};
+    });
     if (refreshScoreBox)
         updateScoreBox();
     if (_activeNum == _checkedNum)

@@ -103,12 +103,8 @@ void FollowExercise::addToStage()
     addRubrik();
     if (addBackground())
         setChildIndex(backgroundImage(), 0);
-    _atlas = assets().atlas(SharedAtlasName);
-    _arrowAtlas = assets().atlas(ArrowAtlasName);
-    if (_atlas.isNull())
-        Console::line(name() + QStringLiteral(", atlas not found : ") + SharedAtlasName);
-    if (_arrowAtlas.isNull())
-        Console::line(name() + QStringLiteral(", atlas not found : ") + ArrowAtlasName);
+    _atlas = atlasOrLine(SharedAtlasName);
+    _arrowAtlas = atlasOrLine(ArrowAtlasName);
     presentExercise();
 }
 

@@ -73,19 +73,8 @@ void KaraokeImageExercise2::addToStage()
     }
     setParameters(assets());
     if (_params) {
-        for (Params::ImageParams &image : _params->imagesParams()) {
-            if (!assets().hasTexture(image.textureName())) {
-                Console::line(name() + QStringLiteral(", texture not found : ") + image.textureName());
-                continue;
-            }
-            Image *picture = image.toImage(assets());
-            addChild(picture);
-            _backgrounds.append(picture);
-        }
-        for (const Params::TextParams &text : _params->textsParams())
-            Utilities::Tools::addCustomText(customTxts, text.text(), text.x(), text.y(), text.width(), text.height(),
-                                            text.fontName(), text.fontSize(), text.fontColor(), text.fontBold(),
-                                            text.align(), QStringLiteral("center"));
+        _backgrounds.append(addPlacedPictures(_params->imagesParams()));
+        addPlacedTexts(_params->textsParams());
     }
     presentExercise();
 }

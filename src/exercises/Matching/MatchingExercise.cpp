@@ -75,10 +75,7 @@ void MatchingExercise::addToStage()
     if (platform::display::Image *background = addBackground())
         setChildIndex(background, 0);
     addRubrik();
-    if (assets().hasAtlas(AtlasName))
-        _atlas = assets().atlas(AtlasName);
-    else
-        Console::line(name() + QStringLiteral(", atlas not found : ") + AtlasName);
+    _atlas = atlasOrLine(AtlasName);
     presentExercise();
 }
 
@@ -341,13 +338,9 @@ void MatchingExercise::recount(bool refreshScoreBox)
 {
     if (isUnloaded())
         return;
-    _activeNum = _checkedNum = _correctNum = _score = 0;
-    for (const MatchingEndObject *end : ends()) {
-        _activeNum += end->matched() ? 1 : 0;
-        _checkedNum += end->checked() ? 1 : 0;
-        _correctNum += end->solved() ? 1 : 0;
-        _score += end->checked() && end->solved() ? 1 : 0;
-    }
+    countItems(ends(), [](const MatchingEndObject *end) {
+        return ItemState{end->matched(), end->checked(), end->solved()};
+    });
     if (refreshScoreBox)
         updateScoreBox();
     if (_activeNum == _checkedNum)

@@ -118,10 +118,7 @@ QList<MultipleChoiceSentence *> MultipleChoiceExercise::sentences() const
 void MultipleChoiceExercise::addToStage()
 {
     setParameters(assets());
-    if (assets().hasAtlas(AtlasName))
-        _atlas = assets().atlas(AtlasName);
-    else
-        Console::line(name() + QStringLiteral(", atlas not found : ") + AtlasName);
+    _atlas = atlasOrLine(AtlasName);
     addBackground();
     addRubrik();
     presentExercise();
@@ -263,14 +260,11 @@ void MultipleChoiceExercise::checkTapped(int sentenceNum)
 
 void MultipleChoiceExercise::count()
 {
-    _activeNum = _checkedNum = _correctNum = _score = 0;
-    for (const MultipleChoiceSentence *sentence : sentences()) {
-        const bool right = sentence->isOccupied() && sentence->isSolved();
-        _activeNum += sentence->isOccupied() ? 1 : 0;
-        _checkedNum += sentence->isChecked() ? 1 : 0;
-        _correctNum += right ? 1 : 0;
-        _score += sentence->isChecked() && right ? 1 : 0;
-    }
+    // An unanswered sentence is never correct, whatever its answer key says.
+    countItems(sentences(), [](const MultipleChoiceSentence *sentence) {
+        return ItemState{sentence->isOccupied(), sentence->isChecked(),
+                         sentence->isOccupied() && sentence->isSolved()};
+    });
 }
 
 void MultipleChoiceExercise::recount(bool refreshScoreBox)

@@ -75,10 +75,7 @@ Image *ShowAnswerPicturesExercise::picture(int item) const
 void ShowAnswerPicturesExercise::addToStage()
 {
     setParameters(assets());
-    if (assets().hasAtlas(AtlasName))
-        _atlas = assets().atlas(AtlasName);
-    else
-        Console::line(name() + QStringLiteral(", atlas not found : ") + AtlasName);
+    _atlas = atlasOrLine(AtlasName);
     addBackground();
     addRubrik();
     presentExercise();

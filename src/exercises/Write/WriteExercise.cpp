@@ -131,14 +131,9 @@ void WriteExercise::checkButtonTapped(WriteSentence &sentence, platform::display
 
 void WriteExercise::recount()
 {
-    _activeNum = _checkedNum = _correctNum = _score = 0;
-    for (WriteSentence *sentence : sentences()) {
-        const bool solved = sentence->isSolved();
-        _activeNum += sentence->isOccupied() ? 1 : 0;
-        _checkedNum += sentence->isChecked() ? 1 : 0;
-        _correctNum += solved ? 1 : 0;
-        _score += sentence->isChecked() && solved ? 1 : 0;
-    }
+    countItems(sentences(), [](const WriteSentence *sentence) {
+        return ItemState{sentence->isOccupied(), sentence->isChecked(), sentence->isSolved()};
+    });
 }
 
 void WriteExercise::checkCompletion(bool refreshScoreBox)

@@ -1,6 +1,8 @@
 #include "platform/assets/AssetDecoder.h"
 
 #include "platform/display/TextureAtlas.h"
+#include "platform/runtime/BoundedXml.h"
+#include "platform/runtime/FileStore.h"
 #include "platform/runtime/StaticResets.h"
 
 #include <QBuffer>
@@ -54,6 +56,28 @@ ReadResult readSource(const AssetSource &source)
     return {file.readAll(), {}};
 }
 
+// A data file past the bound is refused from its size on disk, before any of it is read.
+ReadResult readDataSource(const AssetSource &source)
+{
+    using runtime::BoundedXml;
+    using runtime::FileReading;
+    if (source.inMemory) {
+        if (source.bytes.size() > AssetDecoder::MaxDataBytes)
+            return {{}, BoundedXml::tooLargeProblem(source.bytes.size(), AssetDecoder::MaxDataBytes)};
+        return {source.bytes, {}};
+    }
+    runtime::BoundedFile file = runtime::FileStore::readWithin(source.path, AssetDecoder::MaxDataBytes);
+    switch (file.reading) {
+    case FileReading::Read:
+        return {std::move(file.bytes), {}};
+    case FileReading::TooLarge:
+        return {{}, BoundedXml::tooLargeProblem(file.size, AssetDecoder::MaxDataBytes)};
+    case FileReading::Missing:
+        break;
+    }
+    return readSource(source);  // says why it cannot be read
+}
+
 QImage readImage(const QByteArray &bytes, QString *error)
 {
     QBuffer buffer;
@@ -101,7 +125,8 @@ DecodedAsset AssetDecoder::decode(const AssetSource &source, const QSet<QString>
             return asset;
         }
     }
-    const ReadResult read = readSource(source);
+    const bool isData = kind == AssetKind::Xml || kind == AssetKind::Json;
+    const ReadResult read = isData ? readDataSource(source) : readSource(source);
     if (!read.error.isEmpty())
         return failed(std::move(asset), QStringLiteral("cannot read %1: %2").arg(source.path, read.error));
     switch (kind) {
@@ -142,15 +167,10 @@ DecodedAsset AssetDecoder::decodePicture(DecodedAsset asset, const QByteArray &b
 
 DecodedAsset AssetDecoder::decodeXml(DecodedAsset asset, const QByteArray &bytes, const QSet<QString> &queuedPictures)
 {
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!asset.document.setContent(bytes, &message, &line, &column))
-        return failed(std::move(asset), QStringLiteral("malformed XML %1 (line %2, column %3): %4")
-                                            .arg(asset.path)
-                                            .arg(line)
-                                            .arg(column)
-                                            .arg(message));
+    QString problem;
+    if (runtime::BoundedXml::parse(bytes, {MaxDataBytes, MaxXmlDepth}, asset.document, &problem)
+        != runtime::XMLReading::Read)
+        return failed(std::move(asset), QStringLiteral("cannot read the XML %1: it %2").arg(asset.path, problem));
     if (asset.document.documentElement().tagName() != QLatin1String("TextureAtlas")) {
         asset.kind = DecodedAsset::Kind::Xml;
         return asset;

@@ -14,6 +14,12 @@ namespace platform::assets {
 class AssetDecoder
 {
 public:
+    // An atlas description lists a few hundred regions, a data file some records a few levels
+    // deep: these bounds leave room for far larger ones and refuse what would exhaust memory or
+    // the stack. JSON's nesting is bounded by its parser.
+    static constexpr qsizetype MaxDataBytes = 16 * 1024 * 1024;
+    static constexpr int MaxXmlDepth = 64;
+
     // `queuedPictures`: normalized paths of the pictures that the same load decodes on their own,
     // so an atlas naming one of them does not decode it a second time.
     static DecodedAsset decode(const AssetSource &source, const QSet<QString> &queuedPictures);

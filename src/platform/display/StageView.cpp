@@ -2,6 +2,7 @@
 
 #include "platform/display/NativeCursors.h"
 #include "platform/display/Stage.h"
+#include "platform/display/SurfaceNotices.h"
 #include "platform/display/TouchDispatcher.h"
 
 #include <QMouseEvent>
@@ -35,6 +36,8 @@ StageView::StageView(Stage &stage, QWidget *parent) : QGraphicsView(stage.scene(
     connect(&NativeCursors::instance(), &NativeCursors::changed, this, [this] { setHandCursor(_hand); });
     setHandCursor(false);
     updateMapping();
+    // Render layers redraw their pictures when the window's surface comes back.
+    SurfaceNotices::instance().watch(this);
 }
 
 StageView::~StageView()

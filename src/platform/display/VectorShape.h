@@ -44,7 +44,17 @@ public:
                        std::optional<LineStyle> outline = std::nullopt, double cornerRadius = 0);
     void drawOutline(const QRectF &rectangle, const LineStyle &outline, double cornerRadius = 0);
 
+    // One rectangle drawn into the shape; its fill colour carries the fill's alpha.
+    struct Rectangle
+    {
+        QRectF rectangle;
+        std::optional<QColor> fill;
+        std::optional<LineStyle> outline;
+        double cornerRadius = 0;
+    };
+
     const std::optional<LineStyle> &currentLineStyle() const { return _lineStyle; }
+    const std::vector<Rectangle> &rectangles() const { return _rectangles; }
     const std::vector<QPointF> &vertices() const { return _vertices; }
     BlendMode blendMode() const { return _blendMode; }
     void setBlendMode(BlendMode mode) { _blendMode = mode; }
@@ -60,13 +70,6 @@ protected:
     void draw(QPainter *painter) override;
 
 private:
-    struct Rectangle
-    {
-        QRectF rectangle;
-        std::optional<QColor> fill;
-        std::optional<LineStyle> outline;
-        double cornerRadius = 0;
-    };
     QPainterPath smoothedLine() const;
     double halfPen() const;
 

@@ -1,6 +1,5 @@
 #include "platform/runtime/DesktopRuntime.h"
 
-#include "platform/runtime/FileStore.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -141,31 +140,6 @@ QString DesktopRuntime::programFolder() const
 void DesktopRuntime::setProgramFolder(const QString &folder)
 {
     _programFolder = folder;
-}
-
-std::optional<QByteArray> DesktopRuntime::readFile(const QString &path) const
-{
-    return FileStore::read(path);
-}
-
-bool DesktopRuntime::writeFile(const QString &path, const QByteArray &bytes)
-{
-    return FileStore::write(path, bytes);
-}
-
-bool DesktopRuntime::fileExists(const QString &path) const
-{
-    return FileStore::fileExists(path);
-}
-
-bool DesktopRuntime::folderExists(const QString &path) const
-{
-    return FileStore::folderExists(path);
-}
-
-bool DesktopRuntime::createFolder(const QString &path)
-{
-    return FileStore::createFolder(path);
 }
 
 bool DesktopRuntime::storagePermissionGranted() const

@@ -42,12 +42,6 @@ public:
     QString programFolder() const override;
     void setProgramFolder(const QString &folder) override;
 
-    std::optional<QByteArray> readFile(const QString &path) const override;
-    bool writeFile(const QString &path, const QByteArray &bytes) override;
-    bool fileExists(const QString &path) const override;
-    bool folderExists(const QString &path) const override;
-    bool createFolder(const QString &path) override;
-
     bool storagePermissionGranted() const override;
     void requestStoragePermission(QObject *owner, std::function<void(bool)> callback) override;
 

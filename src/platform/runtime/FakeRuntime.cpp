@@ -1,6 +1,5 @@
 #include "platform/runtime/FakeRuntime.h"
 
-#include "platform/runtime/FileStore.h"
 
 #include <QDir>
 #include <QProcess>
@@ -174,31 +173,6 @@ QString FakeRuntime::programFolder() const
 void FakeRuntime::setProgramFolder(const QString &folder)
 {
     _programFolder = folder;
-}
-
-std::optional<QByteArray> FakeRuntime::readFile(const QString &path) const
-{
-    return FileStore::read(path);
-}
-
-bool FakeRuntime::writeFile(const QString &path, const QByteArray &bytes)
-{
-    return FileStore::write(path, bytes);
-}
-
-bool FakeRuntime::fileExists(const QString &path) const
-{
-    return FileStore::fileExists(path);
-}
-
-bool FakeRuntime::folderExists(const QString &path) const
-{
-    return FileStore::folderExists(path);
-}
-
-bool FakeRuntime::createFolder(const QString &path)
-{
-    return FileStore::createFolder(path);
 }
 
 bool FakeRuntime::storagePermissionGranted() const

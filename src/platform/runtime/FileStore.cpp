@@ -17,6 +17,32 @@ std::optional<QByteArray> FileStore::read(const QString &path)
     return file.readAll();
 }
 
+BoundedFile FileStore::readWithin(const QString &path, qsizetype maxBytes)
+{
+    BoundedFile result;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return result;
+    result.size = info.size();
+    if (result.size > maxBytes) {
+        result.reading = FileReading::TooLarge;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    QByteArray bytes = file.read(qMax<qsizetype>(maxBytes, 0) + 1);
+    if (bytes.size() > maxBytes) {
+        result.size = qMax<qint64>(file.size(), bytes.size());
+        result.reading = FileReading::TooLarge;
+        return result;
+    }
+    result.size = bytes.size();
+    result.bytes = std::move(bytes);
+    result.reading = FileReading::Read;
+    return result;
+}
+
 bool FileStore::write(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty() || !QFileInfo(path).absoluteDir().exists() || QFileInfo(path).isDir())

@@ -8,12 +8,25 @@
 
 namespace platform::runtime {
 
+// What a read bounded by a size found.
+enum class FileReading { Read, Missing, TooLarge };
+
+struct BoundedFile
+{
+    FileReading reading = FileReading::Missing;
+    QByteArray bytes;  // empty unless read
+    qint64 size = 0;   // the size the file had when it was found, also when it was too large
+};
+
 // The file operations both runtimes share: plain reads, and writes that replace a file only once
 // the new content is complete on disk.
 class FileStore
 {
 public:
     static std::optional<QByteArray> read(const QString &path);
+    // Refuses a file past `maxBytes` by its size on disk, and reads no more than the bound
+    // plus one byte, so a file that grows after that look is refused too.
+    static BoundedFile readWithin(const QString &path, qsizetype maxBytes);
     // Refuses to make missing folders: a write into a folder that is not there fails.
     static bool write(const QString &path, const QByteArray &bytes);
     static bool fileExists(const QString &path);

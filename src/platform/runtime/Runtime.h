@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/ApplicationDescriptor.h"
+#include "platform/runtime/FileStore.h"
 #include "platform/runtime/WindowState.h"
 
 #include <QByteArray>
@@ -56,14 +57,18 @@ public:
     virtual QString programFolder() const = 0;
     virtual void setProgramFolder(const QString &folder) = 0;
 
-    // Files: a missing or unreadable file reads as nothing; a write goes to a temporary file that
-    // is renamed into place, so a failed write leaves the previous file whole.
-    virtual std::optional<QByteArray> readFile(const QString &path) const = 0;
-    virtual bool writeFile(const QString &path, const QByteArray &bytes) = 0;
-    virtual bool fileExists(const QString &path) const = 0;
-    virtual bool folderExists(const QString &path) const = 0;
+    // Files, on the real file system unless a runtime says otherwise: a missing or unreadable
+    // file reads as nothing; a write goes to a temporary file that is renamed into place, so a
+    // failed write leaves the previous file whole.
+    virtual std::optional<QByteArray> readFile(const QString &path) const;
+    // A read for outside files that have a bound: a file larger than `maxBytes` is refused from
+    // its size on disk, before any of it is read, so a huge file never reaches memory.
+    virtual BoundedFile readFileWithin(const QString &path, qsizetype maxBytes) const;
+    virtual bool writeFile(const QString &path, const QByteArray &bytes);
+    virtual bool fileExists(const QString &path) const;
+    virtual bool folderExists(const QString &path) const;
     // Makes the folder and its missing parents; true when it exists afterwards.
-    virtual bool createFolder(const QString &path) = 0;
+    virtual bool createFolder(const QString &path);
 
     virtual bool storagePermissionGranted() const = 0;
     // Answers on a later turn of the event loop.

@@ -20,7 +20,7 @@ savesystem::core::SaveSystem &saveSystem()
 QString SaveSystemNotes::currentBookName() const
 {
     const auto book = saveSystem().currentBook();
-    return book ? book->bookName() : savesystem::core::SaveSystem::DEFAULT_BOOK_NAME;
+    return book ? book->bookName() : QString();
 }
 
 bool SaveSystemNotes::hasBook(const QString &name) const

@@ -7,6 +7,7 @@
 #include "toolbar/core/Toolbar.h"
 #include "toolbar/core/ToolbarAnnotation.h"
 #include "toolbar/core/ToolbarConfirmation.h"
+#include "toolbar/core/ToolbarNotesHost.h"
 #include "toolbar/core/ToolbarPage.h"
 #include "toolbar/core/ToolbarRestore.h"
 #include "toolbar/core/ToolbarSaveLoad.h"
@@ -84,6 +85,8 @@ ToolbarMain &ToolbarMain::instance()
         instance.reset(new ToolbarMain());
     return *instance;
 }
+
+ToolbarMain::~ToolbarMain() = default;
 
 void ToolbarMain::init(const params::ToolbarParams &params)
 {
@@ -247,6 +250,8 @@ void ToolbarMain::build()
     _keyboardGadget->setVisible(false);
     addLayer(_keyboardGadget);
 
+    _notesHost = std::make_unique<ToolbarNotesHost>(*this);
+    savesystem::core::SaveSystem::instance().setNotesHost(_notesHost.get());
     savesystem::core::SaveSystem::instance().init(params.bookTitle(), params.companyTitle(), host);
     mousecursor::MouseCursorSystem::init();
 }
@@ -529,8 +534,10 @@ const QMap<QString, QImage> &ToolbarMain::mouseCursorBitmapData()
 void ToolbarMain::resetInstance()
 {
     Services &state = services();
-    if (state.instance)
+    if (state.instance) {
         platform::anim::FrameClock::instance().killTweensOf(state.instance->_toolbar);
+        savesystem::core::SaveSystem::releaseNotesHost(state.instance->_notesHost.get());
+    }
     state = Services();
 }
 

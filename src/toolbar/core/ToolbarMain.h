@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class ToolbarAssetsBase;
@@ -31,6 +32,7 @@ namespace toolbar::core {
 class Toolbar;
 class ToolbarAnnotation;
 class ToolbarConfirmation;
+class ToolbarNotesHost;
 class ToolbarPage;
 class ToolbarRestore;
 class ToolbarSaveLoad;
@@ -45,6 +47,7 @@ class ToolbarMain : public QObject
     Q_OBJECT
 public:
     static ToolbarMain &instance();
+    ~ToolbarMain() override;
 
     // Called once; a second call changes nothing.
     void init(const params::ToolbarParams &params);
@@ -157,6 +160,8 @@ private:
     QPointer<gadgets::TimerGadget> _timerGadget;
     QPointer<gadgets::ScoreBoardGadget> _scoreGadget;
     QPointer<gadgets::VirtualKeyboardGadget> _keyboardGadget;
+    // What the save system reaches of the toolbar; handed to it before it starts.
+    std::unique_ptr<ToolbarNotesHost> _notesHost;
     int _appWidth = 0;
     int _appHeight = 0;
     int _canvasYoffset = 0;

@@ -2,7 +2,7 @@
 
 #include "platform/display/TouchEvent.h"
 #include "platform/display/VectorShape.h"
-#include "toolbar/gadgets/GadgetWindow.h"
+#include "toolbar/core/ToolbarWindow.h"
 #include "toolbar/overlay/Overlay.h"
 #include "toolbar/overlay/OverlayGadgets.h"
 #include "toolbar/overlay/ToolSelection.h"
@@ -20,8 +20,8 @@ ABaseGadget::ABaseGadget(const QRectF &rectangle, const QString &title, quint32 
 {
     setXY(rectangle.x(), rectangle.y());
     setName(QStringLiteral("unnamed"));
-    _window = new GadgetWindow(QRectF(0, -headerHeight, rectangle.width(), rectangle.height() + headerHeight), title,
-                               headerColor, headerHeight, headerTopRoundCorners, 0x000000, 1);
+    _window = new core::ToolbarWindow(QRectF(0, -headerHeight, rectangle.width(), rectangle.height() + headerHeight),
+                                      title, headerColor, headerHeight, headerTopRoundCorners, true, false, 0x000000, 1);
     _window->setVisible(false);
     addChild(_window);
     _normalContainer = new Sprite;
@@ -29,8 +29,8 @@ ABaseGadget::ABaseGadget(const QRectF &rectangle, const QString &title, quint32 
     addChild(_normalContainer);
     _selectedContainer = new Sprite;
     _window->windowContainer()->addChild(_selectedContainer);
-    addEventListener(platform::display::EventType::Touch, this, &ABaseGadget::onTouch);
-    _window->addEventListener(GadgetWindow::HEADER_CLICKED, this, &ABaseGadget::_onHeaderButtonTriggered);
+    addEventListener(platform::display::EventType::Touch, this, &ABaseGadget::_onTouch);
+    _window->addEventListener(core::ToolbarWindow::HEADER_CLICKED, this, &ABaseGadget::_onHeaderButtonTriggered);
     if (_resizable) {
         _resizeHandle = new VectorShape;
         _resizeHandle->setName(QStringLiteral("resizeHandle"));
@@ -117,7 +117,7 @@ void ABaseGadget::_onMove(const QPointF &offset)
     setXY(x() + offset.x(), y() + offset.y());
 }
 
-void ABaseGadget::onTouch(platform::display::TouchEvent &event)
+void ABaseGadget::_onTouch(platform::display::TouchEvent &event)
 {
     const platform::display::Touch *touch = event.touch(this);
     if (!touch || _resizing)
@@ -138,12 +138,17 @@ void ABaseGadget::onTouch(platform::display::TouchEvent &event)
             _onMove(_lastTouchPoint - _initTouchPoint);
         break;
     case TouchPhase::Ended:
-        if (overlay::Overlay *active = activeOverlay())
-            active->gadgets()->gadgetClicked = this;
+        reportClicked();
         break;
     default:
         break;
     }
+}
+
+void ABaseGadget::reportClicked()
+{
+    if (overlay::Overlay *active = overlay::tools::activeOverlay())
+        active->gadgets()->gadgetClicked = this;
 }
 
 void ABaseGadget::onResizeTouch(platform::display::TouchEvent &event)

@@ -12,9 +12,11 @@ class TouchEvent;
 class VectorShape;
 } // namespace platform::display
 
-namespace toolbar::gadgets {
+namespace toolbar::core {
+class ToolbarWindow;
+}
 
-class GadgetWindow;
+namespace toolbar::gadgets {
 
 // What every gadget shares: a rectangle, a normal face shown while it is not selected and a
 // selected face inside a header window, dragging, an optional resize handle with minimum sizes,
@@ -45,7 +47,7 @@ public:
     QString gadgetType;
     bool gadgetSelected = false;
 
-    GadgetWindow *window() const { return _window; }
+    core::ToolbarWindow *window() const { return _window; }
     platform::display::Sprite *normalContainer() const { return _normalContainer; }
     platform::display::Sprite *selectedContainer() const { return _selectedContainer; }
     platform::display::VectorShape *resizeHandle() const { return _resizeHandle; }
@@ -57,6 +59,10 @@ protected:
     // Minimum sizes that `update` must exceed.
     virtual double minimumWidth() const;
     virtual double minimumHeight() const;
+    // Drags the gadget and reports the end of a touch to the gadget layer.
+    virtual void _onTouch(platform::display::TouchEvent &event);
+    // Stores the gadget as the one the active overlay's gadget layer selects next.
+    void reportClicked();
     void _updateResizeHandler();
     // A rectangle over the gadget: an outline, a fill, or an invisible fill that takes touches.
     platform::display::VectorShape *_createSelectedWindowBorder(const QColor &fill, bool transparent,
@@ -65,7 +71,7 @@ protected:
                                                  bool transparent, double fillAlpha = 1, bool withOutline = true);
 
     QRectF _rect;
-    GadgetWindow *_window = nullptr;
+    core::ToolbarWindow *_window = nullptr;
     int _headerHeight;
     platform::display::Sprite *_normalContainer = nullptr;
     platform::display::Sprite *_selectedContainer = nullptr;
@@ -75,7 +81,6 @@ protected:
     int _headerTopRoundCorners;
 
 private:
-    void onTouch(platform::display::TouchEvent &event);
     void onResizeTouch(platform::display::TouchEvent &event);
 
     QPointF _initTouchPoint;

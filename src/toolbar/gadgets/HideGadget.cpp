@@ -1,8 +1,9 @@
 #include "toolbar/gadgets/HideGadget.h"
 
+#include "toolbar/core/ToolbarWindow.h"
+
 #include "platform/display/VectorShape.h"
 #include "toolbar/gadgets/GadgetTitles.h"
-#include "toolbar/gadgets/GadgetWindow.h"
 #include "toolbar/overlay/OverlayGadgets.h"
 
 namespace toolbar::gadgets {

@@ -1,25 +1,49 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
+#include "toolbar/gadgets/ABaseGadget.h"
 
-#include <QRectF>
+#include <QPointer>
 
 namespace toolbar::gadgets {
 
-// The floating window that holds the on-screen keyboard. For now it stands on its rectangle and
-// keeps whether it is selected.
-class VirtualKeyboardGadget : public platform::display::Sprite
+namespace keyboard {
+class VirtualKeyboard;
+}
+
+// The floating window that holds the on-screen keyboard: a black frame around the keyboard, fitted
+// to its scaled size, with the header bar while selected. It moves only by its header, whatever
+// the tool, so that typing on the keys never drags it; showing or hiding it drops the keyboard's
+// target and runs the focus watch only while it is shown.
+class VirtualKeyboardGadget : public ABaseGadget
 {
     Q_OBJECT
 public:
     explicit VirtualKeyboardGadget(const QRectF &rectangle);
 
-    // Shows or hides the header window of the selected gadget.
-    void selectGadget(bool selected);
-    bool isSelected() const { return _selected; }
+    void selectGadget(bool selected) override;
+    // Takes every rectangle, without minimum, and refits the header and the frame to it.
+    void update(const QRectF &rectangle) override;
+
+    keyboard::VirtualKeyboard *keyboard() const;
+    // Whether the first placement under the tool bar's page has been made.
+    bool placed() const { return _placed; }
+
+protected:
+    void _onHeaderButtonTriggered(platform::display::Event &event) override;
+    void _onTouch(platform::display::TouchEvent &event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
-    bool _selected = false;
+    void fitToKeyboard();
+    void onHeaderTouch(platform::display::TouchEvent &event);
+    void onAddedToStage(platform::display::Event &event);
+    void placeUnderPage();
+
+    QPointer<keyboard::VirtualKeyboard> _keyboard;
+    platform::display::VectorShape *_background;
+    platform::display::VectorShape *_selectedBorder;
+    QPointF _headerTouchStart;
+    bool _placed = false;
 };
 
 } // namespace toolbar::gadgets

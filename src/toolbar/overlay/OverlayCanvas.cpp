@@ -2,6 +2,7 @@
 
 #include "platform/console/Console.h"
 #include "platform/display/RenderLayer.h"
+#include "platform/display/SurfaceNotices.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/VectorShape.h"
 #include "toolbar/overlay/Overlay.h"
@@ -49,6 +50,22 @@ OverlayCanvas::OverlayCanvas(int appWidth, int appHeight, int canvasYoffest, int
     _renderLayer = new platform::display::RenderLayer(QSize(appWidth, canvasLength));
     addChild(_renderLayer);
     addEventListener(platform::display::EventType::Touch, this, &OverlayCanvas::onTouch);
+    connect(&platform::display::SurfaceNotices::instance(), &platform::display::SurfaceNotices::contextRestored, this,
+            &OverlayCanvas::onContextRestored);
+}
+
+void OverlayCanvas::onContextRestored()
+{
+    if (_destroyed)
+        return;
+    // One shot, a little after the restore, when the new surface is ready to take the picture.
+    platform::anim::FrameClock &clock = platform::anim::FrameClock::instance();
+    clock.cancel(_restoreRedraw);
+    _restoreRedraw = clock.delayedCall(this, RESTORE_REDRAW_DELAY_MS, [this] {
+        _restoreRedraw = 0;
+        if (!_destroyed)
+            update();
+    });
 }
 
 const QHash<QString, quint32> &OverlayCanvas::colours()
@@ -199,6 +216,7 @@ void OverlayCanvas::destroy()
     if (_destroyed)
         return;
     _destroyed = true;
+    platform::anim::FrameClock::instance().cancel(_restoreRedraw);
     _currentShape.clear();
     removeEventListeners();
     removeChildren(0, -1, true);

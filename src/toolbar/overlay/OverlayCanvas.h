@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/anim/FrameClock.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/VectorShape.h"
 
@@ -31,6 +32,8 @@ public:
     static constexpr double MARKER_ALPHA = 0.7;
     // How far a straight marker must travel before its axis is decided.
     static constexpr double AXIS_RESTRICT_MARGIN = 4;
+    // How long after a restored drawing surface the strokes are drawn again.
+    static constexpr double RESTORE_REDRAW_DELAY_MS = 100;
 
     OverlayCanvas(int appWidth, int appHeight, int canvasYoffest, int canvasLength, Overlay *overlay);
 
@@ -51,6 +54,7 @@ public:
     const QString &axisMove() const { return _axisMove; }
 
 private:
+    void onContextRestored();
     void onTouch(platform::display::TouchEvent &event);
     void beginStroke(const QPointF &point);
     void continueStroke(const QPointF &point);
@@ -63,6 +67,7 @@ private:
     double _initYTouch = 0;
     QPointF _initTouch;
     QString _axisMove = MOVE_UNDEFINED;
+    platform::anim::WorkId _restoreRedraw = 0;
     bool _destroyed = false;
 };
 

@@ -1,5 +1,7 @@
 #include "AssetQueueTestFixture.h"
 
+#include "platform/assets/AssetDecoder.h"
+
 #include <QDomElement>
 #include <QJsonObject>
 
@@ -174,6 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                   {{QStringLiteral("lost"), {0, 0, 4, 4}, Qt::red}})},
         BadFileCase{"malformed_xml", "data.xml", "<root><unclosed></root>"},
         BadFileCase{"malformed_json", "data.json", R"({"a": })"},
+        // Well-formed, but past the bounds: refused before a tree is built.
+        BadFileCase{"xml_nested_past_the_depth_bound", "deep.xml",
+                    QByteArray("<a>").repeated(AssetDecoder::MaxXmlDepth + 1)
+                        + QByteArray("</a>").repeated(AssetDecoder::MaxXmlDepth + 1)},
+        BadFileCase{"json_past_the_size_bound", "huge.json",
+                    "[" + QByteArray(AssetDecoder::MaxDataBytes, ' ') + "]"},
         BadFileCase{"unreadable_sound", "noise.mp3", QByteArray(64, 'x')}),
     [](const auto &info) { return std::string(info.param.label); });
 

@@ -122,6 +122,47 @@ TEST_P(RuntimeFiles, MissingFilesAndFoldersReadAsNothing)
     EXPECT_EQ(_runtime->readFile(empty), QByteArray());
 }
 
+// The bound is taken from the size on disk: a file of a terabyte (sparse, so it costs nothing)
+// is refused as quickly as one byte too many, with its size, and nothing of it is read.
+TEST_P(RuntimeFiles, BoundedReadRefusesAFilePastTheBoundFromItsSize)
+{
+    constexpr qsizetype bound = 10;
+    const QString huge = path(QStringLiteral("huge.xml"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(1) << 40));
+    }
+    struct Case
+    {
+        const char *name;
+        QString path;
+        std::optional<QByteArray> content;  // written first when given
+        FileReading reading;
+        qint64 size;
+    };
+    const Case cases[] = {
+        {"under the bound", path(QStringLiteral("short.xml")), QByteArray("<a/>"), FileReading::Read, 4},
+        {"at the bound", path(QStringLiteral("ten.xml")), QByteArray(10, 'x'), FileReading::Read, 10},
+        {"empty", path(QStringLiteral("empty.xml")), QByteArray(), FileReading::Read, 0},
+        {"one byte past", path(QStringLiteral("eleven.xml")), QByteArray(11, 'x'), FileReading::TooLarge, 11},
+        {"a terabyte", huge, std::nullopt, FileReading::TooLarge, qint64(1) << 40},
+        {"missing", path(QStringLiteral("missing.xml")), std::nullopt, FileReading::Missing, 0},
+        {"a folder", _runtime->documentsFolder(), std::nullopt, FileReading::Missing, 0},
+        {"no name", QString(), std::nullopt, FileReading::Missing, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.content) {
+            ASSERT_TRUE(_runtime->writeFile(c.path, *c.content));
+        }
+        const BoundedFile file = _runtime->readFileWithin(c.path, bound);
+        EXPECT_EQ(file.reading, c.reading);
+        EXPECT_EQ(file.size, c.size);
+        EXPECT_EQ(file.bytes, c.reading == FileReading::Read ? *c.content : QByteArray());
+    }
+}
+
 TEST_P(RuntimeFiles, CreatedFoldersTakeFiles)
 {
     const QString nested = path(QStringLiteral("Publisher Data/Book Docs/my notes"));

@@ -122,6 +122,27 @@ public:
         return runTool({QStringLiteral("--pointer"), QStringLiteral("1"), QString::number(ScreenHeight - 2)}, error);
     }
 
+    static bool canClick() { return !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(); }
+
+    // A press and release of the first mouse button at a point of the display, as a user's tap.
+    bool click(QPoint point, QString &error) const
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), _name);
+        tool.setProcessEnvironment(environment);
+        tool.setProcessChannelMode(QProcess::MergedChannels);
+        tool.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")),
+                   {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+        if (!tool.waitForFinished(StopMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+            error = QString::fromLocal8Bit(tool.readAll()) + tool.errorString();
+            stopProcess(tool);
+            return false;
+        }
+        return true;
+    }
+
     // A picture of the whole display, or a null image with the reason in `error`.
     QImage grab(const QString &folder, QString &error) const
     {
@@ -192,6 +213,13 @@ public:
         }
         _output += QString::fromLocal8Bit(_process.readAll());
         return _output.contains(wanted);
+    }
+
+    // Reads what the program has written so far, waiting at most `waitMs` for more.
+    void readFor(int waitMs)
+    {
+        _process.waitForReadyRead(waitMs);
+        _output += QString::fromLocal8Bit(_process.readAll());
     }
 
     bool isRunning() const { return _process.state() == QProcess::Running; }
@@ -374,6 +402,47 @@ TEST_F(RealProgramTest, StartsIntoTheBookMenuWithABrokenConfiguration)
 
     ASSERT_NO_FATAL_FAILURE(expectBookMenu(copy.path()));
     EXPECT_TRUE(_console.contains(QStringLiteral("AppParams, IOError"))) << text(_console.left(2000));
+}
+
+// Clicked as a user clicks: the book menu's button of section 4 opens course unit 3, and the
+// navigation bar's book-switch button leads to its activity-book twin, section 12, and back.
+TEST_F(RealProgramTest, TheBookSwitchLeadsFromACourseUnitToItsActivityBookAndBack)
+{
+    if (!VirtualDisplay::canClick())
+        GTEST_SKIP() << "xdotool is not installed";
+    RunningProgram program(ProgramDir, *_display, _home.path());
+    ASSERT_TRUE(program.waitForLine(BookMenuLine, StartUpMs)) << "no book menu; console:\n" << program.lastLines();
+
+    // The bar's book switch: 40 points wide at (348, 7) in the bar, which lies at stage y 652.
+    const QPoint bookSwitch(348 + 20, 652 + 7 + 20);
+    const QPoint sectionFour = QPoint(302, 210) + QPoint(0, PageTop);
+    // Each screen's buttons fade in before they take a tap, so a click is repeated until the
+    // screen it leads to has been entered once more.
+    const auto clickUntil = [&](QPoint where, const QString &screen) {
+        const QString line = QStringLiteral("Current Screen ID : ") + screen + QStringLiteral(" ");
+        const qsizetype before = program.output().count(line);
+        QString error;
+        QElapsedTimer timer;
+        timer.start();
+        while (program.output().count(line) == before && timer.elapsed() < StartUpMs && program.isRunning()) {
+            if (!_display->click(where, error))
+                return testing::AssertionFailure() << text(error);
+            QElapsedTimer answer;
+            answer.start();
+            while (program.output().count(line) == before && answer.elapsed() < 3000)
+                program.readFor(200);
+        }
+        if (program.output().count(line) > before)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "never entered " << text(screen);
+    };
+    ASSERT_TRUE(clickUntil(sectionFour, QStringLiteral("0|1|4|unit|3"))) << program.lastLines();
+    ASSERT_TRUE(clickUntil(bookSwitch, QStringLiteral("0|1|12|work|3"))) << program.lastLines();
+    EXPECT_TRUE(program.output().contains(QStringLiteral("WB-CB Button Pressed")));
+    ASSERT_TRUE(clickUntil(bookSwitch, QStringLiteral("0|1|4|unit|3"))) << program.lastLines();
+
+    EXPECT_TRUE(program.isRunning()) << program.lastLines();
+    EXPECT_TRUE(program.stop()) << "the program did not end when asked";
 }
 
 } // namespace

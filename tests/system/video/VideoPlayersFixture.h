@@ -20,7 +20,8 @@ void videoSkinAssets(DemoBookWriter &writer);
 
 // A page at the exercise state under the doubled navigation bar, the video layer and the touch
 // blocker of `Main`, the demo book's skin movies, and a video with its SRT file that a fake
-// engine "plays". `params.xml` names `playerCode` for every video on this platform.
+// engine "plays". `params.xml` names `playerCode` for every video on this platform. Set
+// `_frameSize` before `setUpPlayers` for other pictures.
 class VideoPlayersFixture : public NaviBarFixture
 {
 public:
@@ -28,7 +29,8 @@ public:
     static inline const QByteArray kSrt = "1\n00:00:00,000 --> 00:00:05,000\nHello\n\n"
                                           "2\n00:00:05,000 --> 00:00:12,000\nGoodbye\n\n";
 
-    void setUpPlayers(const QString &playerCode)
+    // An empty `srt` writes no caption file beside the video.
+    void setUpPlayers(const QString &playerCode, const QByteArray &srt = kSrt)
     {
         demobook::DemoBookWriter writer(runtime().programFolder());
         demobook::videoSkinAssets(writer);
@@ -54,7 +56,8 @@ public:
             return backend;
         });
         write(QStringLiteral("assets/videos/v.flv"), "no picture in it: the fake engine decodes nothing");
-        write(QStringLiteral("assets/videos/v.srt"), kSrt);
+        if (!srt.isEmpty())
+            write(QStringLiteral("assets/videos/v.srt"), srt);
         makePage({});
         // Topmost, as in the root display.
         stage().addChild(Main::touchBlocker);

@@ -78,7 +78,7 @@ bool MediaFrameworkVideoPlayer::start()
         if (_loader)
             videoLoaded();
     }, true, {}, this);
-    addStageClickListener();
+    listenForClicks();
     addOnVideoCompleteListener();
     if (_loader->completed())
         videoLoaded();
@@ -153,28 +153,6 @@ void MediaFrameworkVideoPlayer::deactivateDisplayList()
                      _stageVideoAllowed ? Tools::DisplayListHalt::Drawing::Suspend : Tools::DisplayListHalt::Drawing::Keep);
 }
 
-void MediaFrameworkVideoPlayer::addStageClickListener()
-{
-    if (!_stage || !_onVideoClick || _listening)
-        return;
-    _listening = true;
-    _stage->addEventListener(
-        platform::display::EventType::Touch, this,
-        [this](platform::display::Event &event) {
-            const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
-            if (touch && touch->touch().phase == platform::display::TouchPhase::Ended && _listening && _onVideoClick)
-                _onVideoClick();
-        },
-        this);
-}
-
-void MediaFrameworkVideoPlayer::removeStageClickListener()
-{
-    if (_listening && _stage)
-        _stage->removeEventListener(platform::display::EventType::Touch, this);
-    _listening = false;
-}
-
 void MediaFrameworkVideoPlayer::addOnVideoCompleteListener()
 {
     if (!_onVideoComplete || !_backend || _completionConnection)
@@ -199,7 +177,7 @@ void MediaFrameworkVideoPlayer::unload()
     // Each step on its own: a step that finds its part gone leaves the others to run.
     if (_display)
         _display->setVisible(false);
-    removeStageClickListener();
+    stopListeningForClicks();
     removeOnVideoCompleteListener();
     if (_backend) {
         _backend->disconnect(this);

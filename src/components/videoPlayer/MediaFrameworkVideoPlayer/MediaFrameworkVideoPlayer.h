@@ -58,8 +58,6 @@ public:
     const QRectF &viewport() const { return _viewport; }
     bool displayListActive() const { return !_halt.isActive(); }
 
-    void addStageClickListener();
-    void removeStageClickListener();
     void addOnVideoCompleteListener();
     void removeOnVideoCompleteListener();
 
@@ -79,7 +77,6 @@ private:
     QRectF _viewport;
     Tools::DisplayListHalt _halt;
     QMetaObject::Connection _completionConnection;
-    bool _listening = false;
     bool _loaded = false;
     bool _unloaded = false;
 };

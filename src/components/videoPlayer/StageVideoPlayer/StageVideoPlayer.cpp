@@ -155,28 +155,6 @@ void StageVideoPlayer::onMetadata()
         _loader->skin()->setVideoDuration(_metadata->duration());
 }
 
-void StageVideoPlayer::listenForClicks()
-{
-    if (!_stage || !_onVideoClick)
-        return;
-    _listening = true;
-    _stage->addEventListener(
-        platform::display::EventType::Touch, this,
-        [this](platform::display::Event &event) {
-            const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
-            if (touch && touch->touch().phase == platform::display::TouchPhase::Ended && _listening && _onVideoClick)
-                _onVideoClick();
-        },
-        this);
-}
-
-void StageVideoPlayer::stopListeningForClicks()
-{
-    if (_listening && _stage)
-        _stage->removeEventListener(platform::display::EventType::Touch, this);
-    _listening = false;
-}
-
 double StageVideoPlayer::playheadTime() const
 {
     return video() ? static_cast<double>(video()->positionMs()) / 1000.0 : 0;

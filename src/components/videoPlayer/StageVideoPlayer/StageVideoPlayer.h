@@ -61,8 +61,6 @@ private:
     void setUpVideo();
     void setUpChapters();
     void onMetadata();
-    void listenForClicks();
-    void stopListeningForClicks();
     platform::video::VideoBackend *video() const;
 
     QPointer<platform::display::Sprite> _layer;
@@ -71,7 +69,6 @@ private:
     QPointer<platform::video::VideoImage> _videoObject;
     std::optional<MetaDataObject> _metadata;
     std::unique_ptr<iwb::media::videoPlayer::chapters::ChapterManager> _chapters;
-    bool _listening = false;
     bool _unloaded = false;
 };
 

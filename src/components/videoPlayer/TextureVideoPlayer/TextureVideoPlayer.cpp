@@ -70,7 +70,7 @@ TextureVideoPlayer::TextureVideoPlayer(QString type, std::shared_ptr<VideoPlayer
                 [this](const QString &message) { emit failed(QStringLiteral("video error: ") + message); });
     _control = new VideoControl(std::move(backend));
     _control->setControlSize(_viewport.width(), _viewport.height());
-    addStageClickListener();
+    listenForClicks();
     addOnVideoCompleteListener();
     _control->addEventListener(VideoControl::READY, this, [this](platform::display::Event &) { onReady(); }, this);
     _control->addEventListener(VideoControl::METADATA_RECEIVED, this,
@@ -206,28 +206,6 @@ void TextureVideoPlayer::requestCaptions()
     });
 }
 
-void TextureVideoPlayer::addStageClickListener()
-{
-    if (!_stage || !_onVideoClick || _listening)
-        return;
-    _listening = true;
-    _stage->addEventListener(
-        platform::display::EventType::Touch, this,
-        [this](platform::display::Event &event) {
-            const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
-            if (touch && touch->touch().phase == platform::display::TouchPhase::Ended && _listening && _onVideoClick)
-                _onVideoClick();
-        },
-        this);
-}
-
-void TextureVideoPlayer::removeStageClickListener()
-{
-    if (_listening && _stage)
-        _stage->removeEventListener(platform::display::EventType::Touch, this);
-    _listening = false;
-}
-
 void TextureVideoPlayer::addOnVideoCompleteListener()
 {
     if (!_onVideoComplete || !_control)
@@ -254,7 +232,7 @@ void TextureVideoPlayer::unload()
     if (_container)
         _container->setVisible(false);
     removeOnVideoCompleteListener();
-    removeStageClickListener();
+    stopListeningForClicks();
     if (_background)
         _background->removeFromParent(true);
     if (_control) {

@@ -50,8 +50,6 @@ public:
     skins::TextureVideoPlayerSkin *controlBar() const { return _bar.data(); }
     const QRectF &viewport() const { return _viewport; }
 
-    void addStageClickListener();
-    void removeStageClickListener();
     void addOnVideoCompleteListener();
     void removeOnVideoCompleteListener();
 
@@ -74,7 +72,6 @@ private:
     // The exit button is lifted above the touch blocker, which covers its place.
     QPointer<platform::display::Sprite> _exitLift;
     QRectF _viewport;
-    bool _listening = false;
     bool _metadataHandled = false;
     bool _unloaded = false;
 };

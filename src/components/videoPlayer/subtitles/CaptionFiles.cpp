@@ -1,5 +1,6 @@
 #include "components/videoPlayer/subtitles/CaptionFiles.h"
 
+#include "Utilities/Tools.h"
 #include "Utilities/XMLTools.h"
 
 #include "platform/console/Console.h"
@@ -19,29 +20,6 @@ using platform::runtime::Runtime;
 
 const QString kName = QStringLiteral("CaptionFiles");
 constexpr int kMaxDepth = 16;
-
-// The path relative to its folder, read the way asset paths are: everything up to the last
-// "../" dropped, "." and ".." segments resolved within the folder. Empty when nothing is left.
-QString relativeInside(const QString &path)
-{
-    QString relative = path;
-    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const qsizetype lastClimb = relative.lastIndexOf(QLatin1String("../"));
-    if (lastClimb >= 0)
-        relative = relative.mid(lastClimb + 3);
-    QStringList kept;
-    for (const QString &segment : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (segment == QLatin1String("."))
-            continue;
-        if (segment == QLatin1String("..")) {
-            if (!kept.isEmpty())
-                kept.removeLast();
-            continue;
-        }
-        kept.append(segment);
-    }
-    return kept.join(QLatin1Char('/'));
-}
 
 // The path up to the extension of its file name, then the given extension.
 QString withExtension(const QString &path, const QString &extension)
@@ -75,7 +53,7 @@ std::optional<QByteArray> readBounded(const QString &path)
 CaptionFiles::CaptionFiles(const QString &videoURL, QString programFolder, QString cacheFolder)
     : _programFolder(std::move(programFolder)), _cacheFolder(std::move(cacheFolder))
 {
-    const QString video = relativeInside(videoURL.trimmed());
+    const QString video = Utilities::Tools::relativeAssetPath(videoURL.trimmed());
     if (video.isEmpty())
         return;
     _relativeTimedText = withExtension(video, QStringLiteral("xml"));

@@ -72,7 +72,9 @@ void SaveSystem::init(const QString &bookTitle, const QString &companyTitle, pla
     _factory = std::make_unique<SaveDataFactory>([this] { return _currentBook; }, [this] { return _host; });
     _file = std::make_unique<SaveFile>(*this);
     _userData = std::make_unique<UserData>();
-    _currentBook = _factory->createBook(_host ? _host->filenamePrompt() : DEFAULT_BOOK_NAME);
+    // Named by the prompt of the name input in the language texts; without the toolbar there are
+    // no texts to name it by.
+    _currentBook = _factory->createBook(_host ? _host->filenamePrompt() : QString());
     _currentPageName.reset();
     platform::anim::FrameClock::instance().repeat(this, POLLING_DELAY, 0, [this](int) { poll(); });
     _file->init(bookTitle, companyTitle);
@@ -150,6 +152,13 @@ void SaveSystem::constructScreenFromAnnotations(const QString &screenId)
 {
     if (_currentBook && _factory)
         _currentBook->constructAnnotations(screenId, *_factory);
+}
+
+void SaveSystem::releaseNotesHost(const interfaces::INotesHost *host)
+{
+    const std::unique_ptr<SaveSystem> &instance = singleton();
+    if (instance && host && instance->_host == host)
+        instance->_host = nullptr;
 }
 
 void SaveSystem::resetInstance()

@@ -29,8 +29,6 @@ class SaveSystem : public QObject, public interfaces::ISaveSystem
     Q_OBJECT
 public:
     static constexpr double POLLING_DELAY = 5;
-    // The English prompt of the notes name input, until the toolbar hands over its own.
-    static inline const QString DEFAULT_BOOK_NAME = QStringLiteral("new");
 
     static SaveSystem &instance();
     static bool isRunning();
@@ -59,6 +57,8 @@ public:
     // The toolbar around the notes: its page with the overlays, the marks and the keyboard. It
     // must outlive the save system or be taken back (null) before it goes.
     void setNotesHost(interfaces::INotesHost *host) { _host = host; }
+    // Takes the host back from the save system, if there is one and it holds that host.
+    static void releaseNotesHost(const interfaces::INotesHost *host);
     const QString &bookTitle() const { return _bookTitle; }
     const QString &companyTitle() const { return _companyTitle; }
 

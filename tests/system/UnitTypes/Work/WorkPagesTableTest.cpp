@@ -18,7 +18,6 @@ namespace {
 
 using namespace UnitTypes;
 using UnitTypes::Work::WorkBase;
-using UnitTypes::Work::WorkPage;
 
 struct Row
 {
@@ -71,11 +70,9 @@ const QList<Row> &book()
 const QHash<int, QList<int>> objectButtons{{1, {2, 3, 3}}, {2, {4, 2, 1}}, {3, {1, 3, 3}}, {4, {4, 2, 1}},
                                            {5, {2, 3, 3}}, {6, {3, 2, 1}}, {7, {2, 2, 2}}, {8, {3, 3, 2}}};
 
-QString typeOf(const WorkPage &row)
+QString typeOf(const PageCase &row)
 {
-    if (row.follow)
-        return QStringLiteral("Follow");
-    if (row.page.exercises.size() != 1)
+    if (row.exercises.size() != 1)
         return QStringLiteral("none");
     static const QHash<QString, QString> shortNames{
         {QStringLiteral("MatchingExercise"), QStringLiteral("Match")},
@@ -85,15 +82,16 @@ QString typeOf(const WorkPage &row)
         {QStringLiteral("ShowAnswerPicturesExercise"), QStringLiteral("Answers")},
         {QStringLiteral("DisplayExercise"), QStringLiteral("Display")},
         {QStringLiteral("KaraokeImageExercise"), QStringLiteral("Karaoke")},
+        {QStringLiteral("FollowExercise"), QStringLiteral("Follow")},
     };
-    return shortNames.value(exerciseTypeName(row.page.exercises.constFirst().settings), QStringLiteral("other"));
+    return shortNames.value(exerciseTypeName(row.exercises.constFirst().settings), QStringLiteral("other"));
 }
 
-int itemsOf(const WorkPage &row)
+int itemsOf(const PageCase &row)
 {
-    if (row.follow)
-        return static_cast<int>(row.follow->clickXY.size());
-    const ExerciseSettings &settings = row.page.exercises.constFirst().settings;
+    const ExerciseSettings &settings = row.exercises.constFirst().settings;
+    if (const auto *follow = std::get_if<FollowSettings>(&settings))
+        return static_cast<int>(follow->clickXY.size());
     if (const auto *colour = std::get_if<ColorClickSettings>(&settings))
         return static_cast<int>(colour->items.size());
     if (const auto *matching = std::get_if<MatchingSettings>(&settings))
@@ -112,12 +110,12 @@ TEST(WorkPagesTable, EveryObjectButtonHasExactlyTheRowOfTheBook)
     for (int unit = 1; unit <= 8; ++unit) {
         const QList<int> buttons = objectButtons.value(unit);
         std::set<std::pair<int, int>> seen;
-        for (const WorkPage &row : WorkBase::pages(unit).pages) {
-            EXPECT_TRUE(row.page.part >= 1 && row.page.part <= 3) << unit;
-            EXPECT_TRUE(row.page.obj >= 1 && row.page.obj <= buttons.value(row.page.part - 1))
-                << "unit " << unit << " part " << row.page.part << " object " << row.page.obj;
-            EXPECT_EQ(seen.count({row.page.part, row.page.obj}), 0u) << unit;
-            seen.insert({row.page.part, row.page.obj});
+        for (const PageCase &row : WorkBase::pages(unit).cases) {
+            EXPECT_TRUE(row.part >= 1 && row.part <= 3) << unit;
+            EXPECT_TRUE(row.obj >= 1 && row.obj <= buttons.value(row.part - 1))
+                << "unit " << unit << " part " << row.part << " object " << row.obj;
+            EXPECT_EQ(seen.count({row.part, row.obj}), 0u) << unit;
+            seen.insert({row.part, row.obj});
         }
         EXPECT_EQ(static_cast<int>(seen.size()), buttons.value(0) + buttons.value(1) + buttons.value(2)) << "unit " << unit;
     }
@@ -128,35 +126,35 @@ TEST(WorkPagesTable, EachRowBuildsItsExerciseWithItsTextsCountAndNotification)
     for (const Row &expected : book()) {
         const std::string at = "unit " + std::to_string(expected.unit) + " part " + std::to_string(expected.part) +
                                " object " + std::to_string(expected.obj);
-        const WorkPage *row = WorkBase::find(expected.unit, expected.part, expected.obj);
+        const PageCase *row = WorkBase::find(expected.unit, expected.part, expected.obj);
         ASSERT_NE(row, nullptr) << at;
         EXPECT_EQ(typeOf(*row), QString::fromLatin1(expected.type)) << at;
         EXPECT_EQ(itemsOf(*row), expected.items) << at;
-        EXPECT_EQ(row->audioPlayerNotification, expected.audioNotification) << at;
-        EXPECT_EQ(row->page.setsInfoTexts, expected.activity != 0) << at;
+        EXPECT_EQ(row->setsInfoTexts, expected.activity != 0) << at;
         if (expected.activity != 0) {
-            EXPECT_EQ(row->page.info1, QStringLiteral("Activity book")) << at;
-            EXPECT_EQ(row->page.info2, QStringLiteral("Activity %1").arg(expected.activity)) << at;
+            EXPECT_EQ(row->info1, QStringLiteral("Activity book")) << at;
+            EXPECT_EQ(row->info2, QStringLiteral("Activity %1").arg(expected.activity)) << at;
         }
-        for (const ExerciseCase &exercise : row->page.exercises)
-            EXPECT_EQ(exercise.notification, Notification::None) << at;
+        for (const ExerciseCase &exercise : row->exercises)
+            EXPECT_EQ(exercise.notification,
+                      expected.audioNotification ? Notification::AudioPlayer : Notification::None)
+                << at;
     }
     int rows = 0;
     for (int unit = 1; unit <= 8; ++unit)
-        rows += static_cast<int>(WorkBase::pages(unit).pages.size());
+        rows += static_cast<int>(WorkBase::pages(unit).cases.size());
     EXPECT_EQ(rows, book().size());
 }
 
 TEST(WorkPagesTable, EveryExerciseHasTheBaseLayoutButTheKaraokePage)
 {
     for (int unit = 1; unit <= 8; ++unit) {
-        for (const WorkPage &row : WorkBase::pages(unit).pages) {
+        for (const PageCase &row : WorkBase::pages(unit).cases) {
             const bool karaoke = typeOf(row) == QStringLiteral("Karaoke");
-            const PicturePlacement rubrik = row.follow ? row.followRubrik : row.page.exercises.constFirst().rubrik;
-            const PicturePlacement background =
-                row.follow ? row.followBackground : row.page.exercises.constFirst().background;
+            const PicturePlacement rubrik = row.exercises.constFirst().rubrik;
+            const PicturePlacement background = row.exercises.constFirst().background;
             for (const PicturePlacement &picture : {rubrik, background}) {
-                EXPECT_EQ(picture.exists, !karaoke) << unit << "/" << row.page.part << "/" << row.page.obj;
+                EXPECT_EQ(picture.exists, !karaoke) << unit << "/" << row.part << "/" << row.obj;
                 if (!karaoke) {
                     EXPECT_EQ(picture.percent, 1);
                     EXPECT_TRUE(picture.x >= 0 && picture.x < 1024 && picture.y >= 0 && picture.y < 582);
@@ -172,12 +170,12 @@ TEST(WorkPagesTable, EveryColouringPageHasTheCommonPaletteAndAnswersWithinIt)
     const QList<double> swatchY{12.95, 67.95, 122.95, 176.95, 231.95, 286.95, 341.45, 395.65};
     int rightColourPages = 0;
     for (int unit = 1; unit <= 8; ++unit) {
-        for (const WorkPage &row : WorkBase::pages(unit).pages) {
+        for (const PageCase &row : WorkBase::pages(unit).cases) {
             if (typeOf(row) != QStringLiteral("Colour"))
                 continue;
-            const auto &colour = std::get<ColorClickSettings>(row.page.exercises.constFirst().settings);
-            const std::string at = std::to_string(unit) + "/" + std::to_string(row.page.part) + "/" +
-                                   std::to_string(row.page.obj);
+            const auto &colour = std::get<ColorClickSettings>(row.exercises.constFirst().settings);
+            const std::string at = std::to_string(unit) + "/" + std::to_string(row.part) + "/" +
+                                   std::to_string(row.obj);
             EXPECT_EQ(colour.palette.width, 63) << at;
             EXPECT_EQ(colour.palette.height, 456.35) << at;
             EXPECT_EQ(colour.palette.swatchX, 7.5) << at;
@@ -198,7 +196,7 @@ TEST(WorkPagesTable, EveryColouringPageHasTheCommonPaletteAndAnswersWithinIt)
         }
     }
     EXPECT_EQ(rightColourPages, 1);
-    const auto &rightColours = std::get<ColorClickSettings>(WorkBase::find(2, 1, 2)->page.exercises.constFirst().settings);
+    const auto &rightColours = std::get<ColorClickSettings>(WorkBase::find(2, 1, 2)->exercises.constFirst().settings);
     EXPECT_FALSE(rightColours.free);
 }
 
@@ -211,7 +209,7 @@ TEST(WorkPagesTable, TheBoxOfEachColouringPageStandsWhereTheBookPutsIt)
                            {8, 1, 3, 945, 98},    {8, 2, 3, 945, 88.4},  {8, 3, 1, 942, 84.55}};
     for (const Box &box : boxes) {
         const auto &colour =
-            std::get<ColorClickSettings>(WorkBase::find(box.unit, box.part, box.obj)->page.exercises.constFirst().settings);
+            std::get<ColorClickSettings>(WorkBase::find(box.unit, box.part, box.obj)->exercises.constFirst().settings);
         EXPECT_EQ(colour.palette.x, box.x) << box.unit << "/" << box.part << "/" << box.obj;
         EXPECT_EQ(colour.palette.y, box.y) << box.unit << "/" << box.part << "/" << box.obj;
     }
@@ -245,7 +243,7 @@ TEST(WorkPagesTable, SpotAnswersPaintTheColoursOfTheBook)
     };
     for (const Painted &spot : spots) {
         const auto &colour =
-            std::get<ColorClickSettings>(WorkBase::find(spot.unit, spot.part, spot.obj)->page.exercises.constFirst().settings);
+            std::get<ColorClickSettings>(WorkBase::find(spot.unit, spot.part, spot.obj)->exercises.constFirst().settings);
         for (const auto &[region, code] : spot.regions) {
             const std::string at = std::to_string(spot.unit) + "/" + std::to_string(spot.part) + "/" +
                                    std::to_string(spot.obj) + " region " + std::to_string(region);
@@ -262,14 +260,14 @@ TEST(WorkPagesTable, FreeModeAndInvisibleRegionsAreOnTheirPagesOnly)
     const std::set<std::tuple<int, int, int>> anyColour{{1, 1, 2}, {1, 2, 1}, {1, 2, 3}, {1, 3, 1}, {1, 3, 3},
                                                      {7, 1, 2}, {7, 2, 1}, {7, 2, 2}};
     for (int unit = 1; unit <= 8; ++unit) {
-        for (const WorkPage &row : WorkBase::pages(unit).pages) {
+        for (const PageCase &row : WorkBase::pages(unit).cases) {
             if (typeOf(row) != QStringLiteral("Colour"))
                 continue;
-            const std::tuple<int, int, int> key{unit, row.page.part, row.page.obj};
-            const auto &colour = std::get<ColorClickSettings>(row.page.exercises.constFirst().settings);
+            const std::tuple<int, int, int> key{unit, row.part, row.obj};
+            const auto &colour = std::get<ColorClickSettings>(row.exercises.constFirst().settings);
             EXPECT_EQ(colour.initialObjAlpha, invisible.count(key) == 1 ? 0 : 1) << unit;
             for (const ColorItem &item : colour.items)
-                EXPECT_EQ(item.answer.size(), anyColour.count(key) == 1 ? 8 : 1) << unit << "/" << row.page.part;
+                EXPECT_EQ(item.answer.size(), anyColour.count(key) == 1 ? 8 : 1) << unit << "/" << row.part;
         }
     }
 }
@@ -289,7 +287,7 @@ TEST(WorkPagesTable, MatchingPagesJoinTheEndsToTheirStarts)
                                   {6, 2, 1, {{2}, {3}, {4}, {1}}, 1}};
     for (const MatchingKey &key : keys) {
         const auto &matching =
-            std::get<MatchingSettings>(WorkBase::find(key.unit, key.part, key.obj)->page.exercises.constFirst().settings);
+            std::get<MatchingSettings>(WorkBase::find(key.unit, key.part, key.obj)->exercises.constFirst().settings);
         const std::string at = std::to_string(key.unit) + "/" + std::to_string(key.part);
         EXPECT_EQ(matching.answers, key.answers) << at;
         EXPECT_TRUE(matching.clickBackground) << at;
@@ -306,7 +304,7 @@ TEST(WorkPagesTable, CirclePagesHaveTheirRightAndWrongObjects)
     struct Key { int unit, part, obj; QList<int> right; };
     for (const Key &key : {Key{1, 2, 2, {2, 3}}, Key{4, 1, 3, {1, 2, 3, 4, 5, 6, 7}}, Key{5, 2, 3, {2, 4, 9}}}) {
         const auto &circle =
-            std::get<CircleSettings>(WorkBase::find(key.unit, key.part, key.obj)->page.exercises.constFirst().settings);
+            std::get<CircleSettings>(WorkBase::find(key.unit, key.part, key.obj)->exercises.constFirst().settings);
         QList<int> right;
         for (qsizetype index = 0; index < circle.objects.size(); ++index) {
             EXPECT_EQ(circle.objects.at(index).id, index + 1);
@@ -316,7 +314,7 @@ TEST(WorkPagesTable, CirclePagesHaveTheirRightAndWrongObjects)
         EXPECT_EQ(right, key.right) << key.unit;
     }
     // The wrong object of the first unit lies first and covers both right ones.
-    const auto &first = std::get<CircleSettings>(WorkBase::find(1, 2, 2)->page.exercises.constFirst().settings);
+    const auto &first = std::get<CircleSettings>(WorkBase::find(1, 2, 2)->exercises.constFirst().settings);
     const QRectF cover(first.objects.at(0).x, first.objects.at(0).y, first.objects.at(0).width, first.objects.at(0).height);
     for (int k : {1, 2})
         EXPECT_TRUE(cover.contains(QRectF(first.objects.at(k).x, first.objects.at(k).y, first.objects.at(k).width,
@@ -328,8 +326,8 @@ TEST(WorkPagesTable, DragAndDropPagesPutPictureNOnSlotN)
     struct Key { int unit, part, obj; int pictures, copies; double scale; bool clickBackground; };
     for (const Key &key : {Key{1, 3, 2, 1, 1, 0.9999847412109375, false}, Key{3, 3, 2, 1, 1, 1, false},
                            Key{5, 3, 2, 2, 1, 1, true}, Key{7, 3, 2, 3, 3, 0.9, false}}) {
-        const WorkPage *row = WorkBase::find(key.unit, key.part, key.obj);
-        const auto &drag = std::get<DragAndDropSettings>(row->page.exercises.constFirst().settings);
+        const PageCase *row = WorkBase::find(key.unit, key.part, key.obj);
+        const auto &drag = std::get<DragAndDropSettings>(row->exercises.constFirst().settings);
         const std::string at = std::to_string(key.unit);
         EXPECT_EQ(drag.dropXY.size(), key.pictures) << at;
         EXPECT_EQ(drag.dropTimes, QList<int>(key.pictures, key.copies)) << at;
@@ -344,7 +342,7 @@ TEST(WorkPagesTable, DragAndDropPagesPutPictureNOnSlotN)
         EXPECT_TRUE(drag.showXY.isEmpty() && drag.showPercent.isEmpty()) << at;
         EXPECT_EQ(std::make_tuple(drag.normalColor, drag.correctColor, drag.wrongColor),
                   std::make_tuple(0x0000FFu, 0x6DB31Au, 0xE30013u)) << at;
-        EXPECT_EQ(row->dragClickBackground, key.clickBackground) << at;
+        EXPECT_EQ(drag.clickBackground, key.clickBackground) << at;
     }
 }
 
@@ -360,7 +358,7 @@ TEST(WorkPagesTable, ShowAnswerPagesHideTheirTextsBeyondThePage)
                           {8, 2, 2, "Arial", {c, s, b}}};
     for (const Key &key : keys) {
         const auto &answers =
-            std::get<ShowAnswerSettings>(WorkBase::find(key.unit, key.part, key.obj)->page.exercises.constFirst().settings);
+            std::get<ShowAnswerSettings>(WorkBase::find(key.unit, key.part, key.obj)->exercises.constFirst().settings);
         const std::string at = std::to_string(key.unit) + "/" + std::to_string(key.part) + "/" + std::to_string(key.obj);
         EXPECT_EQ(answers.answers, key.answers) << at;
         EXPECT_EQ(answers.font, QString::fromLatin1(key.font)) << at;
@@ -379,15 +377,16 @@ TEST(WorkPagesTable, ShowAnswerPagesHideTheirTextsBeyondThePage)
 
 TEST(WorkPagesTable, TheFollowPageStartsFromItsFirstPointWithoutHelp)
 {
-    const WorkPage *row = WorkBase::find(8, 2, 1);
-    ASSERT_TRUE(row && row->follow);
-    EXPECT_TRUE(row->page.exercises.isEmpty());
-    EXPECT_TRUE(row->follow->firstClicked);
-    EXPECT_FALSE(row->follow->helpOn);
-    EXPECT_EQ(row->follow->correctOrder, (QList<int>{1, 2, 3, 4}));
-    EXPECT_EQ(row->follow->clickSize, QList<QSizeF>(4, QSizeF(160.75, 192.6)));
-    EXPECT_EQ(row->follow->arrowXY.size(), 3);
-    EXPECT_EQ(row->follow->arrowPercent, QList<double>(3, 1));
+    const PageCase *row = WorkBase::find(8, 2, 1);
+    ASSERT_TRUE(row && row->exercises.size() == 1);
+    const auto *follow = std::get_if<FollowSettings>(&row->exercises.constFirst().settings);
+    ASSERT_NE(follow, nullptr);
+    EXPECT_TRUE(follow->firstClicked);
+    EXPECT_FALSE(follow->helpOn);
+    EXPECT_EQ(follow->correctOrder, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(follow->clickSize, QList<QSizeF>(4, QSizeF(160.75, 192.6)));
+    EXPECT_EQ(follow->arrowXY.size(), 3);
+    EXPECT_EQ(follow->arrowPercent, QList<double>(3, 1));
 }
 
 } // namespace

@@ -1,57 +1,40 @@
-#include "harness/AppTest.h"
+#include "system/UnitTypes/BookWalk.h"
 
-#include "Application.h"
-#include "Main.h"
 #include "UnitTypes/PageBuilder.h"
 #include "UnitTypes/UnitTypeBase.h"
 #include "UnitTypes/Work/WorkBase.h"
-#include "Utilities/AppParams.h"
+#include "components/BravoBase.h"
 #include "components/Notification.h"
-#include "components/videoPlayer/VideoPlayerSelector.h"
+#include "components/ToolTip.h"
 #include "controls/OnTopSprite.h"
 #include "controls/TopBar.h"
-#include "controls/naviBar/NaviBarButton.h"
 #include "controls/naviBar/WB_CB_Button.h"
-#include "components/BravoBase.h"
 #include "exercises/Color/ColorClickExercise.h"
 #include "exercises/Color/ColorObject.h"
 #include "exercises/Color/ColorPalette.h"
 #include "exercises/Color/ColorPaletteItem.h"
 #include "exercises/DragAndDropPictures/DragAndDropPicturesExercise.h"
-#include "exercises/Follow/FollowExercise.h"
 #include "exercises/ExerciseBase.h"
+#include "exercises/Follow/FollowExercise.h"
 #include "exercises/components/ClickBG.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
 #include "platform/audio/FakeAudioBackend.h"
-#include "platform/display/FrameClip.h"
 #include "platform/display/TextField.h"
-#include "platform/runtime/FakeRuntime.h"
-#include "platform/video/FakeVideoBackend.h"
-#include "screens/BookContainer.h"
-#include "screens/HomeContainer.h"
-#include "screens/PartContainer.h"
-#include "screens/SectionContainer.h"
-#include "screens/UnitContainer.h"
+#include "screens/Parameters/BookContainerParams.h"
 
-#include <QDir>
 #include <QPointer>
 
-#include <functional>
-#include <memory>
+#include <variant>
 
-// The real program on the demo book, walked by taps: each activity-book unit is opened from its
-// section, every object of every part from its part screen's button, its one exercise presented
-// with its top-bar texts and notification, and left again by the navigation bar's back button,
-// which must leave nothing of the page behind. The book-switch button leads from a course unit to
-// its activity-book twin.
+// The real program on the demo book, walked by taps: each activity-book unit is reached from its
+// course unit through the navigation bar's book-switch button, every object of every part opened
+// from its part screen's button, its one exercise presented with its top-bar texts and
+// notification, and left again by the bar's back button, which must leave nothing of the page
+// behind; the switch then leads back to the course unit.
 namespace {
 
+using book_walk::countObjects;
 using controls::naviBar::NaviBarButton;
 using platform::display::DisplayObject;
-using platform::display::Sprite;
-
-constexpr double IntroMs = 200;
-constexpr double FadeTailMs = 400;
 
 // The object buttons of each unit's parts, the classes their pages build, and the pages that
 // carry no top-bar texts or the audio-player notification, as the book lists them.
@@ -82,127 +65,58 @@ const QList<UnitWalk> &walks()
     return units;
 }
 
-int countObjects(const DisplayObject *object)
-{
-    int count = 1;
-    if (const auto *sprite = qobject_cast<const Sprite *>(object))
-        for (const DisplayObject *child : sprite->children())
-            count += countObjects(child);
-    return count;
-}
-
-void findNamed(DisplayObject *object, const QString &name, QList<DisplayObject *> &found)
-{
-    if (object->name() == name && object->isVisible())
-        found.append(object);
-    if (auto *sprite = qobject_cast<Sprite *>(object))
-        for (DisplayObject *child : sprite->children())
-            findNamed(child, name, found);
-}
-
 QString lineOf(platform::display::TextField *field)
 {
     return field && field->isVisible() ? field->text() : QStringLiteral("(hidden)");
 }
 
-class WorkPagesWalk : public harness::AppTest
+class WorkPagesWalk : public book_walk::BookWalk
 {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        components::videoPlayer::VideoPlayerSelector::setBackendFactory([] {
-            auto backend = std::make_unique<platform::video::FakeVideoBackend>();
-            backend->setSourceDurationMs(static_cast<qint64>(IntroMs));
-            return backend;
-        });
-        runtime().setArguments({QStringLiteral("offline")});
-        const QString folder = QStringLiteral(EBOOK_PROGRAM_DIR);
-        runtime().setProgramFolder(folder);
-        Application::setApplicationDirectory(folder);
-        bool loaded = false;
-        Application::setParams(std::make_unique<Utilities::AppParams>(
-            QDir(folder).filePath(QStringLiteral("params.xml")), [&] { loaded = true; }, false));
-        ASSERT_TRUE(waitUntil([&] { return loaded; }));
-        stage().addChild(new Main());
-        pumpEvents();
-        advance(0);
-        ASSERT_TRUE(settle([] { return !Application::videoPlayer().isNull(); }));
-        ASSERT_NO_FATAL_FAILURE(settleAt(2));
+        BookWalk::SetUp();
+        ASSERT_NO_FATAL_FAILURE(reachBookMenu());
     }
 
-    static screens::HomeContainer &home() { return *Main::homeContainer; }
-    static iwb::controls::navibar::NaviBarMigration *bar() { return home().naviBar; }
-    static screens::BookContainer *book() { return home().bookContainer; }
-    static screens::SectionContainer *section() { return book() ? book()->sectionContainer.data() : nullptr; }
-    static screens::UnitContainer *unitScreen() { return section() ? section()->unitContainer.data() : nullptr; }
-    static screens::PartContainer *partScreen() { return unitScreen() ? unitScreen()->partContainer.data() : nullptr; }
+    static controls::naviBar::WB_CB_Button *bookSwitch() { return bar()->naviBar_wbcb; }
 
-    bool settle(const std::function<bool()> &ready)
+    static QString bookSwitchTip()
     {
-        return waitUntil([&] {
-            advance(50);
-            return ready();
-        });
+        const components::ToolTip *tip = bookSwitch()->toolTip();
+        return tip && tip->textField() ? tip->textField()->text() : QString();
     }
 
-    static QList<NaviBarButton *> barButtons(const QString &type)
+    // The course unit's screen, reached by the book menu's button of its section where the menu has
+    // one.
+    void openCourseUnit(int unit)
     {
-        QList<NaviBarButton *> found;
-        if (bar())
-            for (DisplayObject *child : bar()->children())
-                if (auto *button = qobject_cast<NaviBarButton *>(child); button && button->buttonType() == type)
-                    found.append(button);
-        return found;
-    }
-
-    static bool barIsLive()
-    {
-        const QList<NaviBarButton *> homeButtons = barButtons(QStringLiteral("home"));
-        return !homeButtons.isEmpty() && homeButtons.constFirst()->isListening();
-    }
-
-    static bool isReady(int state)
-    {
-        if (!Main::homeContainer || home().state != state)
-            return false;
-        switch (state) {
-        case 2:
-            return book() && book()->isReady() && bar() && bar()->isBuilt();
-        case 4:
-            return unitScreen() && unitScreen()->isBuilt() && barIsLive();
-        case 5:
-            return partScreen() && partScreen()->partImage() && barIsLive();
-        case 6:
-            return partScreen() && partScreen()->exerciseContainer && barIsLive();
-        default:
-            return false;
-        }
-    }
-
-    void settleAt(int state)
-    {
-        ASSERT_TRUE(settle([state] { return isReady(state); }))
-            << "state " << home().state << ", waiting for " << state << "; console:\n"
-            << consoleLines().mid(consoleLines().size() - 8).join(QLatin1Char('\n')).toStdString();
-        advance(FadeTailMs);
-    }
-
-    void tapNamed(const QString &name)
-    {
+        const QString button = screens::Parameters::BookContainerParams::ButtonTexturePrefix +
+                               QStringLiteral("section_") + QString::number(unit + 1);
         QList<DisplayObject *> found;
-        findNamed(Main::homeContainer, name, found);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        const QPointF centre = found.constFirst()->bounds(nullptr).center();
-        tap(centre.x(), centre.y());
+        book_walk::findNamed(book(), button, found);
+        if (found.isEmpty()) {
+            book()->loadSection(unit + 1);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(tapNamed(button));
+        }
+        ASSERT_NO_FATAL_FAILURE(settleAt(4));
+        ASSERT_EQ(home().unitType, QStringLiteral("unit"));
+        ASSERT_EQ(home().unitNo, unit);
     }
 
-    void tapBack()
+    // A tap on the bar's book-switch button, and the twin unit's screen once it has settled.
+    void switchBook(const QString &landsOn, int section, int frame, const QString &tip)
     {
-        const QList<NaviBarButton *> buttons = barButtons(QStringLiteral("back"));
-        ASSERT_FALSE(buttons.isEmpty());
-        const QPointF centre = buttons.constFirst()->button()->bounds(nullptr).center();
-        tap(centre.x(), centre.y());
+        const int unit = home().unitNo;
+        ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("cb_wb")));
+        ASSERT_NO_FATAL_FAILURE(settleAt(4));
+        EXPECT_EQ(home().unitType, landsOn);
+        EXPECT_EQ(home().sectionNo, section);
+        EXPECT_EQ(home().unitNo, unit);
+        EXPECT_EQ(bookSwitch()->state(), NaviBarButton::Enabled);
+        EXPECT_EQ(bookSwitch()->button()->currentFrame(), frame);
+        EXPECT_EQ(bookSwitchTip(), tip);
     }
 
     // Opens the object from the part screen, checks its page against the book, and leaves it.
@@ -234,8 +148,8 @@ protected:
 
         const controls::TopBar *topBar = Main::topBar;
         const QStringList lines{lineOf(topBar->objInfo1()), lineOf(topBar->objInfo2()), lineOf(topBar->unitDetails())};
-        const UnitTypes::Work::WorkPage *row = UnitTypes::Work::WorkBase::find(walk.unit, part, obj);
-        ASSERT_NE(row, nullptr);
+        const UnitTypes::PageCase *row = UnitTypes::Work::WorkBase::find(walk.unit, part, obj);
+        ASSERT_TRUE(row && row->exercises.size() == 1);
         if (walk.withoutTexts.contains(key)) {
             EXPECT_EQ(lines, (QStringList{QStringLiteral("(hidden)"), QStringLiteral("(hidden)"),
                                           QStringLiteral("Activity Book")}))
@@ -258,7 +172,8 @@ protected:
             int areas = 0;
             for (DisplayObject *child : drag->children())
                 areas += qobject_cast<exercises::components::ClickBG *>(child) ? 1 : 0;
-            EXPECT_EQ(areas, row->dragClickBackground ? 1 : 0) << at;
+            const auto &settings = std::get<UnitTypes::DragAndDropSettings>(row->exercises.constFirst().settings);
+            EXPECT_EQ(areas, settings.clickBackground ? 1 : 0) << at;
         }
 
         ASSERT_NO_FATAL_FAILURE(tapBack()) << at;
@@ -288,15 +203,20 @@ class WorkPagesWalkByUnit : public WorkPagesWalk, public ::testing::WithParamInt
 {
 };
 
-// The activity-book sections 10 to 17 each open their one "work" unit by themselves.
-TEST_P(WorkPagesWalkByUnit, EveryObjectOpensFromItsSectionAndLeavesNothingBehind)
+// From the course unit's screen the book switch, which names the activity book, opens the twin
+// section (10 to 17), which opens its one "work" unit by itself; after the walk it names the
+// pupil's book and leads back.
+TEST_P(WorkPagesWalkByUnit, EveryObjectOpensThroughTheBookSwitchAndLeavesNothingBehind)
 {
     const UnitWalk &walk = walks().at(GetParam() - 1);
-    book()->loadSection(9 + walk.unit);
-    ASSERT_NO_FATAL_FAILURE(settleAt(4));
-    EXPECT_EQ(home().unitType, QStringLiteral("work"));
-    EXPECT_EQ(home().unitNo, walk.unit);
+    ASSERT_NO_FATAL_FAILURE(openCourseUnit(walk.unit));
+    EXPECT_EQ(bookSwitch()->button()->currentFrame(), 2);
+    EXPECT_EQ(bookSwitchTip(), QStringLiteral("Activity Book"));
+
+    ASSERT_NO_FATAL_FAILURE(switchBook(QStringLiteral("work"), 9 + walk.unit, 0, QStringLiteral("Pupil's Book")));
     ASSERT_NO_FATAL_FAILURE(walkUnit(walk));
+
+    ASSERT_NO_FATAL_FAILURE(switchBook(QStringLiteral("unit"), 1 + walk.unit, 2, QStringLiteral("Activity Book")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, WorkPagesWalkByUnit, ::testing::Range(1, 9),
@@ -304,33 +224,53 @@ INSTANTIATE_TEST_SUITE_P(Book, WorkPagesWalkByUnit, ::testing::Range(1, 9),
                              return "Work" + std::to_string(info.param);
                          });
 
-// The bar holds the book-switch button without placing it; placed on the stage for the test, a tap
-// on it leads from the course unit to its twin in the activity book.
-TEST_F(WorkPagesWalk, TheBookSwitchButtonLeadsFromACourseUnitToItsActivityBookPages)
+// From an activity-book page the switch unloads the page with its exercise and lands on the course
+// unit's screen.
+TEST_F(WorkPagesWalk, FromAnActivityBookPageTheSwitchLeadsBackToTheCourseUnit)
 {
-    book()->loadSection(4);
-    ASSERT_NO_FATAL_FAILURE(settleAt(4));
-    ASSERT_EQ(home().unitType, QStringLiteral("unit"));
-    const int unit = home().unitNo;
-    QPointer<controls::naviBar::WB_CB_Button> button = bar()->naviBar_wbcb;
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->state(), NaviBarButton::Enabled);
-    {
-        // The bar keeps owning the button: it goes back off the stage however the tap ends.
-        stage().addChild(button);
-        const std::unique_ptr<void, std::function<void(void *)>> offStage(button.data(), [button](void *) {
-            if (button)
-                button->removeFromParent();
-        });
-        const QPointF centre = button->button()->bounds(nullptr).center();
-        tap(centre.x(), centre.y());
-        ASSERT_NO_FATAL_FAILURE(settleAt(4));
-    }
-    EXPECT_EQ(home().unitType, QStringLiteral("work"));
-    EXPECT_EQ(home().unitNo, unit);
+    ASSERT_NO_FATAL_FAILURE(openCourseUnit(3));
+    ASSERT_NO_FATAL_FAILURE(switchBook(QStringLiteral("work"), 12, 0, QStringLiteral("Pupil's Book")));
     ASSERT_NO_FATAL_FAILURE(tapNamed(screens::UnitContainer::partPicture(1)));
     ASSERT_NO_FATAL_FAILURE(settleAt(5));
-    ASSERT_NO_FATAL_FAILURE(walkObject(walks().at(unit - 1), 1, 1));
+    ASSERT_NO_FATAL_FAILURE(tapNamed(screens::PartContainer::ButtonPrefix + QString::number(1)));
+    ASSERT_NO_FATAL_FAILURE(settleAt(6));
+    QPointer<UnitTypes::UnitTypeBase> page = partScreen()->exerciseContainer.data();
+    ASSERT_NE(page, nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(switchBook(QStringLiteral("unit"), 4, 2, QStringLiteral("Activity Book")));
+    pumpEvents();
+    EXPECT_TRUE(page.isNull());
+    EXPECT_TRUE(audio().playingChannels().isEmpty());
+    EXPECT_FALSE(consoleContains(QStringLiteral("WB-CB Button Error.")));
+}
+
+// The revision unit and the revision activity are twins too: from the revision's part screen the
+// switch opens section 24's "revisionWork" 1, and from there leads back.
+TEST_F(WorkPagesWalk, TheRevisionUnitAndItsActivityAreTwins)
+{
+    const auto opened = [this](int section, const QString &type) {
+        return settle([section, type] {
+            return home().sectionNo == section && home().unitType == type && (isReady(4) || isReady(5));
+        });
+    };
+    ASSERT_NO_FATAL_FAILURE(tapNamed(screens::Parameters::BookContainerParams::ButtonTexturePrefix +
+                                     QStringLiteral("section_23")));
+    ASSERT_TRUE(opened(23, QStringLiteral("revision")));
+    advance(FadeTailMs);
+    EXPECT_EQ(bookSwitchTip(), QStringLiteral("Activity Book"));
+
+    ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("cb_wb")));
+    ASSERT_TRUE(opened(24, QStringLiteral("revisionWork"))) << home().state;
+    advance(FadeTailMs);
+    EXPECT_EQ(home().unitNo, 1);
+    EXPECT_EQ(bookSwitch()->button()->currentFrame(), 0);
+    EXPECT_EQ(bookSwitchTip(), QStringLiteral("Pupil's Book"));
+
+    ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("cb_wb")));
+    ASSERT_TRUE(opened(23, QStringLiteral("revision")));
+    EXPECT_EQ(bookSwitch()->button()->currentFrame(), 2);
+    EXPECT_FALSE(consoleContains(QStringLiteral("WB-CB Button, loadSection error.")));
+    EXPECT_FALSE(consoleContains(QStringLiteral("WB-CB Button Error.")));
 }
 
 // Two pages whose answers the book spells out, played on the demo book by taps.
@@ -340,7 +280,8 @@ protected:
     template <typename Exercise>
     Exercise *openPage(int unit, int part, int obj)
     {
-        book()->loadSection(9 + unit);
+        openCourseUnit(unit);
+        tapBar(QStringLiteral("cb_wb"));
         settleAt(4);
         tapNamed(screens::UnitContainer::partPicture(part));
         settleAt(5);

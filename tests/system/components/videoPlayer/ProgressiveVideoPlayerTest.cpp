@@ -6,36 +6,20 @@
 #include "components/videoPlayer/subtitles/SubtitleTextField.h"
 #include "iwb/media/videoPlayer/chapters/ChapterPictureButton.h"
 
-#include "Application.h"
-#include "Main.h"
-#include "Utilities/AppParams.h"
-#include "system/controls/naviBar/NaviBarFixture.h"
-
-#include "platform/display/Quad.h"
-#include "platform/video/FakeVideoBackend.h"
-
-#include <QDir>
-#include <QFile>
-
-namespace demobook {
-void videoSkinAssets(DemoBookWriter &writer);
-}
+#include "system/video/VideoPlayersFixture.h"
 
 namespace {
 
 using components::videoPlayer::ProgressiveVideoPlayer;
-using components::videoPlayer::VideoPlayerParams;
 using components::videoPlayer::VideoPlayerSelector;
 using platform::video::FakeVideoBackend;
 
-constexpr qint64 kVideoMs = 12000;
-
 // Two cues: the first from 1 s to 3 s, the second from 4 s to 6 s.
-const char kSrt[] = "1\n00:00:01,000 --> 00:00:03,000\nfirst\n\n2\n00:00:04,000 --> 00:00:06,000\nsecond\n";
+const QByteArray kTwoCues = "1\n00:00:01,000 --> 00:00:03,000\nfirst\n\n2\n00:00:04,000 --> 00:00:06,000\nsecond\n";
 
 // A page's description as the book's pages write it: the chapters skin, and chapters at 0 s and
 // at 7 s with their buttons under the video.
-QByteArray pageDescription(const QString &video = QStringLiteral("assets/videos/v.flv"))
+QByteArray chaptersDescription(const QString &video = QStringLiteral("assets/videos/v.flv"))
 {
     return QStringLiteral(
                "<data><video name='video' url='%1' autoPlay='true' autoRewind='true' width='1024' height='536' x='0' "
@@ -50,76 +34,27 @@ QByteArray pageDescription(const QString &video = QStringLiteral("assets/videos/
         .toUtf8();
 }
 
-// The navigation bar in a page, the layers of `Main`, the book's skin movies and pictures, the
-// progressive player's code for the platform, and a video with SRT captions beside it.
-class ProgressiveVideoPlayerTest : public NaviBarFixture
+// The players' fixture on the progressive player's code, with SRT captions of two cues.
+class ProgressiveVideoPlayerTest : public VideoPlayersFixture
 {
 protected:
     void SetUp() override
     {
         NaviBarFixture::SetUp();
-        demobook::DemoBookWriter writer(runtime().programFolder());
-        demobook::videoSkinAssets(writer);
-        home().naviBar = &bar();
-        Main::videoSprite = new platform::display::Sprite();
-        stage().addChild(Main::videoSprite);
-        Main::touchBlocker = new platform::display::Quad(Application::WIDTH, Application::HEIGHT, QColor(0xDDDDDD));
-        Main::touchBlocker->setVisible(false);
-        stage().addChild(Main::touchBlocker);
-
-        auto params = std::make_unique<Utilities::AppParams>();
-        ASSERT_TRUE(params->readFrom(
-            "<params><videoPlayer><setting os='LNX' player='flv' intro='flv'/></videoPlayer></params>"));
-        Application::setParams(std::move(params));
-
-        VideoPlayerSelector::setBackendFactory([this] {
-            auto backend = std::make_unique<FakeVideoBackend>();
-            backend->setSourceDurationMs(kVideoMs);
-            backend->setOpenError(_openError);
-            _backend = backend.get();
-            return backend;
-        });
-        write(QStringLiteral("assets/videos/v.flv"), "no picture in it: the fake engine decodes nothing");
-        write(QStringLiteral("assets/videos/v.srt"), kSrt);
-        makePage({});
-        goTo(6);
-        bar().handleNaviBar();
-    }
-
-    void write(const QString &path, const QByteArray &bytes)
-    {
-        const QString absolute = runtime().programFolder() + QLatin1Char('/') + path;
-        QDir().mkpath(QFileInfo(absolute).path());
-        QFile file(absolute);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        _frameSize = QSize(160, 120);
+        setUpPlayers(QStringLiteral("flv"), kTwoCues);
     }
 
     // The page's video started from the navigation bar's video button, and loaded.
-    ProgressiveVideoPlayer *openVideo(const QByteArray &description = pageDescription())
+    ProgressiveVideoPlayer *openVideo(const QByteArray &description = chaptersDescription())
     {
-        bar().videoXML = VideoPlayerParams::readDescription(description, QStringLiteral("video.xml")).value_or(QDomDocument());
-        bar().naviBar_video->setState(QStringLiteral("enabled"));
-        tapButton(bar().naviBar_video);
-        advance(100);
-        VideoPlayerSelector *selector = Application::videoPlayer();
-        return selector ? qobject_cast<ProgressiveVideoPlayer *>(selector->instance()) : nullptr;
-    }
-
-    void tapOn(const platform::display::DisplayObject *object)
-    {
-        ASSERT_TRUE(object);
-        const QPointF centre = object->bounds(nullptr).center();
-        tap(centre.x(), centre.y());
+        return VideoPlayersFixture::openVideo<ProgressiveVideoPlayer>(description);
     }
 
     platform::display::DisplayObject *skinChild(ProgressiveVideoPlayer &player, const QString &name)
     {
         return player.skin() && player.skin()->source() ? player.skin()->source()->childByName(name) : nullptr;
     }
-
-    QString _openError;
-    QPointer<FakeVideoBackend> _backend;
 };
 
 TEST_F(ProgressiveVideoPlayerTest, APageVideoShowsAboveTheBlockerAndItsExitGivesTheBarBack)
@@ -325,7 +260,7 @@ class ProgressiveVideoPlayerBadVideoTest : public ProgressiveVideoPlayerTest,
 TEST_P(ProgressiveVideoPlayerBadVideoTest, AConsoleLineAndTheNavigationBarIsUsableAgain)
 {
     _openError = QString::fromLatin1(GetParam().openError);
-    openVideo(pageDescription(QString::fromLatin1(GetParam().video)));
+    openVideo(chaptersDescription(QString::fromLatin1(GetParam().video)));
     advance(20);
     EXPECT_TRUE(consoleContains(QStringLiteral("VideoPlayerSelector, ")));
     EXPECT_FALSE(Main::touchBlocker->isVisible());

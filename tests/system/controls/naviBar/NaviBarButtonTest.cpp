@@ -91,11 +91,11 @@ TEST_F(NaviBarButtonTest, AttachingTwiceAttachesOnceAndAHiddenPictureTakesNoTaps
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(NaviBarButtonTest, TheBarPlacesItsButtonsAndLeavesShowAllAndBookSwitchOff)
+TEST_F(NaviBarButtonTest, TheBarPlacesItsButtonsAndLeavesShowAllOff)
 {
     const std::pair<const char *, double> places[] = {
         {"home", 15},   {"back", 62},   {"prev", 109},     {"next", 156},    {"previousInternal", 230},
-        {"nextInternal", 277}, {"reload", 394}, {"check", 440}, {"showText", 486}, {"vocabulary", 532},
+        {"nextInternal", 277}, {"cb_wb", 348}, {"reload", 394}, {"check", 440}, {"showText", 486}, {"vocabulary", 532},
         {"grammar", 580}, {"video", 626}};
     for (const auto &[type, x] : places) {
         Button *placed = button(QString::fromLatin1(type));
@@ -106,9 +106,10 @@ TEST_F(NaviBarButtonTest, TheBarPlacesItsButtonsAndLeavesShowAllAndBookSwitchOff
     }
     EXPECT_EQ(bar().y(), 652);
     EXPECT_EQ(bar().naviBar_showAll->parentSprite(), nullptr);
-    EXPECT_EQ(bar().naviBar_wbcb->parentSprite(), nullptr);
     EXPECT_EQ(bar().naviBar_showAll->x(), 486);
-    EXPECT_EQ(bar().naviBar_wbcb->x(), 348);
+    // The book switch lies between the internal next button and reload, on the bar as in the row.
+    EXPECT_EQ(bar().childIndex(bar().naviBar_wbcb), bar().childIndex(button(QStringLiteral("nextInternal"))) + 1);
+    EXPECT_EQ(bar().childIndex(button(QStringLiteral("reload"))), bar().childIndex(bar().naviBar_wbcb) + 1);
     // The doubled group sits right after the video button, in order.
     const int video = bar().childIndex(bar().naviBar_video);
     const char *second[] = {"home", "back", "prev", "next"};

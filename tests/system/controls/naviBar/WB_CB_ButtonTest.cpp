@@ -12,8 +12,8 @@ class WB_CB_ButtonTest : public NaviBarFixture
 protected:
     controls::naviBar::WB_CB_Button &bookSwitch() { return *bar().naviBar_wbcb; }
 
-    // The button is never placed on the bar: its picture is tapped where it lies.
-    void tapOffBar()
+    // A touch that ends on the button's picture.
+    void tapPicture()
     {
         platform::display::Touch touch;
         touch.phase = platform::display::TouchPhase::Ended;
@@ -61,7 +61,7 @@ TEST_F(WB_CB_ButtonTest, FromAUnitScreenItOpensTheTwinSectionAndUnit)
     goTo(4, QStringLiteral("unit"), 4);
     bookSwitch().setState(QStringLiteral("enabled"));
 
-    tapOffBar();
+    tapPicture();
 
     EXPECT_EQ(calls, (QStringList{QStringLiteral("unloadUnit"), QStringLiteral("unloadSection"),
                                   QStringLiteral("loadSection 12 1"), QStringLiteral("loadUnit work 3"),
@@ -76,7 +76,7 @@ TEST_F(WB_CB_ButtonTest, FromARevisionPageItUnloadsThePageFirst)
     goTo(7, QStringLiteral("revision"), 23);
     bookSwitch().setState(QStringLiteral("enabled"));
 
-    tapOffBar();
+    tapPicture();
 
     EXPECT_TRUE(!page || page->isUnloaded());
     EXPECT_EQ(calls, (QStringList{QStringLiteral("unloadPart"), QStringLiteral("unloadUnit"),
@@ -91,7 +91,7 @@ TEST_F(WB_CB_ButtonTest, ASectionWithoutATwinOpensNothing)
     bookSwitch().setState(QStringLiteral("enabled"));
     home().sectionNo = 19;
 
-    tapOffBar();
+    tapPicture();
 
     EXPECT_TRUE(consoleContains(QStringLiteral("WB-CB Button, loadSection error.")));
     EXPECT_EQ(calls, (QStringList{QStringLiteral("showBookCover"), QStringLiteral("unloadSection"),

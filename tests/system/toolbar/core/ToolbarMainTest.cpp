@@ -356,7 +356,7 @@ TEST_F(ToolbarMainTest, GadgetsShowSelectedAndTheKeyboardOnlyOnADesktop)
 
     toolbar.showKeyboard(true);
     EXPECT_TRUE(toolbar.keyboardVisible);
-    EXPECT_EQ(toolbar.keyboardGadget()->pos(), QPointF(50, 50));
+    EXPECT_EQ(toolbar.keyboardGadget()->pos(), QPointF(227, 417)) << "centred over the bottom of the drawing area";
     toolbar.showKeyboard(false);
 
     runtime().setPlatformCode(QStringLiteral("AND"));

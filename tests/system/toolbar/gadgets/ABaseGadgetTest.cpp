@@ -1,9 +1,11 @@
 #include "../overlay/OverlayFixture.h"
 
 #include "platform/controls/TextInput.h"
+#include "platform/display/Button.h"
+#include "platform/display/TextField.h"
 #include "platform/display/VectorShape.h"
 #include "platform/runtime/FakeRuntime.h"
-#include "toolbar/gadgets/GadgetWindow.h"
+#include "toolbar/core/ToolbarWindow.h"
 #include "toolbar/gadgets/HideGadget.h"
 #include "toolbar/gadgets/MarkerGadget.h"
 #include "toolbar/gadgets/TextGadget.h"
@@ -106,6 +108,22 @@ TEST_F(ABaseGadgetTest, AResizeStepMustExceedTheGadgetsMinimum)
         EXPECT_EQ(QPointF(box->x(), box->y()), box->rect().topLeft());
         EXPECT_TRUE(box->gadgetSelected);
     }
+}
+
+// The header is the toolbar's window: titled from the button records, a delete button only, and
+// refitted to the gadget's width after each resize.
+TEST_F(ABaseGadgetTest, TheHeaderIsAToolbarWindowThatFollowsTheGadgetsWidth)
+{
+    ABaseGadget *box = make("Hide", {100, 100, 200, 100});
+    toolbar::core::ToolbarWindow *header = box->window();
+    EXPECT_EQ(header->rectangle(), QRectF(0, -30, 200, 130));
+    EXPECT_EQ(header->title()->text(), QStringLiteral("Hide Screen"));
+    ASSERT_NE(header->deleteButton(), nullptr);
+    EXPECT_EQ(header->exitButton(), nullptr);
+    EXPECT_EQ(box->selectedContainer()->parentSprite(), header->windowContainer());
+    resize(box, QPointF(60, 20));
+    EXPECT_EQ(header->rectangle(), QRectF(0, -30, 260, 150));
+    EXPECT_DOUBLE_EQ(header->deleteButton()->x(), 260);
 }
 
 TEST_F(ABaseGadgetTest, SelectionShowsTheWindowOrTheNormalFace)

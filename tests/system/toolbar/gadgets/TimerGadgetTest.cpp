@@ -2,7 +2,7 @@
 
 #include "platform/audio/FakeAudioBackend.h"
 #include "platform/display/Button.h"
-#include "toolbar/gadgets/GadgetWindow.h"
+#include "toolbar/core/ToolbarWindow.h"
 #include "toolbar/gadgets/ScoreBoardGadget.h"
 #include "toolbar/gadgets/TimerCounter.h"
 #include "toolbar/gadgets/TimerGadget.h"
@@ -131,7 +131,7 @@ TEST_F(TimerGadgetTest, AHiddenTimerCountsOnAndTheHeadersDeleteButtonClearsIt)
     ToolbarMain::instance().showTimer(true);
     EXPECT_EQ(shown(), QStringLiteral("00:10"));
 
-    platform::display::Event clicked(toolbar::gadgets::GadgetWindow::HEADER_CLICKED);
+    platform::display::Event clicked(toolbar::core::ToolbarWindow::HEADER_CLICKED);
     timer()->window()->dispatchEvent(clicked);
     EXPECT_FALSE(timer()->isRunning());
     EXPECT_EQ(shown(), QStringLiteral("00:00"));

@@ -1,5 +1,7 @@
 #include "OverlayFixture.h"
 
+#include "platform/display/RenderLayer.h"
+#include "platform/display/SurfaceNotices.h"
 #include "platform/display/VectorShape.h"
 
 namespace {
@@ -150,6 +152,29 @@ TEST_F(OverlayCanvasTest, HiddenAndUndoneStrokesAreNotDrawn)
     overlay()->command_ClearScreen();
     EXPECT_FALSE(inkAt({200, 100}));
     EXPECT_EQ(colourAt({200, 100}).alpha(), 0);
+}
+
+// The picture is gone with the surface; the strokes come back one redraw, 100 ms after the notice.
+TEST_F(OverlayCanvasTest, AfterARestoredSurfaceTheStrokesComeBackAHundredMillisecondsLater)
+{
+    selectTool(QStringLiteral("Pencil"));
+    dragOnLayer({100, 100}, {300, 100});
+    overlay()->canvas()->renderLayer()->redraw({});
+    ASSERT_FALSE(inkAt({200, 100}));
+
+    platform::display::SurfaceNotices::instance().announceContextRestored();
+    advance(99);
+    EXPECT_FALSE(inkAt({200, 100}));
+    advance(1);
+    EXPECT_TRUE(inkAt({200, 100}));
+
+    // A page replaced before the redraw is due leaves nothing behind that would draw.
+    platform::display::SurfaceNotices::instance().announceContextRestored();
+    QPointer<OverlayCanvas> canvas = overlay()->canvas();
+    toolbar::core::ToolbarMain::instance().destroyCurrentToolbarPage();
+    toolbar::core::ToolbarMain::instance().createNewToolbarPage();
+    advance(200);
+    EXPECT_TRUE(canvas.isNull() || canvas->isDisposed());
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "platform/display/VectorShape.h"
 
 #include <QPainter>
-#include "toolbar/gadgets/GadgetWindow.h"
+#include "toolbar/core/ToolbarWindow.h"
 #include "toolbar/gadgets/HideGadget.h"
 #include "toolbar/gadgets/ShowGadget.h"
 #include "toolbar/gadgets/TextGadget.h"
@@ -261,7 +261,7 @@ TEST_F(OverlayGadgetsTest, TheSpotlightCoversAllButTheShowBoxAndGoesWithItsWindo
     EXPECT_EQ(moved.pixelColor(380, 230).alpha(), 0);
     EXPECT_EQ(moved.pixelColor(250, 230), QColor::fromRgb(0x6E6E6E));
 
-    platform::display::Event clicked(toolbar::gadgets::GadgetWindow::HEADER_CLICKED);
+    platform::display::Event clicked(toolbar::core::ToolbarWindow::HEADER_CLICKED);
     show->window()->dispatchEvent(clicked);
     EXPECT_FALSE(layer()->showToolActivated);
     EXPECT_FALSE(show->isVisible());

@@ -8,20 +8,7 @@
 #include "components/videoPlayer/skins/button/SkinChapterButton.h"
 #include "iwb/media/videoPlayer/chapters/ChapterManager.h"
 
-#include "Application.h"
-#include "Main.h"
-#include "Utilities/AppParams.h"
-#include "system/controls/naviBar/NaviBarFixture.h"
-
-#include "platform/display/Quad.h"
-#include "platform/video/FakeVideoBackend.h"
-
-#include <QDir>
-#include <QFile>
-
-namespace demobook {
-void videoSkinAssets(DemoBookWriter &writer);
-}
+#include "system/video/VideoPlayersFixture.h"
 
 namespace {
 
@@ -33,11 +20,9 @@ using components::videoPlayer::stageVideo::MetaDataObject;
 using components::videoPlayer::stageVideo::StageVideoPlayer;
 using platform::video::FakeVideoBackend;
 
-constexpr qint64 kVideoMs = 12000;
-
 // A page's description as the book's pages write it: the chapters skin, and chapters at 0 s and
 // at 7 s (the click-skip one).
-QByteArray pageDescription(const QString &skin = QStringLiteral("SkinUnderPlayStopSeekCaptionVolChapters"))
+QByteArray chaptersDescription(const QString &skin = QStringLiteral("SkinUnderPlayStopSeekCaptionVolChapters"))
 {
     return QStringLiteral(
                "<data><video url='assets/videos/v.flv' autoPlay='false' width='1024' height='536' x='0' y='70'/>"
@@ -49,57 +34,20 @@ QByteArray pageDescription(const QString &skin = QStringLiteral("SkinUnderPlaySt
         .toUtf8();
 }
 
-class StageVideoPlayerTest : public NaviBarFixture
+// The players' fixture on the stage player's code, with no captions beside the video.
+class StageVideoPlayerTest : public VideoPlayersFixture
 {
 protected:
     void SetUp() override
     {
         NaviBarFixture::SetUp();
-        demobook::DemoBookWriter writer(runtime().programFolder());
-        demobook::videoSkinAssets(writer);
-        home().naviBar = &bar();
-        Main::videoSprite = new platform::display::Sprite();
-        stage().addChild(Main::videoSprite);
-        Main::touchBlocker = new platform::display::Quad(Application::WIDTH, Application::HEIGHT, QColor(0xDDDDDD));
-        Main::touchBlocker->setVisible(false);
-        stage().addChild(Main::touchBlocker);
-
-        auto params = std::make_unique<Utilities::AppParams>();
-        ASSERT_TRUE(params->readFrom(
-            "<params><videoPlayer><setting os='LNX' player='stage' intro='stage'/></videoPlayer></params>"));
-        Application::setParams(std::move(params));
-        VideoPlayerSelector::setBackendFactory([this] {
-            auto backend = std::make_unique<FakeVideoBackend>();
-            backend->setSourceDurationMs(kVideoMs);
-            backend->setOpenError(_openError);
-            _backend = backend.get();
-            return backend;
-        });
-        const QString videos = runtime().programFolder() + QStringLiteral("/assets/videos");
-        QDir().mkpath(videos);
-        QFile video(videos + QStringLiteral("/v.flv"));
-        ASSERT_TRUE(video.open(QIODevice::WriteOnly));
-        video.write("not decoded by the fake engine");
-        makePage({});
-        goTo(6);
-        bar().handleNaviBar();
+        _frameSize = QSize(160, 120);
+        setUpPlayers(QStringLiteral("stage"), QByteArray());
     }
 
-    StageVideoPlayer *openVideo(const QByteArray &description = pageDescription())
+    StageVideoPlayer *openVideo(const QByteArray &description = chaptersDescription())
     {
-        bar().videoXML = VideoPlayerParams::readDescription(description, QStringLiteral("video.xml")).value_or(QDomDocument());
-        bar().naviBar_video->setState(QStringLiteral("enabled"));
-        tapButton(bar().naviBar_video);
-        advance(100);
-        VideoPlayerSelector *selector = Application::videoPlayer();
-        return selector ? qobject_cast<StageVideoPlayer *>(selector->instance()) : nullptr;
-    }
-
-    void press(const platform::display::DisplayObject *object)
-    {
-        ASSERT_TRUE(object);
-        const QPointF centre = object->bounds(nullptr).center();
-        tap(centre.x(), centre.y());
+        return VideoPlayersFixture::openVideo<StageVideoPlayer>(description);
     }
 
     platform::display::DisplayObject *skinChild(StageVideoPlayer &player, const QString &name)
@@ -107,9 +55,6 @@ protected:
         auto *skin = player.loader() ? player.loader()->skin() : nullptr;
         return skin && skin->source() ? skin->source()->childByName(name) : nullptr;
     }
-
-    QString _openError;
-    QPointer<FakeVideoBackend> _backend;
 };
 
 TEST_F(StageVideoPlayerTest, APageVideoPlaysInTheSkinsVideoAreaAndItsExitGivesTheBarBack)
@@ -133,7 +78,7 @@ TEST_F(StageVideoPlayerTest, APageVideoPlaysInTheSkinsVideoAreaAndItsExitGivesTh
     EXPECT_EQ(player->metadata()->duration(), 12);
     EXPECT_EQ(player->loader()->skin()->videoDuration(), 12);
 
-    press(skinChild(*player, QStringLiteral("exit_mc")));
+    tapOn(skinChild(*player, QStringLiteral("exit_mc")));
     EXPECT_FALSE(layer && layer->stage());
     EXPECT_FALSE(Main::touchBlocker->isVisible());
     EXPECT_TRUE(Application::videoPlayer().isNull());
@@ -155,7 +100,7 @@ TEST_F(StageVideoPlayerTest, TheExitHookComesAfterTheBarIsBackAndBeforeThePlayer
     bar().naviBar_video->setState(QStringLiteral("pressed"));
     QStringList seen;
     const QPointer<VideoPlayerSelector> selector = new VideoPlayerSelector(
-        *VideoPlayerParams::readDescription(pageDescription(), QStringLiteral("video.xml")),
+        *VideoPlayerParams::readDescription(chaptersDescription(), QStringLiteral("video.xml")),
         Application::params().videoPlayerSettings(), [&] {
             seen << bar().naviBar_video->state();
             seen << (bar().audioPlayer()->deactivatedBtns() ? QStringLiteral("audio off") : QStringLiteral("audio on"));
@@ -167,7 +112,7 @@ TEST_F(StageVideoPlayerTest, TheExitHookComesAfterTheBarIsBackAndBeforeThePlayer
     advance(100);
     auto *player = qobject_cast<StageVideoPlayer *>(selector->instance());
     ASSERT_TRUE(player);
-    press(skinChild(*player, QStringLiteral("exit_mc")));
+    tapOn(skinChild(*player, QStringLiteral("exit_mc")));
     EXPECT_EQ(seen, (QStringList{QStringLiteral("enabled"), QStringLiteral("audio on"), QStringLiteral("no layer"),
                                  QStringLiteral("held"), QStringLiteral("blocked")}));
     EXPECT_TRUE(Application::videoPlayer().isNull());
@@ -183,20 +128,20 @@ TEST_F(StageVideoPlayerTest, TheChaptersSkinsButtonsAndClickSkipAreaJump)
     EXPECT_TRUE(skin->nextChapter()->enabled());
 
     _backend->clearCalls();
-    press(skin->clickSkip());
+    tapOn(skin->clickSkip());
     EXPECT_TRUE(_backend->calls().contains(QStringLiteral("seek 7000"))) << _backend->calls().join(u',').toStdString();
 
     _backend->seek(1000);
     advance(50);
     _backend->clearCalls();
-    press(skin->source()->childByName(QStringLiteral("next_mc")));
+    tapOn(skin->source()->childByName(QStringLiteral("next_mc")));
     EXPECT_TRUE(_backend->calls().contains(QStringLiteral("seek 7000"))) << _backend->calls().join(u',').toStdString();
 
     // Past the last chapter a press finds none ahead: it only disables the button, which stays shown.
     advance(1000);
     _backend->clearCalls();
     skin->nextChapter()->setEnabled(true);
-    press(skin->source()->childByName(QStringLiteral("next_mc")));
+    tapOn(skin->source()->childByName(QStringLiteral("next_mc")));
     EXPECT_FALSE(_backend->calls().contains(QStringLiteral("seek 7000")));
     EXPECT_FALSE(skin->nextChapter()->enabled());
     EXPECT_TRUE(skin->nextChapter()->visible());
@@ -204,7 +149,7 @@ TEST_F(StageVideoPlayerTest, TheChaptersSkinsButtonsAndClickSkipAreaJump)
 
 TEST_F(StageVideoPlayerTest, ThePlainSkinGetsNoChapterButtonsAndTheVideoPlays)
 {
-    StageVideoPlayer *player = openVideo(pageDescription(QStringLiteral("SkinUnderPlayStopSeekCaptionVol")));
+    StageVideoPlayer *player = openVideo(chaptersDescription(QStringLiteral("SkinUnderPlayStopSeekCaptionVol")));
     ASSERT_TRUE(player && player->loader()->skin());
     EXPECT_FALSE(qobject_cast<SkinUnderPlayStopSeekCaptionVolChapters *>(player->loader()->skin()));
     ASSERT_TRUE(player->chapterManager());

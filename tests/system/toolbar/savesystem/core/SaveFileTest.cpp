@@ -63,7 +63,6 @@ TEST_F(SaveFileTest, MakesTheSaveFolderAtStartAndFindsTheSavedBooks)
     EXPECT_EQ(system().userData()->getBook(QStringLiteral("copied"))->bookName(), QStringLiteral("copied"));
     EXPECT_TRUE(consoleContains(QStringLiteral("SaveFile, passed over the notes folder broken")));
     EXPECT_TRUE(consoleContains(QStringLiteral("SaveFile, passed over the notes folder empty")));
-    EXPECT_EQ(system().currentBook()->bookName(), QStringLiteral("new"));
 }
 
 TEST_F(SaveFileTest, SavingUnderANewNameWritesBothFilesAtOnce)

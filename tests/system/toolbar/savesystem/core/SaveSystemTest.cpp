@@ -75,7 +75,7 @@ TEST_F(SaveSystemTest, FollowsTheScreenIdentifierWithinOnePoll)
     saveSystem.init(QStringLiteral("Book"), QStringLiteral("Publisher"), &stage());
     EXPECT_TRUE(SaveSystem::isRunning());
     EXPECT_FALSE(saveSystem.currentPageName().has_value());
-    EXPECT_EQ(saveSystem.currentBook()->bookName(), QStringLiteral("new"));
+    EXPECT_TRUE(saveSystem.currentBook()->bookName().isEmpty()) << "no language texts name it without the toolbar";
 
     advance(SaveSystem::POLLING_DELAY);
     EXPECT_EQ(saveSystem.currentPageName(), QStringLiteral("0"));

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace platform::display {
+class DisplayObject;
+class FrameClip;
+}
+
+namespace exercises::components {
+
+// The small steps the audio exercises share on their tappable items, which carry their index in
+// their names and show their state as a frame of a clip.
+class ItemFaces
+{
+public:
+    ItemFaces() = delete;
+
+    // The index as the third part of the name ("ab_button_2" is 2); 0 when there is none.
+    static int indexOf(const platform::display::DisplayObject &object);
+    // Stops the clip on `frame`; no clip, nothing to show.
+    static void showFace(platform::display::FrameClip *clip, int frame);
+    static void scaleBy(platform::display::DisplayObject &object, double factor);
+};
+
+} // namespace exercises::components
