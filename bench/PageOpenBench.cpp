@@ -1,6 +1,7 @@
 #include "harness/AppTest.h"
 #include "Main.h"
 #include "UnitTypes/UnitTypeBase.h"
+#include "components/BravoBase.h"
 #include "controls/OnTopSprite.h"
 #include "controls/naviBar/ScreenTree.h"
 #include "exercises/ExerciseBase.h"
@@ -25,7 +26,8 @@
 
 // The busiest page of the book (the fourth sing-and-make song: forty lines, each with its own
 // sound, over a picture) from its creation to its exercise shown, beside the asset queue loading
-// its object folder alone. The page should cost little more than its folder.
+// its object folder alone. The page should cost little more than its folder. Both open once
+// before they are timed, so that neither pays what the program does once.
 namespace {
 
 constexpr double FrameMs = 1000.0 / 60.0;
@@ -111,6 +113,22 @@ void BM_BusiestPageOpensToItsExercise(benchmark::State &state)
         return;
     }
     const QString name = QStringLiteral("UnitTypes.SingMake.SingMake4");
+    const auto closePage = [](UnitTypes::UnitTypeBase &page) {
+        page.unload();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    {
+        // Once per program, not per page: the reward animation's frames, which every later page
+        // shares, and the first reading of the folder's files from the disc.
+        QPointer<UnitTypes::UnitTypeBase> first = screens::ExerciseLoader::registry().create(name);
+        surroundings.stage->addChild(first);
+        if (!runUntil([&first] { return first && allPresented(*first) && first->bravo() && !first->bravo()->isConverting(); })) {
+            state.SkipWithError("the first page never became ready");
+            return;
+        }
+        closePage(*first);
+    }
     for (auto _ : state) {
         QPointer<UnitTypes::UnitTypeBase> page = screens::ExerciseLoader::registry().create(name);
         surroundings.stage->addChild(page);
@@ -119,9 +137,7 @@ void BM_BusiestPageOpensToItsExercise(benchmark::State &state)
             break;
         }
         state.PauseTiming();
-        page->unload();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closePage(*page);
         state.ResumeTiming();
     }
 }
@@ -131,12 +147,19 @@ void BM_BusiestPageFolderAlone(benchmark::State &state)
 {
     PageStage surroundings;
     const QString folder = QStringLiteral(EBOOK_PROGRAM_DIR "/assets/books/book1/singMake/4/part1/obj1");
-    for (auto _ : state) {
+    const auto loadFolder = [&folder] {
         platform::assets::AssetQueue queue;
         bool finished = false;
         queue.enqueueFolder(folder);
         queue.load(nullptr, [&finished](double ratio) { finished = ratio >= 1.0; });
-        if (!runUntil([&finished] { return finished; })) {
+        return runUntil([&finished] { return finished; });
+    };
+    if (!loadFolder()) {
+        state.SkipWithError("the folder never loaded");
+        return;
+    }
+    for (auto _ : state) {
+        if (!loadFolder()) {
             state.SkipWithError("the folder never loaded");
             break;
         }

@@ -1,7 +1,10 @@
 #include "components/BravoConverter.h"
 
+#include "platform/runtime/StaticResets.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QRect>
 
 #include <rlottie.h>
@@ -76,6 +79,38 @@ QRect drawnArea(const QImage &picture)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The renderings of the program, shared by every converter, on the main thread: every page has
+// its own reward, all of the same animation, and rendering its frames once spares each page's
+// opening that work beside the decoding of its own folder (the background threads are few).
+struct SharedRendering
+{
+    QByteArray zippedAnimation;
+    bool running = false;
+    std::optional<BravoConverter::Rendering> rendering;  // kept once rendered without error
+    QList<QPointer<BravoConverter>> waiting;
+};
+
+struct SharedRenderings
+{
+    QList<SharedRendering> entries;
+    quint64 generation = 0;  // a reset drops the renderings still under way
+};
+
+SharedRenderings &sharedRenderings()
+{
+    static SharedRenderings renderings;
+    return renderings;
+}
+
+SharedRendering *sharedRenderingOf(const QByteArray &zippedAnimation)
+{
+    for (SharedRendering &entry : sharedRenderings().entries) {
+        if (entry.zippedAnimation == zippedAnimation)
+            return &entry;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 BravoConverter::BravoConverter(QObject *parent) : QObject(parent) {}
@@ -88,29 +123,88 @@ BravoConverter::~BravoConverter()
 void BravoConverter::convert(const QByteArray &zippedAnimation)
 {
     cancel();
-    _cancelled = std::make_shared<std::atomic_bool>(false);
-    _job = platform::work::BackgroundWork::instance().run<Rendering>(
-        this, [zippedAnimation, cancelled = _cancelled] { return render(zippedAnimation, *cancelled); },
-        [this](const Rendering &rendering) { deliver(rendering); });
+    auto &work = platform::work::BackgroundWork::instance();
+    if (SharedRendering *entry = sharedRenderingOf(zippedAnimation)) {
+        if (entry->rendering) {
+            // Rendered before: the frames arrive on a later turn of the loop, as always.
+            _job = work.run<Rendering>(
+                this, [rendering = *entry->rendering] { return rendering; },
+                [this](const Rendering &rendering) {
+                    _job = 0;
+                    deliver(rendering);
+                });
+        } else {
+            entry->waiting.append(this);
+            _waiting = true;
+        }
+        return;
+    }
+
+    SharedRenderings &renderings = sharedRenderings();
+    renderings.entries.append({zippedAnimation, true, std::nullopt, {this}});
+    _waiting = true;
+    const quint64 generation = renderings.generation;
+    // Owned by no converter: it runs to its end even when every page that asked has gone.
+    work.run<Rendering>(
+        nullptr,
+        [zippedAnimation] {
+            static const std::atomic_bool neverCancelled{false};
+            return render(zippedAnimation, neverCancelled);
+        },
+        [zippedAnimation, generation](const Rendering &rendering) {
+            finishSharedRendering(zippedAnimation, generation, rendering);
+        });
+}
+
+void BravoConverter::finishSharedRendering(const QByteArray &zippedAnimation, quint64 generation,
+                                           const Rendering &rendering)
+{
+    SharedRenderings &renderings = sharedRenderings();
+    SharedRendering *entry = sharedRenderingOf(zippedAnimation);
+    if (renderings.generation != generation || !entry)
+        return;
+    const QList<QPointer<BravoConverter>> waiting = std::exchange(entry->waiting, {});
+    if (rendering.error.isEmpty()) {
+        // One animation's frames are kept, the latest.
+        const SharedRendering done{zippedAnimation, false, rendering, {}};
+        renderings.entries.removeIf([](const SharedRendering &other) { return !other.running; });
+        if (SharedRendering *same = sharedRenderingOf(zippedAnimation))
+            *same = done;
+    } else {
+        renderings.entries.removeIf(
+            [&zippedAnimation](const SharedRendering &other) { return other.zippedAnimation == zippedAnimation; });
+    }
+    for (const QPointer<BravoConverter> &converter : waiting) {
+        if (converter && converter->_waiting) {
+            converter->_waiting = false;
+            converter->deliver(rendering);
+        }
+    }
+}
+
+void BravoConverter::forgetRenderings()
+{
+    SharedRenderings &renderings = sharedRenderings();
+    renderings.entries.clear();
+    ++renderings.generation;
 }
 
 void BravoConverter::cancel()
 {
-    if (_cancelled)
-        *_cancelled = true;
-    _cancelled.reset();
     platform::work::BackgroundWork::instance().cancel(std::exchange(_job, 0));
+    if (std::exchange(_waiting, false)) {
+        for (SharedRendering &entry : sharedRenderings().entries)
+            entry.waiting.removeAll(this);
+    }
 }
 
 bool BravoConverter::isConverting() const
 {
-    return _job != 0;
+    return _job != 0 || _waiting;
 }
 
 void BravoConverter::deliver(const Rendering &rendering)
 {
-    _job = 0;
-    _cancelled.reset();
     if (!rendering.error.isEmpty()) {
         emit failed(rendering.error);
         return;
@@ -228,5 +322,7 @@ QByteArray BravoConverter::gunzip(const QByteArray &zipped, QString *error)
         error->clear();
     return document;
 }
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("BravoConverter"), &BravoConverter::forgetRenderings);
 
 } // namespace components

@@ -13,7 +13,6 @@
 #include <QString>
 
 #include <atomic>
-#include <memory>
 
 namespace components {
 
@@ -21,7 +20,8 @@ namespace components {
 // timeline. The work runs off the main thread, as the platform's background work: unzipping,
 // checking that the document is the animation "bravo" with the timeline "rootTimeline", and
 // rendering that timeline's frames. The outcome arrives on the main loop, once, as `converted` or `failed`; after `cancel` (or the
-// converter's end) nothing arrives and the rendering stops at its next frame.
+// converter's end) nothing arrives. One rendering serves every converter of the same animation,
+// and its frames are kept, so that the next page's reward has them at once.
 class BravoConverter : public QObject
 {
     Q_OBJECT
@@ -49,6 +49,8 @@ public:
 
     // The whole work, on the calling thread; `cancelled` is polled between frames.
     static Rendering render(const QByteArray &zippedAnimation, const std::atomic_bool &cancelled);
+    // Test-only: forgets the frames kept for later conversions and the renderings under way.
+    static void forgetRenderings();
     // The gzip stream inflated; empty with `error` set when it is not a whole gzip stream.
     static QByteArray gunzip(const QByteArray &zipped, QString *error);
 
@@ -58,10 +60,12 @@ signals:
 
 private:
     void deliver(const Rendering &rendering);
+    // On the main loop: hands one shared rendering to every converter still waiting for it.
+    static void finishSharedRendering(const QByteArray &zippedAnimation, quint64 generation, const Rendering &rendering);
     static BravoTimeline timelineFrom(const Rendering &rendering);
 
     platform::work::BackgroundWork::JobId _job = 0;
-    std::shared_ptr<std::atomic_bool> _cancelled;
+    bool _waiting = false;  // for a rendering that another converter started
 };
 
 } // namespace components

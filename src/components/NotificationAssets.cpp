@@ -14,8 +14,10 @@ platform::assets::AssetSet NotificationAssets::set()
 {
     static const bool registered = (registerNotificationResources(), true);
     Q_UNUSED(registered);
-    return platform::assets::AssetSet::fromResourceFolder(QStringLiteral("NotificationAssets"),
-                                                          QStringLiteral(":/components/notification"));
+    // The built-in folder never changes while the program runs: listed once, not for every page.
+    static const platform::assets::AssetSet listed = platform::assets::AssetSet::fromResourceFolder(
+        QStringLiteral("NotificationAssets"), QStringLiteral(":/components/notification"));
+    return listed;
 }
 
 } // namespace components

@@ -30,8 +30,11 @@ namespace {
 using namespace UnitTypes;
 using Kind = Asset::Kind;
 
-const QSize RubrikSize(700, 60);
+// A rubric fits beside its place at the top of the page (x up to 464.5), a song's background
+// behind all its lines.
+const QSize RubrikSize(480, 50);
 const QSize BackgroundSize(800, 390);
+const QSize SongBackgroundSize(1000, 540);
 const QSize ItemSize(120, 120);
 
 // The file-name prefix of a type's pictures; empty for the types that name none.
@@ -215,7 +218,9 @@ QList<Asset> assetsOf(const ExerciseCase &exercise, int obj)
     QList<Asset> assets;
     const QString prefix = prefixOf(exercise.settings);
     if (exercise.background.exists)
-        assets.append(picture(prefix + QStringLiteral("BG"), BackgroundSize));
+        assets.append(picture(prefix + QStringLiteral("BG"), std::holds_alternative<KaraokeSettings>(exercise.settings)
+                                                                 ? SongBackgroundSize
+                                                                 : BackgroundSize));
     if (exercise.rubrik.exists)
         assets.append(picture(prefix + QStringLiteral("rubrik"), RubrikSize));
     if (exercise.notification == Notification::Video || exercise.notification == Notification::VideoButton)

@@ -3,12 +3,16 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/runtime/BoundedXml.h"
 #include "platform/runtime/FileStore.h"
+#include "platform/runtime/StaticResets.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QHash>
 #include <QJsonParseError>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <optional>
 
@@ -21,6 +25,26 @@ struct ReadResult
     QByteArray bytes;
     QString error;
 };
+
+// The pictures built into the program, decoded once: they never change while it runs, and some
+// are decoded for every page (the notification's page-sized background). Shared by reference
+// like every texture; read and written by the decoding threads, hence the lock.
+struct EmbeddedPictures
+{
+    QMutex mutex;
+    QHash<QString, QImage> decoded;
+};
+
+EmbeddedPictures &embeddedPictures()
+{
+    static EmbeddedPictures pictures;
+    return pictures;
+}
+
+bool isEmbedded(const AssetSource &source)
+{
+    return !source.inMemory && source.path.startsWith(QLatin1String(":/"));
+}
 
 ReadResult readSource(const AssetSource &source)
 {
@@ -91,13 +115,30 @@ DecodedAsset AssetDecoder::decode(const AssetSource &source, const QSet<QString>
         asset.kind = DecodedAsset::Kind::Sound;
         return asset;
     }
+    const bool embeddedPicture = kind == AssetKind::Picture && isEmbedded(source);
+    if (embeddedPicture) {
+        EmbeddedPictures &pictures = embeddedPictures();
+        const QMutexLocker lock(&pictures.mutex);
+        if (const auto found = pictures.decoded.constFind(source.path); found != pictures.decoded.cend()) {
+            asset.image = *found;
+            asset.kind = DecodedAsset::Kind::Picture;
+            return asset;
+        }
+    }
     const bool isData = kind == AssetKind::Xml || kind == AssetKind::Json;
     const ReadResult read = isData ? readDataSource(source) : readSource(source);
     if (!read.error.isEmpty())
         return failed(std::move(asset), QStringLiteral("cannot read %1: %2").arg(source.path, read.error));
     switch (kind) {
-    case AssetKind::Picture:
-        return decodePicture(std::move(asset), read.bytes);
+    case AssetKind::Picture: {
+        DecodedAsset picture = decodePicture(std::move(asset), read.bytes);
+        if (embeddedPicture && picture.kind == DecodedAsset::Kind::Picture) {
+            EmbeddedPictures &pictures = embeddedPictures();
+            const QMutexLocker lock(&pictures.mutex);
+            pictures.decoded.insert(source.path, picture.image);
+        }
+        return picture;
+    }
     case AssetKind::Xml:
         return decodeXml(std::move(asset), read.bytes, queuedPictures);
     case AssetKind::Json:
@@ -177,5 +218,15 @@ DecodedAsset AssetDecoder::failed(DecodedAsset &&asset, const QString &reason)
     asset.document = QDomDocument();
     return std::move(asset);
 }
+
+void AssetDecoder::forgetEmbeddedPictures()
+{
+    EmbeddedPictures &pictures = embeddedPictures();
+    const QMutexLocker lock(&pictures.mutex);
+    pictures.decoded.clear();
+}
+
+const platform::runtime::StaticReset registeredReset(QStringLiteral("AssetDecoder"), &AssetDecoder::forgetEmbeddedPictures,
+                                                     platform::runtime::StaticResets::Layer::Platform);
 
 } // namespace platform::assets

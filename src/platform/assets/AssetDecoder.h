@@ -8,8 +8,9 @@
 
 namespace platform::assets {
 
-// Reads and decodes one queued file. Runs on worker threads: it touches no shared state and
-// writes no console line; failures come back as text for the main thread to print.
+// Reads and decodes one queued file. Runs on worker threads: it writes no console line, failures
+// come back as text for the main thread to print; the one state it shares, under a lock, is the
+// pictures built into the program, each decoded once.
 class AssetDecoder
 {
 public:
@@ -22,6 +23,8 @@ public:
     // `queuedPictures`: normalized paths of the pictures that the same load decodes on their own,
     // so an atlas naming one of them does not decode it a second time.
     static DecodedAsset decode(const AssetSource &source, const QSet<QString> &queuedPictures);
+    // Test-only: forgets the built-in pictures decoded so far.
+    static void forgetEmbeddedPictures();
 
 private:
     static DecodedAsset decodePicture(DecodedAsset asset, const QByteArray &bytes);

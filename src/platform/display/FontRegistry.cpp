@@ -25,6 +25,9 @@ struct RegistryState
     QHash<QString, Alias> aliases;
     QList<int> applicationFonts;
     QString fallback;
+    // Program names already resolved: asking the font database is slow (every text field of a page
+    // asks), and its answer changes only when this registry adds fonts or aliases.
+    QHash<QString, QString> resolved;
 };
 
 RegistryState &state()
@@ -59,6 +62,7 @@ QString FontRegistry::registerFontFile(const QString &path, const QString &alias
         return {};
     }
     state().applicationFonts.append(id);
+    state().resolved.clear();
     if (!alias.isEmpty())
         setAlias(alias, families.first());
     return families.first();
@@ -67,6 +71,7 @@ QString FontRegistry::registerFontFile(const QString &path, const QString &alias
 void FontRegistry::setAlias(const QString &programName, const QString &family, QFont::Weight weight)
 {
     state().aliases.insert(programName, Alias{family, weight});
+    state().resolved.clear();
 }
 
 bool FontRegistry::hasAlias(const QString &programName)
@@ -76,11 +81,18 @@ bool FontRegistry::hasAlias(const QString &programName)
 
 QString FontRegistry::resolve(const QString &programName)
 {
+    QHash<QString, QString> &resolved = state().resolved;
+    if (const auto known = resolved.constFind(programName); known != resolved.constEnd())
+        return known.value();
+    QString family;
     if (const Alias *alias = findAlias(programName); alias && isAvailableFamily(alias->family))
-        return alias->family;
-    if (isAvailableFamily(programName))
-        return programName;
-    return fallbackFamily();
+        family = alias->family;
+    else if (isAvailableFamily(programName))
+        family = programName;
+    else
+        family = fallbackFamily();
+    resolved.insert(programName, family);
+    return family;
 }
 
 QString FontRegistry::fallbackFamily()

@@ -298,6 +298,18 @@ TEST_F(TextFieldTest, RegisteredFontIsFoundByItsProgramName)
     EXPECT_FALSE(FontRegistry::hasAlias(QStringLiteral("Chalkboard")));
 }
 
+// Names are resolved once, but a font or alias added later changes what a name resolves to.
+TEST_F(TextFieldTest, ANameResolvedBeforeItsFontArrivesFollowsItOnceRegistered)
+{
+    EXPECT_EQ(FontRegistry::resolve(QStringLiteral("Late Chalk")), FontRegistry::fallbackFamily());
+    FontRegistry::registerFontFile(kComfortaa, QStringLiteral("Late Chalk"));
+    EXPECT_EQ(FontRegistry::resolve(QStringLiteral("Late Chalk")), QStringLiteral("Comfortaa"));
+    FontRegistry::setAlias(QStringLiteral("Late Chalk"), QStringLiteral("No Such Family At All"));
+    EXPECT_EQ(FontRegistry::resolve(QStringLiteral("Late Chalk")), FontRegistry::fallbackFamily());
+    FontRegistry::reset();
+    EXPECT_EQ(FontRegistry::resolve(QStringLiteral("Late Chalk")), FontRegistry::fallbackFamily());
+}
+
 TEST_F(TextFieldTest, UnreadableFontFileWritesOneLineAndAddsNoAlias)
 {
     platform::console::Console::startCapture();

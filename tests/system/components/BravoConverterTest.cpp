@@ -134,6 +134,55 @@ TEST_F(BravoConverterTest, DeliversOneTimelineOfUntrimmedFramesOnTheMainLoop)
     EXPECT_EQ(timeline->frames().first().alphaAt({512, 300}), 0);
 }
 
+// Every page has a reward of the same animation: one rendering serves the converters that ask at
+// once, a converter that gives up gets nothing, and a later one gets the kept frames.
+TEST_F(BravoConverterTest, ConvertersOfOneAnimationShareOneRendering)
+{
+    const QByteArray zipped = bravotest::readFile(bravotest::assetPath("bravo.json.gz"));
+    int first = 0;
+    int second = 0;
+    int third = 0;
+    BravoConverter leaving;
+    BravoConverter staying;
+    QObject::connect(&leaving, &BravoConverter::converted, [&] { ++first; });
+    QObject::connect(&staying, &BravoConverter::converted, [&](const BravoTimeline &timeline) {
+        EXPECT_EQ(timeline.numFrames(), 60);
+        ++second;
+    });
+    leaving.convert(zipped);
+    staying.convert(zipped);
+    leaving.cancel();
+    EXPECT_FALSE(leaving.isConverting());
+    ASSERT_TRUE(waitUntil([&] { return !staying.isConverting(); }, 20000));
+    EXPECT_EQ(second, 1);
+
+    BravoConverter later;
+    QObject::connect(&later, &BravoConverter::converted, [&](const BravoTimeline &timeline) {
+        EXPECT_EQ(timeline.numFrames(), 60);
+        EXPECT_EQ(timeline.frames().last().alphaAt({512, 300}), 255);
+        ++third;
+    });
+    later.convert(zipped);
+    EXPECT_TRUE(later.isConverting()) << "the kept frames still arrive on a later turn";
+    EXPECT_EQ(third, 0);
+    ASSERT_TRUE(waitUntil([&] { return !later.isConverting(); }, 20000));
+    platform::work::BackgroundWork::instance().waitForIdle();
+    pumpEvents();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(third, 1);
+
+    // A damaged animation is not kept: it fails again, each time.
+    BravoConverter damaged;
+    int failures = 0;
+    QObject::connect(&damaged, &BravoConverter::failed, [&] { ++failures; });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        damaged.convert(zipped.left(zipped.size() / 2));
+        ASSERT_TRUE(waitUntil([&] { return !damaged.isConverting(); }, 20000));
+    }
+    EXPECT_EQ(failures, 2);
+}
+
 TEST_F(BravoConverterTest, NothingArrivesAfterCancelOrDestruction)
 {
     int deliveries = 0;
