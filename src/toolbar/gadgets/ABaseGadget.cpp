@@ -84,6 +84,17 @@ void ABaseGadget::selectGadget(bool selected)
         _selectedContainer->addChild(_resizeHandle);
 }
 
+void ABaseGadget::placeFrame(bool selected, platform::display::DisplayObject *background,
+                             platform::display::DisplayObject *border)
+{
+    if (selected) {
+        _selectedContainer->addChild(background);
+        _selectedContainer->addChild(border);
+    } else {
+        _normalContainer->addChild(background);
+    }
+}
+
 VectorShape *ABaseGadget::_createSelectedWindowBorder(const QColor &fill, bool transparent, bool withOutline,
                                                       bool invisibleFill)
 {

@@ -64,6 +64,10 @@ protected:
     // Stores the gadget as the one the active overlay's gadget layer selects next.
     void reportClicked();
     void _updateResizeHandler();
+    // The selected face draws the background with its border over it; the normal face draws the
+    // background alone, with the page.
+    void placeFrame(bool selected, platform::display::DisplayObject *background,
+                    platform::display::DisplayObject *border);
     // A rectangle over the gadget: an outline, a fill, or an invisible fill that takes touches.
     platform::display::VectorShape *_createSelectedWindowBorder(const QColor &fill, bool transparent,
                                                                 bool withOutline = true, bool invisibleFill = false);

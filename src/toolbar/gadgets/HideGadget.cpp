@@ -47,12 +47,11 @@ void HideGadget::selectGadget(bool selected)
     _normalContainer->setVisible(!selected);
     if (selected) {
         _updateShape(_background, QColor::fromRgb(COVER_COLOR), false, 1, true);
-        _selectedContainer->addChild(_background);
-        _selectedContainer->addChild(_selectedBorder);
+        placeFrame(true, _background, _selectedBorder);
         _selectedContainer->addChild(_resizeHandle);
     } else {
         _updateShape(_background, QColor::fromRgb(COVER_COLOR), false, 1, false);
-        _normalContainer->addChild(_background);
+        placeFrame(false, _background, _selectedBorder);
     }
 }
 

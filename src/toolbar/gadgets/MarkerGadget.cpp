@@ -45,12 +45,7 @@ void MarkerGadget::update(const QRectF &rectangle)
 
 void MarkerGadget::selectGadget(bool selected)
 {
-    if (selected) {
-        _selectedContainer->addChild(_background);
-        _selectedContainer->addChild(_selectedBorder);
-    } else {
-        _normalContainer->addChild(_background);
-    }
+    placeFrame(selected, _background, _selectedBorder);
     ABaseGadget::selectGadget(selected);
 }
 

@@ -53,12 +53,7 @@ ScoreBoardGadget::ScoreBoardGadget(const QRectF &rectangle)
 
 void ScoreBoardGadget::selectGadget(bool selected)
 {
-    if (selected) {
-        _selectedContainer->addChild(_background);
-        _selectedContainer->addChild(_selectedBorder);
-    } else {
-        _normalContainer->addChild(_background);
-    }
+    placeFrame(selected, _background, _selectedBorder);
     ABaseGadget::selectGadget(selected);
 }
 

@@ -125,13 +125,12 @@ void TextGadget::selectGadget(bool selected)
             textColour ? OverlayGadgets::value2id(textColour, OverlayGadgets::FONT_COLOUR) : std::nullopt,
             OverlayGadgets::value2id(_backgroundColor, OverlayGadgets::FONT_BACKGROUND_COLOUR));
         redrawBackground(false);
-        _selectedContainer->addChild(_background);
-        _selectedContainer->addChild(_selectedBorder);
+        placeFrame(true, _background, _selectedBorder);
         _selectedContainer->addChild(_textInput);
     } else {
         _textInput->clearFocus();
         redrawBackground(false);
-        _normalContainer->addChild(_background);
+        placeFrame(false, _background, _selectedBorder);
         _normalContainer->addChild(_textInput);
     }
     ABaseGadget::selectGadget(selected);

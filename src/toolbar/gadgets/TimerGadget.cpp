@@ -78,12 +78,7 @@ TimerGadget::~TimerGadget()
 
 void TimerGadget::selectGadget(bool selected)
 {
-    if (selected) {
-        _selectedContainer->addChild(_background);
-        _selectedContainer->addChild(_selectedBorder);
-    } else {
-        _normalContainer->addChild(_background);
-    }
+    placeFrame(selected, _background, _selectedBorder);
     ABaseGadget::selectGadget(selected);
 }
 

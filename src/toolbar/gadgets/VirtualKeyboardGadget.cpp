@@ -61,12 +61,7 @@ void VirtualKeyboardGadget::update(const QRectF &rectangle)
 
 void VirtualKeyboardGadget::selectGadget(bool selected)
 {
-    if (selected) {
-        _selectedContainer->addChild(_background);
-        _selectedContainer->addChild(_selectedBorder);
-    } else {
-        _normalContainer->addChild(_background);
-    }
+    placeFrame(selected, _background, _selectedBorder);
     ABaseGadget::selectGadget(selected);
 }
 
