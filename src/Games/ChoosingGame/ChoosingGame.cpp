@@ -97,14 +97,15 @@ void ChoosingGame::addToStage()
 {
     if (!assets().hasAtlas(AtlasName))
         Console::line(name() + QStringLiteral(", atlas not found : ") + AtlasName);
-    // Read through the quiz file's own reader, which bounds its size.
+    // Read through the quiz file's own reader, which bounds its size; a file past the bound is
+    // refused from its size on disk, before any of it is read.
     const QString source = objectFolder() + QStringLiteral("/cg_params.json");
-    const std::optional<QByteArray> bytes =
-        platform::runtime::Runtime::instance().readFile(Utilities::Tools::appFilePath(source));
-    const std::optional<QJsonDocument> document = bytes ? ChoosingGameParams::readFile(*bytes, source) : std::nullopt;
+    const platform::runtime::BoundedFile file = platform::runtime::Runtime::instance().readFileWithin(
+        Utilities::Tools::appFilePath(source), ChoosingGameParams::kMaxBytes);
+    const std::optional<QJsonDocument> document = ChoosingGameParams::readFile(file, source);
     if (document)
         _params = ChoosingGameParams::fromJson(*document, source);
-    else if (!bytes)
+    else if (file.reading == platform::runtime::FileReading::Missing)
         Console::line(name() + QStringLiteral(", cg_params.json missing in ") + objectFolder());
     if (!_params)
         return;  // nothing to play; the page stays open and can be left

@@ -1,6 +1,7 @@
 #include "Games/ChoosingGame/ChoosingGameParams.h"
 
 #include "platform/console/Console.h"
+#include "platform/runtime/BoundedXml.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -176,7 +177,7 @@ double Placement::heightFactor() const
 std::optional<QJsonDocument> ChoosingGameParams::readFile(const QByteArray &bytes, const QString &source)
 {
     if (bytes.size() > kMaxBytes) {
-        line(source, QStringLiteral("holds %1 bytes, more than the %2 read").arg(bytes.size()).arg(kMaxBytes));
+        line(source, platform::runtime::BoundedXml::tooLargeProblem(bytes.size(), kMaxBytes));
         return std::nullopt;
     }
     // The parser refuses nesting past its own limit, so no depth of input exhausts the stack.
@@ -187,6 +188,22 @@ std::optional<QJsonDocument> ChoosingGameParams::readFile(const QByteArray &byte
         return std::nullopt;
     }
     return document;
+}
+
+std::optional<QJsonDocument> ChoosingGameParams::readFile(const platform::runtime::BoundedFile &file,
+                                                         const QString &source)
+{
+    using platform::runtime::FileReading;
+    switch (file.reading) {
+    case FileReading::Read:
+        return readFile(file.bytes, source);
+    case FileReading::TooLarge:
+        line(source, platform::runtime::BoundedXml::tooLargeProblem(file.size, kMaxBytes));
+        break;
+    case FileReading::Missing:
+        break;
+    }
+    return std::nullopt;
 }
 
 std::optional<ChoosingGameParams> ChoosingGameParams::fromJson(const QJsonDocument &document, const QString &source)

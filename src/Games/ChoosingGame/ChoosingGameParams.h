@@ -2,6 +2,8 @@
 
 #include "Games/ChoosingGame/Question.h"
 
+#include "platform/runtime/FileStore.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QList>
@@ -61,6 +63,9 @@ public:
 
     // The file's text parsed within the bound, or nothing with a console line naming `source`.
     static std::optional<QJsonDocument> readFile(const QByteArray &bytes, const QString &source);
+    // The same for a file read within `kMaxBytes`: one past the bound is refused with a console
+    // line. A missing file gives nothing without a line; the game says which file it missed.
+    static std::optional<QJsonDocument> readFile(const platform::runtime::BoundedFile &file, const QString &source);
     // The parsed file as records, or nothing with a console line naming `source` and the first
     // key that is missing or of the wrong form.
     static std::optional<ChoosingGameParams> fromJson(const QJsonDocument &document, const QString &source);

@@ -43,11 +43,13 @@ void Puzzle::addToStage()
 {
     setParameters(assets());
     _song.start(assets());
-    // Read through the jigsaw file's own reader, which bounds its size and depth.
+    // Read through the jigsaw file's own reader, which bounds its size and depth; a file past the
+    // size bound is refused from its size on disk, before any of it is read.
     const QString source = objectFolder() + QStringLiteral("/puzzle_params.xml");
-    const std::optional<QByteArray> bytes = platform::runtime::Runtime::instance().readFile(Utilities::Tools::appFilePath(source));
-    const std::optional<QDomDocument> document = bytes ? PuzzleParams::readFile(*bytes, source) : std::nullopt;
-    if (!bytes)
+    const platform::runtime::BoundedFile file =
+        platform::runtime::Runtime::instance().readFileWithin(Utilities::Tools::appFilePath(source), PuzzleParams::kMaxBytes);
+    const std::optional<QDomDocument> document = PuzzleParams::readFile(file, source);
+    if (file.reading == platform::runtime::FileReading::Missing)
         Console::line(name() + QStringLiteral(", puzzle_params.xml missing in ") + objectFolder());
     if (document) {
         const QDomElement root = document->documentElement();

@@ -69,4 +69,20 @@ std::optional<QDomDocument> PuzzleParams::readFile(const QByteArray &bytes, cons
     return document;
 }
 
+std::optional<QDomDocument> PuzzleParams::readFile(const platform::runtime::BoundedFile &file, const QString &source)
+{
+    using platform::runtime::FileReading;
+    switch (file.reading) {
+    case FileReading::Read:
+        return readFile(file.bytes, source);
+    case FileReading::TooLarge:
+        platform::console::Console::line(QStringLiteral("PuzzleParams, ") + source + QLatin1Char(' ')
+                                         + XMLTools::tooLargeProblem(file.size, kMaxBytes));
+        break;
+    case FileReading::Missing:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace Games::Puzzle

@@ -3,6 +3,8 @@
 #include "Games/Puzzle/Grid.h"
 #include "Games/Puzzle/PuzzlePieceParams.h"
 
+#include "platform/runtime/FileStore.h"
+
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
@@ -32,6 +34,9 @@ public:
 
     // The file's text parsed within the bounds, or nothing with a console line naming `source`.
     static std::optional<QDomDocument> readFile(const QByteArray &bytes, const QString &source);
+    // The same for a file read within `kMaxBytes`: one past the bound is refused with a console
+    // line. A missing file gives nothing without a line; the game says which file it missed.
+    static std::optional<QDomDocument> readFile(const platform::runtime::BoundedFile &file, const QString &source);
 
     double x() const { return _x; }
     double y() const { return _y; }

@@ -11,6 +11,7 @@
 
 #include "platform/anim/FrameClock.h"
 #include "platform/console/Console.h"
+#include "platform/runtime/BoundedXml.h"
 #include "platform/runtime/FileStore.h"
 #include "platform/runtime/Runtime.h"
 
@@ -226,8 +227,8 @@ void SaveFile::scan()
             }
         }
         _knownBooks.remove(folderName);
-        const std::optional<QByteArray> bytes = Runtime::instance().readFile(path);
-        QString error = QStringLiteral("no data.xml");
+        QString error;
+        const std::optional<QByteArray> bytes = readWithin(path, MAX_DATA_BYTES, &error);
         // The index serves the marks, the dialog and merges: it needs no shape records.
         const BookPointer book = bytes ? NotesXml::decode(*bytes, {}, &error) : nullptr;
         if (!book) {
@@ -249,8 +250,8 @@ std::optional<ShapeLibrary> SaveFile::readLibrary(const QString &folder, bool *u
         Console::line(kLoadFailed);
         return std::nullopt;
     }
-    const std::optional<QByteArray> bytes = Runtime::instance().readFile(path);
-    QString error = QStringLiteral("cannot be read");
+    QString error;
+    const std::optional<QByteArray> bytes = readWithin(path, MAX_IMAGES_BYTES, &error);
     std::optional<ShapeLibrary> library = bytes ? ShapeLibrary::decode(*bytes, &error) : std::nullopt;
     if (!library) {
         *unreadable = true;
@@ -258,6 +259,24 @@ std::optional<ShapeLibrary> SaveFile::readLibrary(const QString &folder, bool *u
         Console::line(kLoadFailed);
     }
     return library;
+}
+
+std::optional<QByteArray> SaveFile::readWithin(const QString &path, qsizetype maxBytes, QString *error)
+{
+    using platform::runtime::FileReading;
+    platform::runtime::BoundedFile file = Runtime::instance().readFileWithin(path, maxBytes);
+    switch (file.reading) {
+    case FileReading::Read:
+        return std::move(file.bytes);
+    case FileReading::TooLarge:
+        *error = platform::runtime::BoundedXml::tooLargeProblem(file.size, maxBytes);
+        break;
+    case FileReading::Missing:
+        *error = Runtime::instance().fileExists(path) ? QStringLiteral("cannot be read")
+                                                      : QStringLiteral("no ") + QFileInfo(path).fileName();
+        break;
+    }
+    return std::nullopt;
 }
 
 void SaveFile::keepAside(const QString &path) const
@@ -293,8 +312,8 @@ void SaveFile::finishLoad(quint64 load, const QString &name)
     if (!library)
         return;
     const QString path = QDir(notesFolder(name)).filePath(DATA_FILE);
-    const std::optional<QByteArray> bytes = Runtime::instance().readFile(path);
-    QString error = QStringLiteral("no data.xml");
+    QString error;
+    const std::optional<QByteArray> bytes = readWithin(path, MAX_DATA_BYTES, &error);
     // The records are decoded as their screens are shown or saved, from the library's bytes.
     const BookPointer book = bytes ? NotesXml::decodeWithLibrary(*bytes, *library, &error) : nullptr;
     if (!book) {

@@ -32,6 +32,13 @@ public:
     static constexpr double MERGE_DELAY = 100;
     static inline const QString DATA_FILE = QStringLiteral("data.xml");
     static inline const QString IMAGES_FILE = QStringLiteral("images.bmd");
+    // Bounds of the notes files read back, checked on their size on disk before any of it is
+    // read. A book of a hundred screens, each drawn over with twenty strokes and three text boxes,
+    // writes about half a megabyte in its two files together; the bounds leave room for sixty
+    // times that in either file alone, and refuse a file that would fill memory. A file past its
+    // bound is one more file that cannot be read: passed over, reported and kept aside.
+    static constexpr qsizetype MAX_DATA_BYTES = qsizetype(32) * 1024 * 1024;
+    static constexpr qsizetype MAX_IMAGES_BYTES = qsizetype(64) * 1024 * 1024;
 
     explicit SaveFile(interfaces::ISaveSystem &system);
 
@@ -58,6 +65,9 @@ private:
     // The library of a notes folder; none (with the console line) when it is missing or cannot
     // be read. `unreadable` tells the second case.
     std::optional<ShapeLibrary> readLibrary(const QString &folder, bool *unreadable) const;
+    // The bytes of a notes file read within `maxBytes`; none with the reason when it is missing,
+    // cannot be read or is past the bound.
+    static std::optional<QByteArray> readWithin(const QString &path, qsizetype maxBytes, QString *error);
     // Moves a file aside under a new name, so that a write never replaces what could not be read.
     void keepAside(const QString &path) const;
 

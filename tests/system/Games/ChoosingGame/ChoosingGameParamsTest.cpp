@@ -4,6 +4,12 @@
 
 #include "harness/AppTest.h"
 
+#include "platform/runtime/Runtime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -164,6 +170,41 @@ TEST_F(ChoosingGameParamsTest, TruncatedDeepOrHugeTextIsNotRead)
         EXPECT_FALSE(ChoosingGameParams::readFile(bytes, QStringLiteral("quiz")).has_value());
         EXPECT_TRUE(consoleContains(QStringLiteral("ChoosingGameParams, quiz "))) << bytes.left(40).toStdString();
     }
+}
+
+// The file on disk: one past the bound is refused from its size with the console line, one at
+// the bound is read, and a missing one gives nothing and leaves the line to the game.
+TEST_F(ChoosingGameParamsTest, AFileOnDiskIsReadUpToItsBound)
+{
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("cg_params.json"));
+    const auto readWithPadding = [&](qsizetype size) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kQuiz + QByteArray(size - kQuiz.size(), ' '));
+        file.close();
+        return ChoosingGameParams::readFile(
+            platform::runtime::Runtime::instance().readFileWithin(path, ChoosingGameParams::kMaxBytes), QStringLiteral("quiz"));
+    };
+    constexpr qsizetype bound = 512 * 1024;
+
+    clearConsole();
+    EXPECT_FALSE(readWithPadding(bound + 1).has_value());
+    EXPECT_TRUE(consoleContains(QStringLiteral("ChoosingGameParams, quiz holds 524289 bytes, more than the 524288 read")))
+        << consoleLines().join(u'\n').toStdString();
+
+    const std::optional<QJsonDocument> atBound = readWithPadding(bound);
+    ASSERT_TRUE(atBound.has_value());
+    const auto params = ChoosingGameParams::fromJson(*atBound, QStringLiteral("quiz"));
+    ASSERT_TRUE(params.has_value());
+    EXPECT_EQ(params->teams().size(), 2);
+
+    clearConsole();
+    QFile::remove(path);
+    EXPECT_FALSE(ChoosingGameParams::readFile(
+                     platform::runtime::Runtime::instance().readFileWithin(path, ChoosingGameParams::kMaxBytes),
+                     QStringLiteral("quiz")).has_value());
+    EXPECT_TRUE(consoleLines().isEmpty());
 }
 
 TEST_F(ChoosingGameParamsTest, TheFuzzEntryTakesAnyBytes)

@@ -7,6 +7,11 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/runtime/Runtime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -150,6 +155,39 @@ TEST_F(PuzzleParamsTest, BrokenOrOversizedFilesAreRefusedWithAConsoleLine)
         EXPECT_FALSE(PuzzleParams::readFile(bytes, QStringLiteral("game/3/part1/obj1")).has_value());
         EXPECT_TRUE(consoleContains(QStringLiteral("PuzzleParams, game/3/part1/obj1 "))) << bytes.left(60).toStdString();
     }
+}
+
+// The file on disk: one past the bound is refused from its size with the console line, one at
+// the bound is read, and a missing one gives nothing and leaves the line to the game.
+TEST_F(PuzzleParamsTest, AFileOnDiskIsReadUpToItsBound)
+{
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("puzzle_params.xml"));
+    const QByteArray small = kSmallFile.toUtf8();
+    const auto readWithPadding = [&](qsizetype size) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(small + QByteArray(size - small.size(), ' '));
+        file.close();
+        return PuzzleParams::readFile(platform::runtime::Runtime::instance().readFileWithin(path, PuzzleParams::kMaxBytes),
+                                      QStringLiteral("game/3/part1/obj1"));
+    };
+    constexpr qsizetype bound = 1024 * 1024;
+
+    clearConsole();
+    EXPECT_FALSE(readWithPadding(bound + 1).has_value());
+    EXPECT_TRUE(consoleContains(QStringLiteral("PuzzleParams, game/3/part1/obj1 holds 1048577 bytes, more than the 1048576 read")))
+        << consoleLines().join(u'\n').toStdString();
+
+    const std::optional<QDomDocument> atBound = readWithPadding(bound);
+    ASSERT_TRUE(atBound.has_value());
+    EXPECT_EQ(PuzzleParams(atBound->documentElement()).pieces().size(), 3);
+
+    clearConsole();
+    QFile::remove(path);
+    EXPECT_FALSE(PuzzleParams::readFile(platform::runtime::Runtime::instance().readFileWithin(path, PuzzleParams::kMaxBytes),
+                                        QStringLiteral("game/3/part1/obj1")).has_value());
+    EXPECT_TRUE(consoleLines().isEmpty());
 }
 
 TEST_F(PuzzleParamsTest, DefaultCellColoursAndGivenColoursRepeatedOrCut)

@@ -267,6 +267,70 @@ TEST_F(SaveFileTest, MergingIntoAFileWithoutImagesStillWritesTheBook)
     EXPECT_EQ(written->pages().size(), 3) << "the file's two screens and the new one";
 }
 
+// The file's own good content, padded after its end to `size` bytes: only the size is at fault.
+QByteArray paddedTo(QByteArray content, qsizetype size, char pad)
+{
+    content.append(QByteArray(size - content.size(), pad));
+    return content;
+}
+
+// A notes file past its bound is one more file that cannot be read: passed over by the scan,
+// refused by a load that changes nothing, and kept aside by a merge. One at its bound is read.
+TEST_F(SaveFileTest, ANotesFilePastItsBoundIsAnUnreadableFileAndOneAtItIsRead)
+{
+    struct Case
+    {
+        QString name;  // of the notes folder, named after the file at fault
+        QString file;
+        qsizetype bound;
+        QByteArray content;
+        char pad;  // after the XML root, blanks; after the zlib stream, bytes the reader leaves
+        const char *refusal;
+    };
+    const Case cases[] = {
+        {QStringLiteral("data"), SaveFile::DATA_FILE, 32 * 1024 * 1024, notes_fixtures::dataXml(QStringLiteral("data")), ' ',
+         "SaveFile, could not load "},
+        {QStringLiteral("images"), SaveFile::IMAGES_FILE, 64 * 1024 * 1024,
+         notes_fixtures::zlibCompressed(notes_fixtures::library()), '\0', "failed to load file:("},
+    };
+    const auto tooLarge = [](const Case &c) {
+        return QStringLiteral("holds %1 bytes, more than the %2 read").arg(c.bound + 1).arg(c.bound);
+    };
+    for (const Case &c : cases) {
+        writeFixtureFolder(c.name);
+        writeBytes(notesFile(c.name, c.file), paddedTo(c.content, c.bound + 1, c.pad));
+    }
+    start();
+    EXPECT_TRUE(consoleContains(QStringLiteral("SaveFile, passed over the notes folder data: ") + tooLarge(cases[0])));
+    EXPECT_FALSE(system().userData()->getBook(QStringLiteral("data")));
+    EXPECT_TRUE(system().userData()->getBook(QStringLiteral("images")));
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString path = notesFile(c.name, c.file);
+        clearConsole();
+        const BookPointer before = system().currentBook();
+        system().loadBook(c.name);
+        pumpEvents();
+        EXPECT_TRUE(consoleContains(QString::fromLatin1(c.refusal)));
+        EXPECT_TRUE(consoleContains(tooLarge(c))) << consoleLines().join(u'\n').toStdString();
+        EXPECT_EQ(system().currentBook(), before);
+
+        system().setCurrentBook(book(QStringLiteral("new"), {page(kScreen, {stroke(QStringLiteral("g-1"), 2)})}));
+        saveAndWaitForTheMerge(c.name);
+        EXPECT_EQ(QFileInfo(path + QStringLiteral(".unreadable")).size(), c.bound + 1);
+        EXPECT_TRUE(readNotesFolder(notesFolder(c.name)));
+
+        writeFixtureFolder(c.name);
+        writeBytes(path, paddedTo(c.content, c.bound, c.pad));
+        system().loadBook(c.name);
+        pumpEvents();
+        ASSERT_TRUE(system().currentBook());
+        EXPECT_EQ(system().currentBook()->bookName(), c.name);
+        EXPECT_EQ(system().currentBook()->pages().size(), 2) << "the fixture's two screens";
+    }
+}
+
 // Makes a folder refuse new files for the length of a test, also for root (which ignores modes).
 class ReadOnlyFolder
 {
