@@ -1,28 +1,16 @@
-#include "harness/AppTest.h"
-#include "Main.h"
+#include "PageSurroundings.h"
+
 #include "UnitTypes/UnitTypeBase.h"
 #include "components/BravoBase.h"
-#include "controls/OnTopSprite.h"
-#include "controls/naviBar/ScreenTree.h"
 #include "exercises/ExerciseBase.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
 #include "screens/ExerciseLoader.h"
-#include "screens/HomeContainer.h"
 
-#include "platform/anim/FrameClock.h"
 #include "platform/assets/AssetQueue.h"
-#include "platform/display/Stage.h"
-#include "platform/runtime/FakeRuntime.h"
-#include "platform/runtime/Runtime.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPointer>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
-
-#include <functional>
 
 // The busiest page of the book (the fourth sing-and-make song: forty lines, each with its own
 // sound, over a picture) from its creation to its exercise shown, beside the asset queue loading
@@ -30,69 +18,14 @@
 // before they are timed, so that neither pays what the program does once.
 namespace {
 
-constexpr double FrameMs = 1000.0 / 60.0;
+using bench_support::runUntil;
 
-bool runUntil(const std::function<bool()> &condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 20000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        platform::anim::FrameClock::instance().advance(FrameMs);
-        QThread::yieldCurrentThread();
-    }
-    return condition();
-}
-
-class NoScreens : public controls::naviBar::ScreenTree
-{
-public:
-    UnitTypes::UnitTypeBase *pageObject() const override { return nullptr; }
-    bool unloadSection() override { return false; }
-    bool unloadUnit() override { return false; }
-    bool unloadPart() override { return false; }
-    bool showBookCover() override { return false; }
-    bool showUnitCover() override { return false; }
-    bool hideSectionCover() override { return false; }
-    bool loadSection(int, bool) override { return false; }
-    bool loadUnit(const QString &, int) override { return false; }
-    bool loadPart(int) override { return false; }
-    bool loadExercise() override { return false; }
-};
-
-// The page's surroundings on the demo book: the navigation position, the bar and the overlay.
+// The page's surroundings on the demo book, with the bar built.
 struct PageStage
 {
-    std::unique_ptr<platform::display::Stage> stage;
-    QPointer<iwb::controls::navibar::NaviBarMigration> bar;
-    bool ready = false;
-
-    PageStage()
-    {
-        harness::resetGlobalState();
-        auto runtime = std::make_unique<platform::runtime::FakeRuntime>();
-        runtime->setProgramFolder(QStringLiteral(EBOOK_PROGRAM_DIR));
-        platform::runtime::Runtime::setInstance(std::move(runtime));
-        stage = std::make_unique<platform::display::Stage>(1024, 768);
-        platform::display::Stage::setCurrent(stage.get());
-        auto *home = new screens::HomeContainer();
-        stage->addChild(home);
-        Main::homeContainer = home;
-        home->bookNo = 1;
-        home->state = 6;
-        home->unitType = QStringLiteral("singMake");
-        home->unitNo = 4;
-        home->partNo = 1;
-        home->objNo = 1;
-        home->objsNo = 2;
-        bar = new iwb::controls::navibar::NaviBarMigration(std::make_unique<NoScreens>());
-        stage->addChild(bar);
-        home->naviBar = bar;
-        auto *overlay = new controls::OnTopSprite();
-        stage->addChild(overlay);
-        Main::onTopSprite = overlay;
-        ready = runUntil([this] { return bar->isBuilt(); });
-    }
+    bench_support::PageSurroundings surroundings{QStringLiteral("singMake"), 4, 1, 1, 2};
+    platform::display::Stage *stage = surroundings.stage.get();
+    bool ready = runUntil([this] { return surroundings.bar->isBuilt(); });
 };
 
 bool allPresented(const UnitTypes::UnitTypeBase &page)
