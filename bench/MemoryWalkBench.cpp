@@ -14,6 +14,7 @@
 #include "platform/runtime/Memory.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/video/FakeVideoBackend.h"
+#include "platform/work/BackgroundWork.h"
 #include "screens/BookContainer.h"
 #include "screens/ExerciseLoader.h"
 #include "screens/HomeContainer.h"
@@ -260,8 +261,12 @@ void BM_BookMenuToPageAndHome(benchmark::State &state)
                     state.SkipWithError(where.c_str());
                     break;
                 }
-                if (round == 1)
+                if (round == 1) {
+                    // The first round starts work that outlives it once: the reward's frames,
+                    // rendered for every later page and kept. The first figure counts it done.
+                    runUntil([] { return platform::work::BackgroundWork::instance().pendingCount() == 0; });
                     afterFirst = processFigures();
+                }
             }
             const ProcessFigures afterLast = processFigures();
             state.counters["menu_MiB"] = atMenu.residentMiB;
