@@ -20,6 +20,11 @@ double LeadingNumber::real(const QString &text)
 
 int LeadingNumber::integer(const QString &text)
 {
+    return readInteger(text).value_or(0);
+}
+
+std::optional<int> LeadingNumber::readInteger(const QString &text)
+{
     static const QRegularExpression hexadecimal(QStringLiteral(R"(^\s*([+-]?)0[xX]([0-9a-fA-F]+))"));
     static const QRegularExpression decimal(QStringLiteral(R"(^\s*([+-]?\d+))"));
     qint64 value = 0;
@@ -36,7 +41,7 @@ int LeadingNumber::integer(const QString &text)
         if (!ok)
             return 0;
     } else {
-        return 0;
+        return std::nullopt;
     }
     return static_cast<int>(static_cast<quint32>(static_cast<quint64>(value) & 0xFFFFFFFFu));
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace Params {
 
 // The leading-number readings of the parameter files: the number that starts the text ("364,55"
@@ -12,6 +14,8 @@ struct LeadingNumber
     static double real(const QString &text);
     // 0 for an absent or non-numeric text; cut to 32 bits.
     static int integer(const QString &text);
+    // The same reading, with nothing for an absent or non-numeric text.
+    static std::optional<int> readInteger(const QString &text);
 };
 
 } // namespace Params

@@ -408,10 +408,10 @@ TEST_F(NavigationWalk, RewardHelperShowsTheOpenPagesRewardAndHoldsTheBar)
     EXPECT_TRUE(barIsLive());
 }
 
-// The video of a song or grammar-video page is the page itself: when it ends, a song gives the
-// songs' section screen back, a grammar video its part screen with the emptied page left standing.
-// Reloading a song page ends its video too, and nothing opens inside the screens it took away.
-TEST_F(NavigationWalk, AnEndedVideoExerciseLeavesASongForItsSectionAndAGrammarVideoForItsPart)
+// The video of a song or grammar-video page is the page itself: when its player closes, by a
+// call or at the video's end, both give their section screen back. Reloading a song page ends its
+// video too, and nothing opens inside the screens it took away.
+TEST_F(NavigationWalk, AnEndedVideoExerciseLeavesASongOrAGrammarVideoForItsSection)
 {
     ASSERT_NO_FATAL_FAILURE(reachBookMenu());
     const auto pageVideoStarted = [] { return !Application::videoPlayer().isNull(); };
@@ -423,7 +423,7 @@ TEST_F(NavigationWalk, AnEndedVideoExerciseLeavesASongForItsSectionAndAGrammarVi
         bool byReload = false;
     };
     for (const Case &each : {Case{20, 3, QStringLiteral("0|1|20")}, Case{20, 3, QStringLiteral("0|1|20"), true},
-                             Case{22, 5, QStringLiteral("0|1|22|grammarVideo|1|1")}}) {
+                             Case{22, 3, QStringLiteral("0|1|22")}}) {
         const std::string label = each.screenId.toStdString();
         ASSERT_NO_FATAL_FAILURE(descend(book_one::section(each.section))) << label;
         ASSERT_TRUE(settle(pageVideoStarted)) << label;

@@ -110,8 +110,9 @@ void VideoPlayer::unloadVideoExercise()
         return;
     screens::HomeContainer &home = *Main::homeContainer;
     home.state = 5;
+    // A grammar video's page is only its video, as a song's is: closing it leaves for the section.
     static const QStringList onePageUnits{QStringLiteral("video"), QStringLiteral("game"), QStringLiteral("content"),
-                                          QStringLiteral("song")};
+                                          QStringLiteral("song"), QStringLiteral("grammarVideo")};
     if (onePageUnits.contains(home.unitType)) {
         // The unit's unload would free its part screen too; each goes on its own so that a
         // failing part screen still leaves the unit screen freed.

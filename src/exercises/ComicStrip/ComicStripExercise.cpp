@@ -498,16 +498,15 @@ void ComicStripExercise::startComicStrip()
             presentPart(_currentPart);
         }
         const double position = _player.position();
-        int pageToShow = 0;
+        // Every page that holds the position is shown in turn, so a background that one of them
+        // brings stays under a later one that keeps the background; the last of them ends up shown.
         for (qsizetype page = 0; page < _pagesTimes.size(); ++page) {
+            const int number = static_cast<int>(page) + 1;
             for (const Karaoke::TimeDuration &window : _pagesTimes.at(page)) {
-                if (window.holds(position))
-                    pageToShow = static_cast<int>(page) + 1;
+                if (window.holds(position) && number != _currentPart)
+                    presentPart(number);
             }
         }
-        // When windows of several pages hold the position, the last of them is shown.
-        if (pageToShow != 0 && pageToShow != _currentPart)
-            presentPart(pageToShow);
         Karaoke::highlightTexts(txtKaraokeArray, _txtKaraokeTimes, position, _afterColor);
     } else if (!_soundFlag && !areasAnswer()) {
         setAreasAnswering(true);

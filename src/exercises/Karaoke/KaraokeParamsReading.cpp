@@ -1,8 +1,7 @@
 #include "exercises/Karaoke/KaraokeParamsReading.h"
 
+#include "Params/LeadingNumber.h"
 #include "Utilities/XMLTools.h"
-
-#include <QRegularExpression>
 
 namespace exercises::Karaoke {
 
@@ -20,16 +19,11 @@ std::optional<quint32> KaraokeParamsReading::colorOf(const QDomElement &element,
 {
     if (!element.hasAttribute(attribute))
         return std::nullopt;
-    // The leading whole number, as the runtime's integer reading takes it: "0x0000FF", "255".
-    static const QRegularExpression integer(QStringLiteral(R"(^\s*(0[xX][0-9a-fA-F]{1,16}|\d{1,19}))"));
-    const QRegularExpressionMatch match = integer.match(element.attribute(attribute));
-    if (!match.hasMatch())
+    // Read as every other colour of the parameter files: decimal, or hexadecimal after "0x".
+    const std::optional<int> value = Params::LeadingNumber::readInteger(element.attribute(attribute));
+    if (!value)
         return std::nullopt;
-    bool ok = false;
-    const qulonglong value = match.captured(1).toULongLong(&ok, 0);
-    if (!ok)
-        return std::nullopt;
-    return static_cast<quint32>(value & 0xFFFFFF);
+    return static_cast<quint32>(*value) & 0xFFFFFFu;
 }
 
 } // namespace exercises::Karaoke

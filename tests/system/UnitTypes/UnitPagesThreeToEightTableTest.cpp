@@ -563,7 +563,8 @@ TEST(UnitPagesThreeToEight, TheBirthdayChoicesGetTheirHelpAfterBeingAdded)
     EXPECT_TRUE(caseOf(4, 1, 1)->exercises.at(0).rubrik.exists);
 }
 
-// The drag-and-drop pages: per slot the picture that belongs there, and the float scales of the book.
+// The drag-and-drop pages: where each picture, slot and check button stands, per slot the picture
+// that belongs there, and the float scales of the book.
 TEST(UnitPagesThreeToEight, DragAndDropAnswersAndScales)
 {
     struct Row
@@ -572,15 +573,36 @@ TEST(UnitPagesThreeToEight, DragAndDropAnswersAndScales)
         QList<int> answers;
         QList<double> dropPercent;
         QList<double> hitPercent;
+        QList<QPointF> dropXY;  // the pictures
+        QList<QPointF> hitXY;   // the slots
+        QList<QPointF> checkXY; // the slots' check buttons
     };
     const QList<Row> rows{
-        {3, 1, 2, 0, {2, 1}, {1, 1}, {1, 1}},
-        {4, 1, 1, 0, {3, 4, 1, 2}, {1, 1, 1, 1}, {1, 1, 1, 0.63}},
-        {5, 1, 1, 0, {1, 2, 3}, {1, 1, 1}, {1, 0.6173095703125, 0.8775482177734375}},
-        {6, 2, 2, 0, {4, 1, 2, 3}, {1, 1, 1, 1}, {1, 1, 1, 1}},
+        {3, 1, 2, 0, {2, 1}, {1, 1}, {1, 1},
+         {{871, 195}, {863, 314.05}},
+         {{658.35, 330.95}, {437.15, 320.15}},
+         {{701.4, 408}, {465, 408}}},
+        {4, 1, 1, 0, {3, 4, 1, 2}, {1, 1, 1, 1}, {1, 1, 1, 0.63},
+         {{812, 88.5}, {842.95, 246.5}, {782, 350.5}, {846.95, 451.5}},
+         {{526.75, 95.1}, {282, 433.45}, {433.65, 420.4}, {595.55, 457.25}},
+         {{479.75, 102.5}, {238.5, 431.5}, {386.75, 431.9}, {701.95, 459.5}}},
+        {5, 1, 1, 0, {1, 2, 3}, {1, 1, 1}, {1, 0.6173095703125, 0.8775482177734375},
+         {{811, 61.55}, {850.5, 269.5}, {824, 411}},
+         {{532, 72}, {374.75, 66.25}, {300.5, 358.05}},
+         {{760, 104.55}, {216, 115}, {216, 398.5}}},
+        {6, 2, 2, 0, {4, 1, 2, 3}, {1, 1, 1, 1}, {1, 1, 1, 1},
+         {{11, 162.9}, {140, 162.9}, {11, 331.55}, {140, 331.55}},
+         {{344.95, 176.1}, {478.35, 130.8}, {368.65, 444.2}, {516, 290.9}},
+         {{297, 224.05}, {609, 166}, {317.95, 477.55}, {643, 376.55}}},
         {7, 1, 1, 1, {1, 2, 3, 4}, {0.9999847412109375, 1, 1, 0.9999847412109375},
-         {0.532562255859375, 1.56890869140625, 1, 0.5541534423828125}},
-        {8, 2, 2, 0, {5, 4, 6, 2, 1, 3}, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}},
+         {0.532562255859375, 1.56890869140625, 1, 0.5541534423828125},
+         {{735, 161.4}, {818.1, 160.4}, {718.5, 297.7}, {910.6, 315.45}},
+         {{164.65, 274.55}, {81.6, 448.65}, {319.6, 373.8}, {499.45, 375.65}},
+         {{110.95, 306.55}, {31.35, 476.8}, {367.9, 494.85}, {516.25, 465.8}}},
+        {8, 2, 2, 0, {5, 4, 6, 2, 1, 3}, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1},
+         {{22, 61}, {22, 493.95}, {22, 431.9}, {22, 187.95}, {129.05, 431.9}, {22, 253.5}},
+         {{404, 122}, {307.45, 291.1}, {320.35, 380.9}, {596.9, 177.55}, {572.15, 288.1}, {572.15, 509.45}},
+         {{351.5, 170.95}, {263, 293.95}, {275.05, 381.9}, {553, 179.95}, {522.95, 289}, {566.95, 464}}},
     };
     for (const Row &row : rows) {
         const ExerciseCase &exercise = caseOf(row.unit, row.part, row.obj)->exercises.at(row.index);
@@ -590,9 +612,9 @@ TEST(UnitPagesThreeToEight, DragAndDropAnswersAndScales)
         EXPECT_EQ(drag.dropPercent, row.dropPercent) << at;
         EXPECT_EQ(drag.hitPercent, row.hitPercent) << at;
         EXPECT_EQ(drag.dropTimes, QList<int>(row.answers.size(), 1)) << at;
-        EXPECT_EQ(drag.dropXY.size(), row.answers.size()) << at;
-        EXPECT_EQ(drag.hitXY.size(), row.answers.size()) << at;
-        EXPECT_EQ(drag.checkXY.size(), row.answers.size()) << at;
+        EXPECT_EQ(drag.dropXY, row.dropXY) << at;
+        EXPECT_EQ(drag.hitXY, row.hitXY) << at;
+        EXPECT_EQ(drag.checkXY, row.checkXY) << at;
         EXPECT_EQ(drag.checkPercent, QList<double>(row.answers.size(), 1)) << at;
         EXPECT_FALSE(drag.helpDrag) << at;
         EXPECT_FALSE(drag.helpShow) << at;

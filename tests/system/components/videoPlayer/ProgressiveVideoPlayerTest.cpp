@@ -180,10 +180,20 @@ TEST_F(ProgressiveVideoPlayerTest, CaptionsMadeFromTheSrtFileFollowThePlay)
     tapOn(skinChild(*player, QStringLiteral("captionToggle_mc")));
     EXPECT_TRUE(player->captions()->isVisible());
 
-    // At the end the video rewinds and stops; the captions go.
+    // At the end the video rewinds and stops; the captions go, and come back when it plays again.
     advance(kVideoMs);
     EXPECT_EQ(_backend->state(), FakeVideoBackend::State::Stopped);
     EXPECT_FALSE(player->captions()->isVisible());
+    tapOn(skinChild(*player, QStringLiteral("play_mc")));
+    advance(1500);
+    EXPECT_TRUE(player->captions()->isVisible());
+    EXPECT_EQ(player->captions()->text(), QLatin1String("first"));
+
+    // The same after the stop button.
+    tapOn(skinChild(*player, QStringLiteral("stop_mc")));
+    EXPECT_FALSE(player->captions()->isVisible());
+    tapOn(skinChild(*player, QStringLiteral("play_mc")));
+    EXPECT_TRUE(player->captions()->isVisible());
 }
 
 TEST_F(ProgressiveVideoPlayerTest, AVideoWithATimedTextFileReadsItAndWritesNothing)

@@ -201,6 +201,24 @@ TEST_F(ComicStripExerciseTest, TheMainAudioTurnsToThePageOfItsPositionAndLightsI
     EXPECT_EQ(strip->currentPart(), 3);
 }
 
+TEST_F(ComicStripExerciseTest, AJumpAcrossSeveralPagesShowsEachHoldingPageSoItsBackgroundStays)
+{
+    ComicStripExercise *strip = made();
+    // Pages 2 and 3 both hold 6 s; page 3 keeps the background that page 2 brings.
+    strip->setPagesTimes({{TimeDuration(1000, 5000)}, {TimeDuration(5000, 9000)}, {TimeDuration(5500, 9000)}});
+    presentedOnPage(strip);
+    pressPlay();
+    pressPause();
+    player().setAudioPosition(2000);
+    advance(20);
+    ASSERT_EQ(strip->currentPart(), 1);
+
+    player().setAudioPosition(6000);
+    advance(20);
+    EXPECT_EQ(strip->currentPart(), 3);
+    EXPECT_EQ(shown(strip), names({"bg2", "text4", "area4", "custom2"}));
+}
+
 TEST_F(ComicStripExerciseTest, HidingTheTextsShowsTheirHideImagesAndInAStoryUnitTakesTheCustomTextsToo)
 {
     for (const char *unitType : {"unit", "story"}) {

@@ -304,7 +304,8 @@ TEST_F(DragAndDropPicturesExerciseTest, APictureOfThreeCopiesFillsThreeSlotsAndL
     EXPECT_TRUE(slot(exercise, 1)->occupied());
 }
 
-// Slot 1 (answer 2) filled with a picture and checked by its own button.
+// Slot 1 (answer 2) filled with a picture and checked by its own button; only a right picture
+// shows the slot's show image.
 struct SlotCheckCase
 {
     const char *name;
@@ -312,6 +313,7 @@ struct SlotCheckCase
     const QString &state;
     quint32 glow;
     const char *sound;
+    bool showsImage;
 };
 
 class DragAndDropSlotCheckTest : public DragAndDropPicturesExerciseTest,
@@ -322,19 +324,24 @@ class DragAndDropSlotCheckTest : public DragAndDropPicturesExerciseTest,
 TEST_P(DragAndDropSlotCheckTest, TheButtonGradesAndASecondTapFreesTheSlotAgain)
 {
     const SlotCheckCase &c = GetParam();
-    DragAndDropPicturesExercise *exercise = presented();
+    Layout layout;
+    layout.showImages = true;
+    DragAndDropPicturesExercise *exercise = presented(layout);
     place(exercise, c.picture, 1);
+    ASSERT_FALSE(exercise->showImage(0)->isVisible());
     tapButton(exercise, 1);
     EXPECT_EQ(exercise->slotButton(0)->state(), c.state);
     EXPECT_EQ(glowOf(copy(exercise, c.picture)), c.glow);
     EXPECT_TRUE(played().contains(QString::fromLatin1(c.sound)));
     EXPECT_TRUE(slot(exercise, 1)->checked());
+    EXPECT_EQ(exercise->showImage(0)->isVisible(), c.showsImage);
     tapOn(slot(exercise, 1));
     EXPECT_EQ(exercise->dropFlag(), -1) << "a checked slot takes no taps";
 
     tapButton(exercise, 1);
     EXPECT_EQ(exercise->slotButton(0)->state(), ExerciseCheckButton::Enabled);
     EXPECT_EQ(glowOf(copy(exercise, c.picture)), std::nullopt);
+    EXPECT_FALSE(exercise->showImage(0)->isVisible());
     EXPECT_EQ(exercise->checkedNum(), 0);
     tapOn(slot(exercise, 1));
     tapBackground();
@@ -344,8 +351,8 @@ TEST_P(DragAndDropSlotCheckTest, TheButtonGradesAndASecondTapFreesTheSlotAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DragAndDropSlotCheckTest,
-    ::testing::Values(SlotCheckCase{"right", 2, ExerciseCheckButton::Correct, Correct, "correct"},
-                      SlotCheckCase{"wrong", 3, ExerciseCheckButton::Wrong, Wrong, "wrong"}),
+    ::testing::Values(SlotCheckCase{"right", 2, ExerciseCheckButton::Correct, Correct, "correct", true},
+                      SlotCheckCase{"wrong", 3, ExerciseCheckButton::Wrong, Wrong, "wrong", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DragAndDropPicturesExerciseTest, CheckingASelectedSlotEndsTheSelection)
@@ -364,18 +371,23 @@ TEST_F(DragAndDropPicturesExerciseTest, CheckingASelectedSlotEndsTheSelection)
 
 TEST_F(DragAndDropPicturesExerciseTest, CheckAllAndUncheckAllAndTheReward)
 {
-    DragAndDropPicturesExercise *exercise = presented();
+    Layout layout;
+    layout.showImages = true;
+    DragAndDropPicturesExercise *exercise = presented(layout);
     place(exercise, 2, 1);
     place(exercise, 1, 2);
     exercise->checkAll();
     EXPECT_EQ(exercise->slotButton(0)->state(), ExerciseCheckButton::Correct);
     EXPECT_EQ(exercise->slotButton(1)->state(), ExerciseCheckButton::Wrong);
     EXPECT_EQ(exercise->slotButton(2)->state(), ExerciseCheckButton::Disabled);
+    EXPECT_TRUE(exercise->showImage(0)->isVisible());
+    EXPECT_FALSE(exercise->showImage(1)->isVisible()) << "a wrong picture never shows the answer";
     EXPECT_FALSE(played().contains(QStringLiteral("correct")) || played().contains(QStringLiteral("wrong")));
     EXPECT_EQ(exercise->score(), 1);
     EXPECT_EQ(exercise->checkedNum(), 2);
     exercise->uncheckAll();
     EXPECT_EQ(exercise->checkedNum(), 0) << "the bar's sums are never stale";
+    EXPECT_FALSE(exercise->showImage(0)->isVisible());
     EXPECT_EQ(glowOf(copy(exercise, 1)), std::nullopt);
 
     tapOn(slot(exercise, 2));

@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Files, LinkedKaraokeColours,
                                            ColourCase{"imageGlowColor=\"0x000000\" textHighlightColor=\"red\"", 0x0000FF,
                                                       0x0000FF},
                                            ColourCase{"imageGlowColor=\"0xE5007D\" textHighlightColor=\"65280\"", 0xE5007D,
-                                                      0x00FF00}));
+                                                      0x00FF00},
+                                           ColourCase{"imageGlowColor=\"0255\" textHighlightColor=\"010\"", 255, 10}));
 
 TEST(KaraokeImageExercise2Params, ReadsObjectsWithTheirLinksAndEveryListInFileOrder)
 {
@@ -321,6 +322,24 @@ TEST_F(KaraokeImageExercise2Test, TapsCountOnOpaquePixelsAndPlayTheFirstLinkedOb
     clearConsole();
     tapCentreOf(picture(*exercise, 4));
     EXPECT_FALSE(consoleContains(QStringLiteral("Clicked")));
+}
+
+// The pictures' taps are tested on their own textures; when the atlas picture cannot be read,
+// no picture takes a tap, each says so, and the linked texts still do.
+TEST_F(KaraokeImageExercise2Test, AnUnreadableAtlasPictureLeavesThePicturesDeafAndTheTextsTakingTaps)
+{
+    writeFolder();
+    writeFile(objectFolder(1) + QStringLiteral("karaokeImage_atlas.png"), "not a picture");
+    KaraokeImageExercise2 *exercise = presentedExercise();
+    EXPECT_TRUE(consoleContains(QStringLiteral("texture not found : karaokeImage_1")));
+    EXPECT_EQ(picture(*exercise, 1), nullptr);
+    tap(150 + 20, 200);
+    EXPECT_EQ(highlightedId(*exercise), 0);
+    EXPECT_FALSE(consoleContains(QStringLiteral("Clicked")));
+
+    tapCentreOf(text(*exercise, 1));
+    EXPECT_EQ(highlightedId(*exercise), 1);
+    EXPECT_EQ(playedNames(), QStringList{QStringLiteral("sound_1")});
 }
 
 TEST_F(KaraokeImageExercise2Test, AnObjectWithoutSoundIsMarkedWithoutShowingAndIgnoresItsOwnTaps)

@@ -46,7 +46,9 @@ TEST_P(KaraokeGlowColour, isReadAsAWholeNumberOrBlack)
 INSTANTIATE_TEST_SUITE_P(Files, KaraokeGlowColour,
                          ::testing::Values(GlowCase{"glowColor=\"0x0000FF\"", 0x0000FF}, GlowCase{"glowColor=\"255\"", 255},
                                            GlowCase{"glowColor=\"0xE5007D\"", 0xE5007D}, GlowCase{"", 0},
-                                           GlowCase{"glowColor=\"blue\"", 0}));
+                                           GlowCase{"glowColor=\"blue\"", 0},
+                                           // Leading zeros are decimal, as in every colour of the files.
+                                           GlowCase{"glowColor=\"0255\"", 255}));
 
 TEST(KaraokeImageExerciseParams, ReadsBackgroundsTextsAndKaraokePicturesInFileOrder)
 {

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <map>
+
 namespace {
 
 using iwb::media::videoPlayer::chapters::ChapterManager;
@@ -199,6 +201,55 @@ TEST(ChapterManagerRulesTest, EnablingUsesTheListsEndsAndJumpsUseTheTimes)
     EXPECT_EQ(manager.nextChapter()->name(), QStringLiteral("late"));
     EXPECT_EQ(manager.previousChapter()->name(), QStringLiteral("middle"));
 }
+
+// Five chapters out of time order, two of them at 5 s, with the default offset of 1.2 s: the next
+// chapter is the nearest one ahead, the previous one the nearest more than the offset behind; of
+// two at the same time the earlier in the list.
+struct ChapterJumpCase
+{
+    double position;
+    const char *next;      // "" for none
+    const char *previous;  // "" for none
+};
+
+class ChapterJumpTest : public ::testing::TestWithParam<ChapterJumpCase>
+{
+};
+
+TEST_P(ChapterJumpTest, PressesGoToTheNearestChapterEachWay)
+{
+    const ChapterJumpCase &c = GetParam();
+    FakePlayback playback;
+    FakeButton previous(QStringLiteral("previous"));
+    FakeButton next(QStringLiteral("next"));
+    ChapterManager manager(withChapters(QStringLiteral("<chapter name='c'>0:00:10,000</chapter>"
+                                                       "<chapter name='b'>0:00:05,000</chapter>"
+                                                       "<chapter name='a'>0:00:00,000</chapter>"
+                                                       "<chapter name='twin'>0:00:05,000</chapter>"
+                                                       "<chapter name='d'>0:00:20,000</chapter>"),
+                                        QStringLiteral("prevX='1' prevY='1' prevW='9' prevH='9' nextX='20' nextY='1' "
+                                                       "nextW='9' nextH='9'")),
+                           &playback, &previous, &next);
+    playback.position = c.position;
+    const auto nameOf = [](const std::optional<VideoChapter> &chapter) {
+        return chapter ? chapter->name().toStdString() : std::string();
+    };
+    EXPECT_EQ(nameOf(manager.nextChapter()), c.next);
+    EXPECT_EQ(nameOf(manager.previousChapter()), c.previous);
+
+    const std::map<std::string, double> times{{"a", 0}, {"b", 5}, {"c", 10}, {"d", 20}};
+    next.click();
+    EXPECT_EQ(playback.seeks, *c.next ? QList<double>{times.at(c.next)} : QList<double>{});
+    playback.seeks.clear();
+    playback.position = c.position;
+    previous.click();
+    EXPECT_EQ(playback.seeks, *c.previous ? QList<double>{times.at(c.previous)} : QList<double>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, ChapterJumpTest,
+                         ::testing::Values(ChapterJumpCase{0.5, "b", ""}, ChapterJumpCase{6, "c", "a"},
+                                           ChapterJumpCase{6.5, "c", "b"}, ChapterJumpCase{12, "d", "c"},
+                                           ChapterJumpCase{25, "", "d"}));
 
 TEST(ChapterManagerRulesTest, TheLaterClickSkipChapterCountsAndSurvivesValidation)
 {
