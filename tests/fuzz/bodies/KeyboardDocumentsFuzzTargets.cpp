@@ -42,17 +42,26 @@ private:
     QByteArray _layouts;
 };
 
+struct Documents
+{
+    QByteArray params;
+    QByteArray layouts;
+};
+
+Documents documentsOf(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const qsizetype split = bytes.indexOf('\0');
+    return {split < 0 ? bytes : bytes.left(split), split < 0 ? bytes : bytes.mid(split + 1)};
+}
+
 } // namespace
 
 int fuzzKeyboardDocuments(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const qsizetype split = bytes.indexOf('\0');
-    const QByteArray params = split < 0 ? bytes : bytes.left(split);
-    const QByteArray layouts = split < 0 ? bytes : bytes.mid(split + 1);
-
+    const Documents documents = documentsOf(data, size);
     QDomDocument layoutsDocument;
-    if (layoutsDocument.setContent(layouts)) {
+    if (layoutsDocument.setContent(documents.layouts)) {
         QStringList ids;
         const auto table = VirtualKeyboardLayout::dictionaryFromXML(layoutsDocument, &ids);
         for (const VirtualKeyboardLayout &layout : table) {
@@ -65,10 +74,15 @@ int fuzzKeyboardDocuments(const uint8_t *data, size_t size)
         }
     }
     QDomDocument paramsDocument;
-    if (paramsDocument.setContent(params))
+    if (paramsDocument.setContent(documents.params))
         (void)VirtualKeyboardParams(paramsDocument.documentElement()).keysRectangle();
+    return 0;
+}
 
-    FuzzedKeyboardAssets assets(params, layouts);
+int buildKeyboardFromDocuments(const uint8_t *data, size_t size)
+{
+    const Documents documents = documentsOf(data, size);
+    FuzzedKeyboardAssets assets(documents.params, documents.layouts);
     auto *keyboard = new VirtualKeyboard(&assets);
     auto *input = new platform::controls::TextInput(100, 20);
     input->setMultiline(true);

@@ -1,11 +1,12 @@
 #include "FuzzApplication.h"
 #include "bodies/KeyboardDocumentsFuzzTargets.h"
 
-// Any bytes as the keyboard's parameters and layouts documents reach their records and a keyboard
-// built from them.
+// Any bytes as the keyboard's parameters and layouts documents reach their records. The keyboard
+// built from them is left to the tests (it takes a thousand times as long), which build it from
+// this target's seeds.
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::startApplication(fuzz::ApplicationKind::Gui);  // the keyboard lays out its key labels
+    fuzz::startApplication(fuzz::ApplicationKind::Gui);  // the records hold fonts
     return 0;
 }
 

@@ -20,8 +20,10 @@ TEST_F(KeyboardDocumentsFuzzSeeds, TheReadersAndTheKeyboardTakeOddDocumentsWitho
         QFile file(corpus.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         const QByteArray seed = file.readAll();
-        EXPECT_EQ(fuzzKeyboardDocuments(reinterpret_cast<const uint8_t *>(seed.constData()), static_cast<size_t>(seed.size())), 0)
-            << name.toStdString();
+        const auto *bytes = reinterpret_cast<const uint8_t *>(seed.constData());
+        const auto size = static_cast<size_t>(seed.size());
+        EXPECT_EQ(fuzzKeyboardDocuments(bytes, size), 0) << name.toStdString();
+        EXPECT_EQ(buildKeyboardFromDocuments(bytes, size), 0) << name.toStdString();
         pumpEvents();
     }
 }
