@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -237,13 +238,17 @@ TEST_P(ChapterJumpTest, PressesGoToTheNearestChapterEachWay)
     EXPECT_EQ(nameOf(manager.nextChapter()), c.next);
     EXPECT_EQ(nameOf(manager.previousChapter()), c.previous);
 
+    // A press seeks to the start of its chapter, or nowhere.
     const std::map<std::string, double> times{{"a", 0}, {"b", 5}, {"c", 10}, {"d", 20}};
-    next.click();
-    EXPECT_EQ(playback.seeks, *c.next ? QList<double>{times.at(c.next)} : QList<double>{});
-    playback.seeks.clear();
-    playback.position = c.position;
-    previous.click();
-    EXPECT_EQ(playback.seeks, *c.previous ? QList<double>{times.at(c.previous)} : QList<double>{});
+    const auto seeksOf = [&](FakeButton &button) {
+        playback.seeks.clear();
+        playback.position = c.position;
+        button.click();
+        return std::vector<double>(playback.seeks.cbegin(), playback.seeks.cend());
+    };
+    const auto expected = [&](const char *name) { return *name ? std::vector<double>{times.at(name)} : std::vector<double>{}; };
+    EXPECT_EQ(seeksOf(next), expected(c.next));
+    EXPECT_EQ(seeksOf(previous), expected(c.previous));
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ChapterJumpTest,
