@@ -31,6 +31,8 @@ public:
     QByteArray bytes() const;  // the data of a sound in memory; empty for a file
     // The file path or, for a sound in memory, its name: what messages call it.
     QString description() const;
+    // Tells this sound's data apart from every other's while it lives: copies share it.
+    std::shared_ptr<const void> identity() const { return _data; }
 
 private:
     struct Data;
