@@ -1,10 +1,13 @@
 #include "AudioTestFixture.h"
 
 #include "platform/audio/QtAudioBackend.h"
+#include "platform/video/MediaFramework.h"
 
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+
+#include <gst/gst.h>
 
 #include <algorithm>
 
@@ -86,6 +89,11 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
+}
+
+bool mapsLibrary(const QByteArray &name)
+{
+    return readFile("/proc/self/maps").contains(name);
 }
 
 struct SourceCase
@@ -226,6 +234,26 @@ TEST_F(AudioQtBackend, AFailingPlayerGoesOnSilentlyOnTheClock)
     EXPECT_EQ(_completions, 0);
     clock().advance(1);
     EXPECT_EQ(_completions, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AudioQtBackend, AnMp3PlaysOnTheLeanDecoderWithoutMappingFfmpeg)
+{
+    ASSERT_TRUE(platform::video::MediaFramework::waitUntilStarted());
+    GstElementFactory *lean = gst_element_factory_find("mpg123audiodec");
+    if (!lean)
+        GTEST_SKIP() << "the lean MP3 decoder is not installed";
+    gst_object_unref(lean);
+    if (mapsLibrary("libavcodec"))
+        GTEST_SKIP() << "an earlier test of this process mapped FFmpeg";
+
+    Watched watched = play(Sound::fromFile(audioFixture("mpeg1-vbr-xing.mp3")));
+    runToEnd(watched);
+    EXPECT_EQ(watched.completions, 1);
+    EXPECT_FALSE(mapsLibrary("libavcodec"));
 }
 
 } // namespace
