@@ -43,12 +43,14 @@ private:
     SoundEngine *_engine;
 };
 
-// One decode of a sound, shared by the voices that wait for it and then by every later play.
+// One decode of a sound, shared by the voices that wait for it and then by every later play;
+// the sound keeps it, so its samples go when the sound does.
 struct SoundEngine::Decoding
 {
-    std::weak_ptr<const void> sound;
     std::shared_ptr<const DecodedPcm> pcm;
     std::vector<std::shared_ptr<Voice>> waiting;
+    // Whose decode is under way: one of an engine that has gone will never tell.
+    std::weak_ptr<Mailbox> decoder;
 };
 
 SoundEngine::SoundEngine(double longestDecodedMs)
@@ -99,37 +101,38 @@ void SoundEngine::playDecoded(const Sound &sound, const std::shared_ptr<Voice> &
     decoding->waiting.push_back(voice);
     if (decoding->waiting.size() > 1)
         return;  // its decode is under way
+    decoding->decoder = _mailbox;
     std::shared_ptr<Mailbox> mailbox = _mailbox;
     MediaFramework::runOnWorker([sound, decoding, mailbox] {
         QString failure;
         std::optional<DecodedPcm> pcm = PcmDecoder::decodeWhole(sound, &failure);
         std::shared_ptr<const DecodedPcm> shared =
             pcm ? std::make_shared<const DecodedPcm>(std::move(*pcm)) : nullptr;
-        mailbox->post([decoding, shared, failure](SoundEngine &engine) { engine.decoded(decoding, shared, failure); });
+        mailbox->post([sound, decoding, shared, failure](SoundEngine &engine) {
+            engine.decoded(sound, decoding, shared, failure);
+        });
     });
 }
 
 std::shared_ptr<SoundEngine::Decoding> SoundEngine::decodingOf(const Sound &sound)
 {
-    const std::shared_ptr<const void> identity = sound.identity();
-    _decodings.removeIf([](const auto &entry) { return entry.value()->sound.expired(); });
-    std::shared_ptr<Decoding> &decoding = _decodings[identity.get()];
-    if (!decoding) {
+    std::shared_ptr<Decoding> decoding = std::static_pointer_cast<Decoding>(sound.engineData());
+    if (!decoding || (!decoding->pcm && decoding->decoder.lock() != _mailbox)) {
         decoding = std::make_shared<Decoding>();
-        decoding->sound = identity;
+        sound.keepEngineData(decoding);
     }
     return decoding;
 }
 
-void SoundEngine::decoded(const std::shared_ptr<Decoding> &decoding, std::shared_ptr<const DecodedPcm> pcm,
-                          const QString &failure)
+void SoundEngine::decoded(const Sound &sound, const std::shared_ptr<Decoding> &decoding,
+                          std::shared_ptr<const DecodedPcm> pcm, const QString &failure)
 {
     std::vector<std::shared_ptr<Voice>> waiting = std::move(decoding->waiting);
     decoding->waiting.clear();
     if (pcm)
         decoding->pcm = pcm;
-    else
-        _decodings.removeIf([&](const auto &entry) { return entry.value() == decoding; });  // a later play tries again
+    else if (sound.engineData() == decoding)
+        sound.keepEngineData(nullptr);  // a later play tries again
     for (const std::shared_ptr<Voice> &voice : waiting) {
         if (voice->isStopped())
             continue;

@@ -4,7 +4,6 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/Voice.h"
 
-#include <QHash>
 #include <QObject>
 
 #include <memory>
@@ -36,8 +35,8 @@ private:
     void playDecoded(const Sound &sound, const std::shared_ptr<Voice> &voice);
     void playStreamed(const Sound &sound, const std::shared_ptr<Voice> &voice);
     std::shared_ptr<Decoding> decodingOf(const Sound &sound);
-    void decoded(const std::shared_ptr<Decoding> &decoding, std::shared_ptr<const DecodedPcm> pcm,
-                 const QString &failure);
+    void decoded(const Sound &sound, const std::shared_ptr<Decoding> &decoding,
+                 std::shared_ptr<const DecodedPcm> pcm, const QString &failure);
     void start(const std::shared_ptr<Voice> &voice, std::unique_ptr<VoiceSource> source);
     void outputFailed();
 
@@ -46,7 +45,6 @@ private:
     std::shared_ptr<SoundMixer> _mixer;
     bool _outputFailed = false;
     std::vector<std::weak_ptr<Voice>> _started;
-    QHash<const void *, std::shared_ptr<Decoding>> _decodings;
 };
 
 } // namespace platform::audio

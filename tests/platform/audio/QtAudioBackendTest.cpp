@@ -204,6 +204,17 @@ TEST_F(AudioQtBackend, AStopBeforeTheSoundIsReadyLeavesItSilent)
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(AudioQtBackend, ASoundWhoseDecodeWasCutShortByANewBackendPlaysOnIt)
+{
+    const Sound sound = Sound::fromFile(audioFixture("mpeg1-cbr-info.mp3"));
+    Audio::play(sound);
+    useBackend(Decoding::Whole);  // the first engine goes while it decodes the sound
+    Watched watched = play(sound);
+    runToEnd(watched);
+    EXPECT_EQ(watched.completions, 1);
+    EXPECT_FALSE(Console::capturedContains("Sound play error"));
+}
+
 TEST_F(AudioQtBackend, StopGivesNoCompletion)
 {
     const Sound sound = Sound::fromFile(audioFixture("mpeg1-cbr-info.mp3"));
