@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace platform::audio {
 
 namespace {
@@ -18,6 +20,9 @@ constexpr GstClockTime kReadyWaitNs = 5 * GST_SECOND;
 // A whole decode that gives nothing for this long has stalled.
 constexpr qint64 kStallMs = 5000;
 constexpr int kStreamBufferedBlocks = 8;
+// The length read from a header is only a hint for the first allocation: a damaged one may
+// claim hours.
+constexpr double kLongestReservedMs = 30000;
 
 QString capsDescription()
 {
@@ -88,7 +93,7 @@ std::optional<DecodedPcm> PcmDecoder::decodeWhole(const Sound &sound, QString *f
     if (!decoder)
         return std::nullopt;
     DecodedPcm pcm;
-    pcm.samples.reserve(size_t(PcmFormat::framesFromMs(sound.lengthMs()) * 2));
+    pcm.samples.reserve(size_t(PcmFormat::framesFromMs(std::min(sound.lengthMs(), kLongestReservedMs))));
     QElapsedTimer sinceProgress;
     sinceProgress.start();
     for (;;) {
