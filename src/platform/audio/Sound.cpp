@@ -17,6 +17,8 @@ struct Sound::Data
     Format format = Format::Unknown;
     double lengthMs = 0;
     bool valid = false;
+    // Not part of the sound's value: filled in by the engine on its first play.
+    mutable std::shared_ptr<void> engineData;
 };
 
 namespace {
@@ -116,6 +118,16 @@ bool Sound::isInMemory() const
 QByteArray Sound::bytes() const
 {
     return _data->bytes;
+}
+
+std::shared_ptr<void> Sound::engineData() const
+{
+    return _data->engineData;
+}
+
+void Sound::keepEngineData(std::shared_ptr<void> data) const
+{
+    _data->engineData = std::move(data);
 }
 
 QString Sound::description() const

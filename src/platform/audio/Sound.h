@@ -31,6 +31,10 @@ public:
     QByteArray bytes() const;  // the data of a sound in memory; empty for a file
     // The file path or, for a sound in memory, its name: what messages call it.
     QString description() const;
+    // What the sound engine keeps of this sound (its decoded samples), held and freed with it.
+    // GUI thread only.
+    std::shared_ptr<void> engineData() const;
+    void keepEngineData(std::shared_ptr<void> data) const;
 
 private:
     struct Data;

@@ -82,6 +82,7 @@ void preferLeanDecoders()
     static constexpr Preference preferences[] = {
         {"openh264dec", "avdec_h264"},
         {"faad", "avdec_aac"},
+        {"mpg123audiodec", "avdec_mp3"},
     };
     for (const Preference &preference : preferences) {
         GstElementFactory *lean = gst_element_factory_find(preference.lean);

@@ -11,8 +11,8 @@ namespace platform::video {
 //
 // Starting GStreamer scans its plugins (a noticeable pause on a fresh home folder), so
 // startInBackground() begins it on a worker at the start of main; work that needs it waits on
-// the worker, never on the GUI thread. Sounds still play through Qt Multimedia, which runs on
-// the same GStreamer: the environment selects that backend of Qt before anything uses it.
+// the worker, never on the GUI thread. The sound engine decodes and mixes on the same
+// GStreamer; whatever else uses Qt Multimedia gets Qt's GStreamer backend from the environment.
 class MediaFramework
 {
 public:

@@ -1,10 +1,13 @@
 #include "AudioTestFixture.h"
 
 #include "platform/audio/QtAudioBackend.h"
+#include "platform/video/MediaFramework.h"
 
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+
+#include <gst/gst.h>
 
 #include <algorithm>
 
@@ -27,13 +30,23 @@ struct Watched
     bool positionWentBack = false;
 };
 
+// Decoded whole (every short sound) or decoded while it plays (long ones): a limit of 0 streams
+// every sound from a file.
+enum class Decoding { Whole, Streamed };
+
 class AudioQtBackend : public platform::audio::testing::AudioTestFixture
 {
 protected:
     void SetUp() override
     {
         AudioTestFixture::SetUp();
-        Audio::setBackend(std::make_unique<QtAudioBackend>());
+        useBackend(Decoding::Whole);
+    }
+
+    static void useBackend(Decoding decoding)
+    {
+        Audio::setBackend(std::make_unique<QtAudioBackend>(
+            decoding == Decoding::Whole ? QtAudioBackend::kLongestDecodedMs : 0));
     }
 
     Watched play(const Sound &sound, double startMs = 0, int loops = 0)
@@ -78,6 +91,11 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+bool mapsLibrary(const QByteArray &name)
+{
+    return readFile("/proc/self/maps").contains(name);
+}
+
 struct SourceCase
 {
     const char *name;
@@ -96,13 +114,20 @@ const SourceCase kSources[] = {
     {"WavFile", [] { return Sound::fromFile(audioFixture("tone-16bit.wav")); }},
 };
 
-class AudioQtBackendSource : public AudioQtBackend, public ::testing::WithParamInterface<SourceCase>
+class AudioQtBackendSource : public AudioQtBackend,
+                             public ::testing::WithParamInterface<std::tuple<SourceCase, Decoding>>
 {
+protected:
+    void SetUp() override
+    {
+        AudioQtBackend::SetUp();
+        useBackend(std::get<1>(GetParam()));
+    }
 };
 
 TEST_P(AudioQtBackendSource, PlaysToTheEndWithoutAnAudioDevice)
 {
-    const Sound sound = GetParam().sound();
+    const Sound sound = std::get<0>(GetParam()).sound();
     Watched watched = play(sound);
     ASSERT_TRUE(watched.channel);
     runToEnd(watched);
@@ -116,17 +141,78 @@ TEST_P(AudioQtBackendSource, PlaysToTheEndWithoutAnAudioDevice)
     EXPECT_FALSE(Console::capturedContains("Sound play error"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, AudioQtBackendSource, ::testing::ValuesIn(kSources),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sources, AudioQtBackendSource,
+                         ::testing::Combine(::testing::ValuesIn(kSources),
+                                            ::testing::Values(Decoding::Whole, Decoding::Streamed)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) == Decoding::Whole ? "Decoded" : "Streamed");
+                         });
 
 TEST_F(AudioQtBackend, StartTimeAndLoopEndOnceAfterTheLastPass)
 {
     const Sound sound = Sound::fromFile(audioFixture("mpeg1-cbr-info.mp3"));
-    Watched watched = play(sound, 300, 1);
-    EXPECT_DOUBLE_EQ(watched.channel->positionMs(), 300);
+    for (const Decoding decoding : {Decoding::Whole, Decoding::Streamed}) {
+        SCOPED_TRACE(decoding == Decoding::Whole ? "decoded" : "streamed");
+        useBackend(decoding);
+        _completions = 0;
+        Watched watched = play(sound, 300, 1);
+        EXPECT_DOUBLE_EQ(watched.channel->positionMs(), 300);
+        runToEnd(watched);
+        EXPECT_EQ(watched.completions, 1);
+        EXPECT_TRUE(watched.positionWentBack) << "the second pass starts at 300 again";
+    }
+    EXPECT_FALSE(Console::capturedContains("Sound play error"));
+}
+
+TEST_F(AudioQtBackend, OverlappingSoundsAllPlayAndEndOnceEach)
+{
+    // A tap's sound while others play: the same sound three times and another one, all at once.
+    const Sound tone = Sound::fromFile(audioFixture("tone-16bit.wav"));
+    const Sound word = Sound::fromFile(audioFixture("mpeg1-cbr-info.mp3"));
+    std::vector<QPointer<SoundChannel>> channels;
+    int completions = 0;
+    for (const Sound &sound : {tone, tone, word, tone}) {
+        channels.emplace_back(Audio::play(sound));
+        QObject::connect(channels.back().data(), &SoundChannel::completed, [&] { ++completions; });
+    }
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return std::all_of(channels.begin(), channels.end(),
+                               [](const QPointer<SoundChannel> &channel) { return channel->positionMs() > 0; });
+        },
+        kTimeoutMs))
+        << "every sound is heard at the same time";
+    ASSERT_TRUE(pumpUntil([&] { return completions == 4; }, kTimeoutMs));
+    pumpUntil([] { return false; }, 200);
+    EXPECT_EQ(completions, 4);
+    EXPECT_FALSE(Console::capturedContains("Sound play error"));
+}
+
+TEST_F(AudioQtBackend, AStopBeforeTheSoundIsReadyLeavesItSilent)
+{
+    const Sound sound = Sound::fromFile(audioFixture("mpeg1-vbr-xing.mp3"));
+    QPointer<SoundChannel> first = Audio::play(sound);
+    QPointer<SoundChannel> second = Audio::play(sound);
+    int completions = 0;
+    for (SoundChannel *channel : {first.data(), second.data()})
+        QObject::connect(channel, &SoundChannel::completed, [&] { ++completions; });
+    first->stop();
+    EXPECT_DOUBLE_EQ(first->positionMs(), 0);
+    ASSERT_TRUE(pumpUntil([&] { return completions == 1; }, kTimeoutMs)) << "the other play of it goes on";
+    pumpUntil([] { return false; }, int(sound.lengthMs()) + 200);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AudioQtBackend, ASoundWhoseDecodeWasCutShortByANewBackendPlaysOnIt)
+{
+    const Sound sound = Sound::fromFile(audioFixture("mpeg1-cbr-info.mp3"));
+    Audio::play(sound);
+    useBackend(Decoding::Whole);  // the first engine goes while it decodes the sound
+    Watched watched = play(sound);
     runToEnd(watched);
     EXPECT_EQ(watched.completions, 1);
-    EXPECT_TRUE(watched.positionWentBack) << "the second pass starts at 300 again";
+    EXPECT_FALSE(Console::capturedContains("Sound play error"));
 }
 
 TEST_F(AudioQtBackend, StopGivesNoCompletion)
@@ -159,6 +245,26 @@ TEST_F(AudioQtBackend, AFailingPlayerGoesOnSilentlyOnTheClock)
     EXPECT_EQ(_completions, 0);
     clock().advance(1);
     EXPECT_EQ(_completions, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AudioQtBackend, AnMp3PlaysOnTheLeanDecoderWithoutMappingFfmpeg)
+{
+    ASSERT_TRUE(platform::video::MediaFramework::waitUntilStarted());
+    GstElementFactory *lean = gst_element_factory_find("mpg123audiodec");
+    if (!lean)
+        GTEST_SKIP() << "the lean MP3 decoder is not installed";
+    gst_object_unref(lean);
+    if (mapsLibrary("libavcodec"))
+        GTEST_SKIP() << "an earlier test of this process mapped FFmpeg";
+
+    Watched watched = play(Sound::fromFile(audioFixture("mpeg1-vbr-xing.mp3")));
+    runToEnd(watched);
+    EXPECT_EQ(watched.completions, 1);
+    EXPECT_FALSE(mapsLibrary("libavcodec"));
 }
 
 } // namespace
