@@ -104,6 +104,8 @@ ToolbarSaveLoad::ToolbarSaveLoad() : _notes(std::make_unique<SaveSystemNotes>())
     _message->setVisible(false);
     _background->addChild(_message);
 
+    watchFailures();
+
     // Keys typed after the dialog has closed must not edit a name nobody sees.
     connect(this, &QGraphicsObject::visibleChanged, this, [this] {
         if (!isVisible())
@@ -115,8 +117,55 @@ ToolbarSaveLoad::~ToolbarSaveLoad() = default;
 
 void ToolbarSaveLoad::setNotes(std::unique_ptr<SaveLoadNotes> notes)
 {
-    if (notes)
-        _notes = std::move(notes);
+    if (!notes)
+        return;
+    _notes = std::move(notes);
+    watchFailures();
+}
+
+void ToolbarSaveLoad::watchFailures()
+{
+    _failureWatch = std::make_unique<QObject>();
+    _notes->watchFailures(_failureWatch.get(), [this](const savesystem::interfaces::NotesFailure &failure) {
+        // On a later turn, so that the dialog or the question that asked has closed first.
+        _deferred.post(this, [this, failure] { showFailure(failure); });
+    });
+}
+
+QString ToolbarSaveLoad::failureMessage(const savesystem::interfaces::NotesFailure &failure)
+{
+    using Kind = savesystem::interfaces::NotesFailure::Kind;
+    switch (failure.kind) {
+    case Kind::SaveFailed:
+        return QStringLiteral("\"%1\" was not saved: the disk may be full.").arg(failure.name);
+    case Kind::SaveNotStarted:
+        return QStringLiteral("\"%1\" was not saved: no folder for notes.").arg(failure.name);
+    case Kind::LoadFailed:
+        return QStringLiteral("\"%1\" could not be opened: the file cannot be read.").arg(failure.name);
+    case Kind::LoadNotStarted:
+        return QStringLiteral("\"%1\" could not be opened: no folder for notes.").arg(failure.name);
+    }
+    return {};
+}
+
+void ToolbarSaveLoad::showFailure(const savesystem::interfaces::NotesFailure &failure)
+{
+    using Kind = savesystem::interfaces::NotesFailure::Kind;
+    const bool save = failure.kind == Kind::SaveFailed || failure.kind == Kind::SaveNotStarted;
+    ToolbarMain &facade = ToolbarMain::instance();
+    facade.hideConfirmWindow();
+    if (isVisible())
+        facade.hideSaveLoadWindow(saveMode);
+    facade.showSaveLoadWindow(save);
+    // The name that failed, so that trying again is one tap.
+    _nameInput->setText(failure.name);
+    showMessage(failureMessage(failure));
+}
+
+void ToolbarSaveLoad::showMessage(const QString &text)
+{
+    _message->setText(text);
+    _message->setVisible(true);
 }
 
 TextField *ToolbarSaveLoad::label(const QString &name) const
@@ -255,7 +304,7 @@ void ToolbarSaveLoad::save()
         return;
     if (!_notes->acceptsName(name)) {
         platform::console::Console::line(QStringLiteral("ToolbarSaveLoad, a notes file cannot be named ") + name);
-        _message->setVisible(true);
+        showMessage(REFUSED_NAME_MESSAGE);
         return;
     }
     if (_notes->hasBook(name)) {

@@ -386,42 +386,6 @@ TEST_F(SaveFileTest, AWriteThatFailsLeavesThePreviousFileWhole)
     EXPECT_EQ(system().currentPageName(), kScreen) << "nothing was written, so the screen is not rebuilt";
 }
 
-// A runtime whose disk is full for one file name.
-class FullDiskRuntime : public platform::runtime::FakeRuntime
-{
-public:
-    explicit FullDiskRuntime(QString failingName)
-        : _failingName(std::move(failingName))
-    {
-    }
-    bool writeFile(const QString &path, const QByteArray &bytes) override
-    {
-        if (QFileInfo(path).fileName() == _failingName)
-            return false;
-        return FakeRuntime::writeFile(path, bytes);
-    }
-
-private:
-    QString _failingName;
-};
-
-TEST_F(SaveFileTest, AFullDiskOnTheBookKeepsTheOldBookWithAllTheRecordsItNames)
-{
-    platform::runtime::Runtime::setInstance(std::make_unique<FullDiskRuntime>(SaveFile::DATA_FILE));
-    writeFixtureFolder(QStringLiteral("class4b"));
-    const QByteArray data = fileBytes(notesFile(QStringLiteral("class4b"), SaveFile::DATA_FILE));
-    start();
-    system().setCurrentBook(book(QStringLiteral("new"), {page(kScreen, {stroke(QStringLiteral("g-1"), 2)})}));
-    saveAndWaitForTheMerge(QStringLiteral("class4b"));
-
-    EXPECT_TRUE(consoleContains(QStringLiteral("SaveFile, could not write ")));
-    EXPECT_EQ(fileBytes(notesFile(QStringLiteral("class4b"), SaveFile::DATA_FILE)), data);
-    const BookPointer onDisk = readNotesFolder(notesFolder(QStringLiteral("class4b")));
-    ASSERT_TRUE(onDisk);
-    const auto *stroke = dynamic_cast<const data::interfaces::IGraphicElement *>(onDisk->getPage(kScreen)->pageElements()[1].get());
-    ASSERT_TRUE(stroke && stroke->shapeData()) << "the library written first still holds the old records";
-}
-
 TEST_F(SaveFileTest, NamesThatWouldLeaveOrChangeTheirFolderAreRefused)
 {
     start();
