@@ -30,9 +30,9 @@ constexpr double kSaveLoadButtonX = 40;
 constexpr double kCancelButtonX = 175;
 constexpr double kListWidthFraction = 0.7;
 constexpr double kListHeightFraction = 0.34;
-// The refused-name line sits between the list and the buttons.
-constexpr double kMessageY = 276;
-constexpr double kMessageHeight = 22;
+// The message sits above the buttons, over the list's last line: two lines of it fit.
+constexpr double kMessageY = 246;
+constexpr double kMessageHeight = 52;
 constexpr double kMessageFontSize = 16;
 } // namespace
 
@@ -96,8 +96,9 @@ ToolbarSaveLoad::ToolbarSaveLoad() : _notes(std::make_unique<SaveSystemNotes>())
     messageFormat.size = kMessageFontSize;
     messageFormat.color = Qt::white;
     messageFormat.bold = true;
+    messageFormat.verticalAlign = platform::display::VerticalAlign::Bottom;
     _message = new TextField(picture->width() - 2 * LIST_X, kMessageHeight, REFUSED_NAME_MESSAGE, messageFormat);
-    _message->setWordWrap(false);
+    _message->setWordWrap(true);
     _message->setAutoScale(true);
     _message->setXY(LIST_X, kMessageY);
     _message->setTouchable(false);
@@ -166,6 +167,9 @@ void ToolbarSaveLoad::showMessage(const QString &text)
 {
     _message->setText(text);
     _message->setVisible(true);
+    // The message takes the place of the list's last line.
+    if (_listedNames.size() >= linesCapacity)
+        showList(linesCapacity - 1);
 }
 
 TextField *ToolbarSaveLoad::label(const QString &name) const
@@ -217,6 +221,11 @@ void ToolbarSaveLoad::refresh()
 {
     _nameInput->setText(_notes->currentBookName());
     _message->setVisible(false);
+    showList(linesCapacity);
+}
+
+void ToolbarSaveLoad::showList(int lines)
+{
     for (const QPointer<Button> &button : std::as_const(_deleteButtons)) {
         if (!button)
             continue;
@@ -225,7 +234,7 @@ void ToolbarSaveLoad::refresh()
     }
     _deleteButtons.clear();
 
-    _listedNames = _notes->booksOfCurrentScreen().mid(0, linesCapacity);
+    _listedNames = _notes->booksOfCurrentScreen().mid(0, lines);
     QString list;
     for (int line = 0; line < _listedNames.size(); ++line) {
         list += _listedNames.at(line) + QLatin1Char('\n');

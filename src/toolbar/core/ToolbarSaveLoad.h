@@ -80,6 +80,8 @@ private:
     void showFailure(const savesystem::interfaces::NotesFailure &failure);
     void showMessage(const QString &text);
     void refresh();
+    // The first `lines` names of the saved notes files of the screen, each with its delete button.
+    void showList(int lines);
     void showMode(bool save);
     void makeDeleteButton(const QString &name, int line);
     void onListTouch(platform::display::Event &event);

@@ -371,6 +371,20 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{Failure::Kind::LoadFailed, false, "\"class 4b\" could not be opened: the file cannot be read."},
                       FailureCase{Failure::Kind::LoadNotStarted, false, "\"class 4b\" could not be opened: no folder for notes."}));
 
+TEST_F(ToolbarSaveLoadTest, AFailureTakesThePlaceOfTheLastListedName)
+{
+    for (const char *name : {"monday", "tuesday", "wednesday", "thursday"})
+        notes->saveBook(QLatin1String(name));
+    notes->failed(Failure{Failure::Kind::SaveFailed, QStringLiteral("friday")});
+    pumpEvents();
+    EXPECT_EQ(dialog()->listedNames(), QStringList({"monday", "tuesday", "wednesday"}));
+    EXPECT_EQ(dialog()->listText()->text(), QStringLiteral("monday\ntuesday\nwednesday\n"));
+    EXPECT_EQ(dialog()->deleteButtons().size(), 3);
+    const QRectF message = dialog()->message()->mapRectToItem(dialog()->background(), dialog()->message()->boundingRect());
+    EXPECT_GE(message.top(), 154 + 3 * 30) << "below the names still listed";
+    EXPECT_LE(message.bottom(), 300) << "above the buttons";
+}
+
 TEST_F(ToolbarSaveLoadTest, AFailureWhileTheQuestionShowsClosesItForTheMessage)
 {
     facade().showConfirmWindow(false, QStringLiteral("old"), false);

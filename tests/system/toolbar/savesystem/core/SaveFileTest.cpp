@@ -65,6 +65,25 @@ TEST_F(SaveFileTest, MakesTheSaveFolderAtStartAndFindsTheSavedBooks)
     EXPECT_TRUE(consoleContains(QStringLiteral("SaveFile, passed over the notes folder empty")));
 }
 
+TEST_F(SaveFileTest, TheStartRemovesWhatInterruptedSavesLeftAndNothingElse)
+{
+    writeFixtureFolder(QStringLiteral("class4b"));
+    writeBytes(notesFile(QStringLiteral("class4b"), QStringLiteral("data.xml.kOTWyY")), "<book bookName=\"class4b\">");
+    writeBytes(notesFile(QStringLiteral("class4b"), QStringLiteral("images.bmd.unreadable")), "kept aside");
+    // A first save killed before any of its files landed.
+    writeBytes(notesFile(QStringLiteral("week 2"), QStringLiteral("images.bmd.QwErTy")), "half");
+    const QByteArray data = fileBytes(notesFile(QStringLiteral("class4b"), SaveFile::DATA_FILE));
+    start();
+
+    EXPECT_EQ(QDir(notesFolder(QStringLiteral("class4b"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("data.xml"), QStringLiteral("images.bmd"), QStringLiteral("images.bmd.unreadable")}));
+    EXPECT_EQ(fileBytes(notesFile(QStringLiteral("class4b"), SaveFile::DATA_FILE)), data);
+    EXPECT_FALSE(QFileInfo::exists(notesFolder(QStringLiteral("week 2"))));
+    EXPECT_FALSE(consoleContains(QStringLiteral("SaveFile, passed over the notes folder week 2")));
+    EXPECT_TRUE(consoleContains(QStringLiteral("SaveFile, removed 1 temporary file(s) of an interrupted save from class4b")));
+    EXPECT_TRUE(system().userData()->getBook(QStringLiteral("class4b")));
+}
+
 // The scan after a save reads again only what changed on disk, and the index never shares the
 // book that is still being edited.
 TEST_F(SaveFileTest, TheScanAfterASaveSeesFilesChangedOnDisk)
