@@ -189,7 +189,15 @@ bool FileStore::folderExists(const QString &path)
 
 bool FileStore::createFolder(const QString &path)
 {
-    return !path.isEmpty() && QDir().mkpath(path) && folderExists(path);
+    if (path.isEmpty())
+        return false;
+    if (folderExists(path))
+        return true;
+    if (!QDir().mkpath(path) || !folderExists(path))
+        return false;
+    // The new folder's name is on disk once its parent is, as a renamed file's is.
+    syncFolder(QFileInfo(QDir::cleanPath(path)).absolutePath());
+    return true;
 }
 
 QStringList FileStore::listFolders(const QString &path)
