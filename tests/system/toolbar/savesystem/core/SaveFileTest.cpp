@@ -39,6 +39,13 @@ protected:
         writeBytes(notesFile(name, SaveFile::DATA_FILE), notes_fixtures::dataXml(name));
         writeBytes(notesFile(name, SaveFile::IMAGES_FILE), notes_fixtures::zlibCompressed(notes_fixtures::library()));
     }
+    // The failures the save system tells, as they come.
+    void watchFailures()
+    {
+        QObject::connect(&system(), &SaveSystem::failed, &system(),
+                         [this](const interfaces::NotesFailure &failure) { failures.append(failure); });
+    }
+    QList<interfaces::NotesFailure> failures;
     void saveAndWaitForTheMerge(const QString &name)
     {
         system().saveBook(name);
@@ -63,6 +70,20 @@ TEST_F(SaveFileTest, MakesTheSaveFolderAtStartAndFindsTheSavedBooks)
     EXPECT_EQ(system().userData()->getBook(QStringLiteral("copied"))->bookName(), QStringLiteral("copied"));
     EXPECT_TRUE(consoleContains(QStringLiteral("SaveFile, passed over the notes folder broken")));
     EXPECT_TRUE(consoleContains(QStringLiteral("SaveFile, passed over the notes folder empty")));
+}
+
+TEST_F(SaveFileTest, WithoutADocumentsFolderASaveAndALoadAreToldTheyDidNotStart)
+{
+    runtime().setDocumentsFolder(QString());
+    start();
+    watchFailures();
+    system().saveBook(QStringLiteral("lesson"));
+    system().loadBook(QStringLiteral("lesson"));
+    pumpEvents();
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0].kind, interfaces::NotesFailure::Kind::SaveNotStarted);
+    EXPECT_EQ(failures[1].kind, interfaces::NotesFailure::Kind::LoadNotStarted);
+    EXPECT_EQ(failures[1].name, QStringLiteral("lesson"));
 }
 
 TEST_F(SaveFileTest, TheStartRemovesWhatInterruptedSavesLeftAndNothingElse)
@@ -225,11 +246,16 @@ TEST_P(SaveFileBadFileTest, LoadingKeepsTheCurrentBookAndTheFiles)
     const QByteArray data = fileBytes(notesFile(QStringLiteral("damaged"), SaveFile::DATA_FILE));
     const QByteArray images = fileBytes(notesFile(QStringLiteral("damaged"), SaveFile::IMAGES_FILE));
     start();
+    watchFailures();
     const BookPointer before = system().currentBook();
     system().setCurrentPageName(kScreen);
 
     system().loadBook(QStringLiteral("damaged"));
     pumpEvents();
+
+    ASSERT_EQ(failures.size(), 1) << "the teacher is told";
+    EXPECT_EQ(failures[0].kind, interfaces::NotesFailure::Kind::LoadFailed);
+    EXPECT_EQ(failures[0].name, QStringLiteral("damaged"));
 
     EXPECT_TRUE(consoleContains(QString::fromLatin1(bad.line))) << consoleLines().join(u'\n').toStdString();
     EXPECT_EQ(system().currentBook(), before);
