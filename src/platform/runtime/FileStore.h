@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,20 @@ struct BoundedFile
     qint64 size = 0;   // the size the file had when it was found, also when it was too large
 };
 
+// One file of a write: where it goes and all it holds.
+struct FileWrite
+{
+    QString path;
+    QByteArray bytes;
+};
+
+// Why a write did not land, and on which file.
+struct WriteFailure
+{
+    QString path;
+    QString reason;
+};
+
 // The file operations both runtimes share: plain reads, and writes that replace a file only once
 // the new content is complete on disk.
 class FileStore
@@ -29,6 +44,14 @@ public:
     static BoundedFile readWithin(const QString &path, qsizetype maxBytes);
     // Refuses to make missing folders: a write into a folder that is not there fails.
     static bool write(const QString &path, const QByteArray &bytes);
+    // Writes every file to a temporary file beside it, and only once all of them are complete on
+    // disk (written, flushed and synced) renames them into place, in order, and syncs their
+    // folders. On a failure before the renames every file keeps what it held and no temporary
+    // file stays.
+    static std::optional<WriteFailure> writeTogether(const QList<FileWrite> &files);
+    // Removes, directly in the folder, the temporary files that an interrupted write of one of
+    // `fileNames` left behind; gives how many went.
+    static int removeLeftoverTemporaries(const QString &folder, const QStringList &fileNames);
     static bool fileExists(const QString &path);
     static bool folderExists(const QString &path);
     static bool createFolder(const QString &path);

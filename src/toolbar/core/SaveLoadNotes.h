@@ -1,7 +1,13 @@
 #pragma once
 
+#include "toolbar/savesystem/interfaces/NotesFailure.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+
+class QObject;
 
 namespace toolbar::core {
 
@@ -24,6 +30,9 @@ public:
     virtual void saveBook(const QString &name) = 0;
     virtual void loadBook(const QString &name) = 0;
     virtual void deleteBook(const QString &name) = 0;
+    // Calls `handler` with every save or load that did not happen, for as long as `context` lives.
+    using FailureHandler = std::function<void(const savesystem::interfaces::NotesFailure &)>;
+    virtual void watchFailures(QObject *context, FailureHandler handler) = 0;
 };
 
 } // namespace toolbar::core

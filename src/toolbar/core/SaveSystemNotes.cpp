@@ -65,4 +65,9 @@ void SaveSystemNotes::deleteBook(const QString &name)
         Console::line(QStringLiteral("SaveSystemNotes, no notes file store to delete ") + name);
 }
 
+void SaveSystemNotes::watchFailures(QObject *context, FailureHandler handler)
+{
+    QObject::connect(&saveSystem(), &savesystem::core::SaveSystem::failed, context, std::move(handler));
+}
+
 } // namespace toolbar::core

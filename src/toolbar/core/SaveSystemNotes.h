@@ -15,6 +15,7 @@ public:
     void saveBook(const QString &name) override;
     void loadBook(const QString &name) override;
     void deleteBook(const QString &name) override;
+    void watchFailures(QObject *context, FailureHandler handler) override;
 };
 
 } // namespace toolbar::core

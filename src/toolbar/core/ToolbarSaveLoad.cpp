@@ -30,9 +30,9 @@ constexpr double kSaveLoadButtonX = 40;
 constexpr double kCancelButtonX = 175;
 constexpr double kListWidthFraction = 0.7;
 constexpr double kListHeightFraction = 0.34;
-// The refused-name line sits between the list and the buttons.
-constexpr double kMessageY = 276;
-constexpr double kMessageHeight = 22;
+// The message sits above the buttons, over the list's last line: two lines of it fit.
+constexpr double kMessageY = 246;
+constexpr double kMessageHeight = 52;
 constexpr double kMessageFontSize = 16;
 } // namespace
 
@@ -96,13 +96,16 @@ ToolbarSaveLoad::ToolbarSaveLoad() : _notes(std::make_unique<SaveSystemNotes>())
     messageFormat.size = kMessageFontSize;
     messageFormat.color = Qt::white;
     messageFormat.bold = true;
+    messageFormat.verticalAlign = platform::display::VerticalAlign::Bottom;
     _message = new TextField(picture->width() - 2 * LIST_X, kMessageHeight, REFUSED_NAME_MESSAGE, messageFormat);
-    _message->setWordWrap(false);
+    _message->setWordWrap(true);
     _message->setAutoScale(true);
     _message->setXY(LIST_X, kMessageY);
     _message->setTouchable(false);
     _message->setVisible(false);
     _background->addChild(_message);
+
+    watchFailures();
 
     // Keys typed after the dialog has closed must not edit a name nobody sees.
     connect(this, &QGraphicsObject::visibleChanged, this, [this] {
@@ -115,8 +118,58 @@ ToolbarSaveLoad::~ToolbarSaveLoad() = default;
 
 void ToolbarSaveLoad::setNotes(std::unique_ptr<SaveLoadNotes> notes)
 {
-    if (notes)
-        _notes = std::move(notes);
+    if (!notes)
+        return;
+    _notes = std::move(notes);
+    watchFailures();
+}
+
+void ToolbarSaveLoad::watchFailures()
+{
+    _failureWatch = std::make_unique<QObject>();
+    _notes->watchFailures(_failureWatch.get(), [this](const savesystem::interfaces::NotesFailure &failure) {
+        // On a later turn, so that the dialog or the question that asked has closed first.
+        _deferred.post(this, [this, failure] { showFailure(failure); });
+    });
+}
+
+QString ToolbarSaveLoad::failureMessage(const savesystem::interfaces::NotesFailure &failure)
+{
+    using Kind = savesystem::interfaces::NotesFailure::Kind;
+    switch (failure.kind) {
+    case Kind::SaveFailed:
+        return QStringLiteral("\"%1\" was not saved: the disk may be full.").arg(failure.name);
+    case Kind::SaveNotStarted:
+        return QStringLiteral("\"%1\" was not saved: no folder for notes.").arg(failure.name);
+    case Kind::LoadFailed:
+        return QStringLiteral("\"%1\" could not be opened: the file cannot be read.").arg(failure.name);
+    case Kind::LoadNotStarted:
+        return QStringLiteral("\"%1\" could not be opened: no folder for notes.").arg(failure.name);
+    }
+    return {};
+}
+
+void ToolbarSaveLoad::showFailure(const savesystem::interfaces::NotesFailure &failure)
+{
+    using Kind = savesystem::interfaces::NotesFailure::Kind;
+    const bool save = failure.kind == Kind::SaveFailed || failure.kind == Kind::SaveNotStarted;
+    ToolbarMain &facade = ToolbarMain::instance();
+    facade.hideConfirmWindow();
+    if (isVisible())
+        facade.hideSaveLoadWindow(saveMode);
+    facade.showSaveLoadWindow(save);
+    // The name that failed, so that trying again is one tap.
+    _nameInput->setText(failure.name);
+    showMessage(failureMessage(failure));
+}
+
+void ToolbarSaveLoad::showMessage(const QString &text)
+{
+    _message->setText(text);
+    _message->setVisible(true);
+    // The message takes the place of the list's last line.
+    if (_listedNames.size() >= linesCapacity)
+        showList(linesCapacity - 1);
 }
 
 TextField *ToolbarSaveLoad::label(const QString &name) const
@@ -168,6 +221,11 @@ void ToolbarSaveLoad::refresh()
 {
     _nameInput->setText(_notes->currentBookName());
     _message->setVisible(false);
+    showList(linesCapacity);
+}
+
+void ToolbarSaveLoad::showList(int lines)
+{
     for (const QPointer<Button> &button : std::as_const(_deleteButtons)) {
         if (!button)
             continue;
@@ -176,7 +234,7 @@ void ToolbarSaveLoad::refresh()
     }
     _deleteButtons.clear();
 
-    _listedNames = _notes->booksOfCurrentScreen().mid(0, linesCapacity);
+    _listedNames = _notes->booksOfCurrentScreen().mid(0, lines);
     QString list;
     for (int line = 0; line < _listedNames.size(); ++line) {
         list += _listedNames.at(line) + QLatin1Char('\n');
@@ -255,7 +313,7 @@ void ToolbarSaveLoad::save()
         return;
     if (!_notes->acceptsName(name)) {
         platform::console::Console::line(QStringLiteral("ToolbarSaveLoad, a notes file cannot be named ") + name);
-        _message->setVisible(true);
+        showMessage(REFUSED_NAME_MESSAGE);
         return;
     }
     if (_notes->hasBook(name)) {

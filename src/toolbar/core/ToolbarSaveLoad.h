@@ -2,6 +2,8 @@
 
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
+#include "platform/runtime/DeferredCalls.h"
+#include "toolbar/savesystem/interfaces/NotesFailure.h"
 
 #include <QList>
 #include <QPointer>
@@ -39,6 +41,8 @@ public:
     // Shown in place of saving when the file system would not keep the typed name as it is.
     static inline const QString REFUSED_NAME_MESSAGE =
         QStringLiteral("Not a valid file name: please choose another.");
+    // What the message line says of a save or load that did not happen, for the notes book's name.
+    static QString failureMessage(const savesystem::interfaces::NotesFailure &failure);
 
     ToolbarSaveLoad();
     ~ToolbarSaveLoad() override;
@@ -71,7 +75,13 @@ public:
     const QStringList &listedNames() const { return _listedNames; }
 
 private:
+    void watchFailures();
+    // Opens the dialog again, in the mode of what failed, with the failure on its message line.
+    void showFailure(const savesystem::interfaces::NotesFailure &failure);
+    void showMessage(const QString &text);
     void refresh();
+    // The first `lines` names of the saved notes files of the screen, each with its delete button.
+    void showList(int lines);
     void showMode(bool save);
     void makeDeleteButton(const QString &name, int line);
     void onListTouch(platform::display::Event &event);
@@ -83,6 +93,9 @@ private:
     void load();
 
     std::unique_ptr<SaveLoadNotes> _notes;
+    // Lives as long as the watch on the notes store's failures, so another store drops it.
+    std::unique_ptr<QObject> _failureWatch;
+    platform::runtime::DeferredCalls _deferred;
     platform::display::Sprite *_background;
     QList<QPair<QString, platform::display::TextField *>> _labels;
     platform::controls::TextInput *_nameInput;

@@ -1,5 +1,7 @@
 #include "toolbar/overlay/Overlay.h"
 
+#include <algorithm>
+
 #include "platform/console/Console.h"
 #include "platform/display/RenderLayer.h"
 #include "platform/display/VectorShape.h"
@@ -132,46 +134,35 @@ void Overlay::removeEntries(int begin, int end)
 
 void Overlay::command_Undo()
 {
-    if (currentObjectsVisible > 0) {
-        const int last = initObjectsHidden + currentObjectsVisible - 1;
-        if (objectTypes.at(last) == OBJECT_CLEARSCREEN) {
-            currentObjectsVisible += initObjectsHidden;
-            initObjectsHidden = 0;
-        }
-        --currentObjectsVisible;
-    }
+    if (currentObjectsVisible > 0)
+        setActiveEntries(initObjectsHidden + currentObjectsVisible - 1);
     refreshLayers();
 }
 
 void Overlay::command_Redo()
 {
-    if (initObjectsHidden + currentObjectsVisible < allObjectsAvailable) {
-        const int first = initObjectsHidden + currentObjectsVisible;
-        if (objectTypes.at(first) == OBJECT_CLEARSCREEN) {
-            initObjectsHidden = currentObjectsVisible;
-            currentObjectsVisible = 0;
-        }
-        ++currentObjectsVisible;
-    }
+    if (initObjectsHidden + currentObjectsVisible < allObjectsAvailable)
+        setActiveEntries(initObjectsHidden + currentObjectsVisible + 1);
     refreshLayers();
 }
 
 void Overlay::command_ClearScreen()
 {
-    dropRedoTail();
-    if (initObjectsHidden > 0) {
-        // What the earlier clear hid goes for good, then the earlier marker itself.
-        const int hidden = initObjectsHidden;
-        initObjectsHidden = 0;
-        removeEntries(0, hidden);
-        removeEntries(0, 1);
-        --currentObjectsVisible;
-    }
-    initObjectsHidden = currentObjectsVisible;
-    currentObjectsVisible = 0;
+    // Every earlier clear stays in the history with what it hid, so undoing clear after clear
+    // brings back a teacher's earlier work too.
     addObject_ClearScreen();
-    currentObjectsVisible = 1;
+    setActiveEntries(allObjectsAvailable);
     refreshLayers();
+}
+
+void Overlay::setActiveEntries(int count)
+{
+    // The window starts at the latest clear among the entries not undone.
+    int marker = count - 1;
+    while (marker >= 0 && objectTypes.at(marker) != OBJECT_CLEARSCREEN)
+        --marker;
+    initObjectsHidden = std::max(marker, 0);
+    currentObjectsVisible = count - initObjectsHidden;
 }
 
 void Overlay::refreshLayers()

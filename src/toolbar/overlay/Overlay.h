@@ -17,8 +17,9 @@ class OverlayGadgets;
 
 // One transparent drawing layer laid over a screen area: a drawing canvas under a gadget layer,
 // and one ordered history of everything drawn or placed on it. The history is split into a prefix
-// hidden by the clear screen in force, the visible window and the redo tail; undo, redo and clear
-// screen move the split, and the two layers show the visible window.
+// hidden by the latest clear screen in force, the visible window and the redo tail; undo, redo and
+// clear screen move the split, and the two layers show the visible window. Clears never drop what
+// they hid, so undo walks back through every one of them.
 class Overlay : public platform::display::Sprite
 {
     Q_OBJECT
@@ -76,6 +77,9 @@ private:
     // Takes entries [begin, end) out of the history and frees their objects.
     void removeEntries(int begin, int end);
     void refreshLayers();
+    // Makes the first `count` entries the ones not undone, the window starting at the latest
+    // clear among them.
+    void setActiveEntries(int count);
 
     OverlayCanvas *_canvas = nullptr;
     OverlayGadgets *_gadgets = nullptr;

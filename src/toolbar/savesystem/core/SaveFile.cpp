@@ -25,6 +25,7 @@ using namespace data::interfaces;
 using platform::console::Console;
 using platform::runtime::FileStore;
 using platform::runtime::Runtime;
+using interfaces::NotesFailure;
 
 namespace {
 
@@ -61,10 +62,12 @@ QString SaveFile::notesFolder(const QString &name) const
     return QDir(_saveDirectory).filePath(name);
 }
 
-bool SaveFile::acceptName(const QString &name) const
+bool SaveFile::acceptName(const QString &name, NotesFailure::Kind notStarted) const
 {
-    if (_saveDirectory.isEmpty())
+    if (_saveDirectory.isEmpty()) {
+        _system.reportFailure({notStarted, name});
         return false;
+    }
     if (NotesName::isAcceptable(name))
         return true;
     Console::line(kName + QStringLiteral(", notes name refused: \"") + name + u'"');
@@ -85,12 +88,28 @@ void SaveFile::init(const QString &bookTitle, const QString &companyTitle)
     Console::line(QStringLiteral("Toolbar.SaveFile, saves directory : ") + QUrl::fromLocalFile(_saveDirectory).toString());
     if (!Runtime::instance().createFolder(_saveDirectory))
         Console::line(kName + QStringLiteral(", could not make the save folder ") + _saveDirectory);
+    removeLeftovers();
     scan();
+}
+
+void SaveFile::removeLeftovers() const
+{
+    for (const QString &folderName : FileStore::listFolders(_saveDirectory)) {
+        const QString folder = notesFolder(folderName);
+        const int removed = FileStore::removeLeftoverTemporaries(folder, {DATA_FILE, IMAGES_FILE});
+        if (removed == 0)
+            continue;
+        Console::line(kName + QStringLiteral(", removed ") + QString::number(removed)
+                      + QStringLiteral(" temporary file(s) of an interrupted save from ") + folderName);
+        // A first save that was interrupted before any file landed.
+        if (QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            QDir().rmdir(folder);
+    }
 }
 
 void SaveFile::saveBook(const BookPointer &book, const QString &name)
 {
-    if (!book || !acceptName(name))
+    if (!book || !acceptName(name, NotesFailure::Kind::SaveNotStarted))
         return;
     // Whether a notes file is there is the disk's answer, not the index's: a folder the scan
     // could not read is merged into (and its file kept aside), never silently replaced.
@@ -178,20 +197,27 @@ void SaveFile::putRecordsIntoLibrary(const IBook &book)
 bool SaveFile::write(const BookPointer &book, const QString &name)
 {
     const QString folder = notesFolder(name);
+    const bool folderWasThere = Runtime::instance().folderExists(folder);
     if (!Runtime::instance().createFolder(folder)) {
         Console::line(kName + QStringLiteral(", could not write the notes file: no folder ") + folder);
+        _system.reportFailure({NotesFailure::Kind::SaveFailed, name});
         return false;
     }
     const QByteArray xml = NotesXml::encode(*book, name);
     putRecordsIntoLibrary(*book);
-    // The library first: a data.xml that names a record never lands before the record.
-    for (const auto &[file, bytes] : {std::pair{IMAGES_FILE, _library.encode()}, std::pair{DATA_FILE, xml}}) {
-        const QString path = QDir(folder).filePath(file);
-        if (!Runtime::instance().writeFile(path, bytes)) {
-            Console::line(kName + QStringLiteral(", could not write ") + path
-                          + QStringLiteral(": the notes file keeps what it held"));
-            return false;
-        }
+    // Both files or neither: the library first, so that a data.xml never lands before the
+    // records it names.
+    const std::optional<platform::runtime::WriteFailure> failure = FileStore::writeTogether(
+        {{QDir(folder).filePath(IMAGES_FILE), _library.encode()}, {QDir(folder).filePath(DATA_FILE), xml}});
+    if (failure) {
+        Console::line(kName + QStringLiteral(", could not write ") + failure->path
+                      + QStringLiteral(": the notes file keeps what it held"));
+        Console::line(kName + QStringLiteral(", ") + failure->path + QStringLiteral(": ") + failure->reason);
+        // A first save that failed leaves no empty notes folder behind.
+        if (!folderWasThere)
+            QDir().rmdir(folder);
+        _system.reportFailure({NotesFailure::Kind::SaveFailed, name});
+        return false;
     }
     book->setBookName(name);
     // The index's book is one of its own, as a read of the file would make it: the book written
@@ -292,7 +318,7 @@ void SaveFile::keepAside(const QString &path) const
 
 void SaveFile::loadBook(const QString &name)
 {
-    if (!acceptName(name))
+    if (!acceptName(name, NotesFailure::Kind::LoadNotStarted))
         return;
     // The latest request wins; an earlier one that completes later is dropped.
     _pendingLoad = name;
@@ -309,8 +335,10 @@ void SaveFile::finishLoad(quint64 load, const QString &name)
     _pendingLoad.reset();
     bool unreadable = false;
     const std::optional<ShapeLibrary> library = readLibrary(notesFolder(name), &unreadable);
-    if (!library)
+    if (!library) {
+        _system.reportFailure({NotesFailure::Kind::LoadFailed, name});
         return;
+    }
     const QString path = QDir(notesFolder(name)).filePath(DATA_FILE);
     QString error;
     const std::optional<QByteArray> bytes = readWithin(path, MAX_DATA_BYTES, &error);
@@ -319,6 +347,7 @@ void SaveFile::finishLoad(quint64 load, const QString &name)
     if (!book) {
         // The current book stays, and so does the library its notes came with.
         Console::line(kName + QStringLiteral(", could not load ") + path + QStringLiteral(": ") + error);
+        _system.reportFailure({NotesFailure::Kind::LoadFailed, name});
         return;
     }
     _library = *library;
@@ -329,7 +358,7 @@ void SaveFile::finishLoad(quint64 load, const QString &name)
 
 void SaveFile::deleteBook(const QString &name)
 {
-    if (!acceptName(name))
+    if (_saveDirectory.isEmpty() || !acceptName(name, NotesFailure::Kind::LoadNotStarted))
         return;
     ++_deletions[name];
     _knownBooks.remove(name);

@@ -3,6 +3,7 @@
 #include "toolbar/savesystem/core/ShapeLibrary.h"
 #include "toolbar/savesystem/data/ShapeData.h"
 #include "toolbar/savesystem/interfaces/ISaveFile.h"
+#include "toolbar/savesystem/interfaces/NotesFailure.h"
 
 #include "platform/runtime/DeferredCalls.h"
 
@@ -52,8 +53,10 @@ public:
 
 private:
     QString notesFolder(const QString &name) const;
-    // The name guard, and the save folder's presence.
-    bool acceptName(const QString &name) const;
+    // The name guard, and the save folder's presence: without one, the failure of that kind is told.
+    bool acceptName(const QString &name, interfaces::NotesFailure::Kind notStarted) const;
+    // The temporary files of saves that a kill or a power cut interrupted.
+    void removeLeftovers() const;
     void startMerge(const data::interfaces::BookPointer &book, const QString &name);
     void writeMerge(const data::interfaces::BookPointer &book, const QString &name);
     bool write(const data::interfaces::BookPointer &book, const QString &name);

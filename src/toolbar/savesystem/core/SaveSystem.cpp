@@ -116,8 +116,10 @@ void SaveSystem::poll()
 
 void SaveSystem::saveBook(const QString &name)
 {
-    if (!_running)
+    if (!_running) {
+        reportFailure({interfaces::NotesFailure::Kind::SaveNotStarted, name});
         return;
+    }
     if (_currentPageName)
         storeScreen(*_currentPageName);
     _currentBook->setBookName(name);
@@ -128,6 +130,8 @@ void SaveSystem::loadBook(const QString &name)
 {
     if (_running)
         _file->loadBook(name);
+    else
+        reportFailure({interfaces::NotesFailure::Kind::LoadNotStarted, name});
 }
 
 void SaveSystem::updateAnotationsFromScreen(const QString &screenId)

@@ -53,6 +53,7 @@ public:
     std::optional<QString> currentPageName() const override { return _currentPageName; }
     void setCurrentPageName(const std::optional<QString> &name) override { _currentPageName = name; }
     interfaces::IUserData *userData() const override;
+    void reportFailure(const interfaces::NotesFailure &failure) override { emit failed(failure); }
 
     // The toolbar around the notes: its page with the overlays, the marks and the keyboard. It
     // must outlive the save system or be taken back (null) before it goes.
@@ -64,6 +65,9 @@ public:
 
     // Test-only: a fresh save system on the next `instance`, not running.
     static void resetInstance();
+
+signals:
+    void failed(const toolbar::savesystem::interfaces::NotesFailure &failure);
 
 private:
     SaveSystem();

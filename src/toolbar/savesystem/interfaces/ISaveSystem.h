@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolbar/savesystem/data/interfaces/IBook.h"
+#include "toolbar/savesystem/interfaces/NotesFailure.h"
 
 #include <optional>
 
@@ -38,6 +39,8 @@ public:
     virtual std::optional<QString> currentPageName() const = 0;
     virtual void setCurrentPageName(const std::optional<QString> &name) = 0;
     virtual IUserData *userData() const = 0;
+    // Tells whoever shows the notes' troubles that a save or a load did not happen.
+    virtual void reportFailure(const NotesFailure &failure) = 0;
 };
 
 } // namespace toolbar::savesystem::interfaces

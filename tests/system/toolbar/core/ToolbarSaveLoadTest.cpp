@@ -65,6 +65,8 @@ public:
             current = name;
     }
     void deleteBook(const QString &name) override { QDir(_root + QLatin1Char('/') + name).removeRecursively(); }
+    void watchFailures(QObject *, FailureHandler handler) override { failed = std::move(handler); }
+    FailureHandler failed;
 
     QString readData(const QString &name) const
     {
@@ -326,6 +328,71 @@ TEST_F(ToolbarSaveLoadTest, NamesTheFileSystemKeepsAreAccepted)
     const toolbar::core::SaveSystemNotes rules;
     for (const char *name : {"new", "Lesson 3", "class 2.b", "console", "école", "a.b.c", "COM"})
         EXPECT_TRUE(rules.acceptsName(QString::fromUtf8(name))) << name;
+}
+
+} // namespace
+
+namespace {
+
+using Failure = toolbar::savesystem::interfaces::NotesFailure;
+
+struct FailureCase
+{
+    Failure::Kind kind;
+    bool saveMode;
+    const char *message;
+};
+
+class ToolbarSaveLoadFailureTest : public ToolbarSaveLoadTest, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(ToolbarSaveLoadFailureTest, ReopensTheDialogInItsModeWithTheBooksName)
+{
+    // The failure arrives after the dialog has closed, as a merge's or a load's does.
+    ASSERT_FALSE(dialogOpen());
+    notes->failed(Failure{GetParam().kind, QStringLiteral("class 4b")});
+    EXPECT_FALSE(dialogOpen()) << "told on a later turn, once the asking window has gone";
+    pumpEvents();
+    ASSERT_TRUE(dialogOpen());
+    EXPECT_EQ(dialog()->isSaveMode(), GetParam().saveMode);
+    EXPECT_TRUE(dialog()->message()->isVisible());
+    EXPECT_EQ(dialog()->message()->text(), QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(dialog()->nameInput()->text(), QStringLiteral("class 4b"));
+    tapOn(dialog()->cancelButton());
+    facade().showSaveLoadWindow(true);
+    EXPECT_FALSE(dialog()->message()->isVisible()) << "the next opening starts clean";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ToolbarSaveLoadFailureTest,
+    ::testing::Values(FailureCase{Failure::Kind::SaveFailed, true, "\"class 4b\" was not saved: the disk may be full."},
+                      FailureCase{Failure::Kind::SaveNotStarted, true, "\"class 4b\" was not saved: no folder for notes."},
+                      FailureCase{Failure::Kind::LoadFailed, false, "\"class 4b\" could not be opened: the file cannot be read."},
+                      FailureCase{Failure::Kind::LoadNotStarted, false, "\"class 4b\" could not be opened: no folder for notes."}));
+
+TEST_F(ToolbarSaveLoadTest, AFailureTakesThePlaceOfTheLastListedName)
+{
+    for (const char *name : {"monday", "tuesday", "wednesday", "thursday"})
+        notes->saveBook(QLatin1String(name));
+    notes->failed(Failure{Failure::Kind::SaveFailed, QStringLiteral("friday")});
+    pumpEvents();
+    EXPECT_EQ(dialog()->listedNames(), QStringList({"monday", "tuesday", "wednesday"}));
+    EXPECT_EQ(dialog()->listText()->text(), QStringLiteral("monday\ntuesday\nwednesday\n"));
+    EXPECT_EQ(dialog()->deleteButtons().size(), 3);
+    const QRectF message = dialog()->message()->mapRectToItem(dialog()->background(), dialog()->message()->boundingRect());
+    EXPECT_GE(message.top(), 154 + 3 * 30) << "below the names still listed";
+    EXPECT_LE(message.bottom(), 300) << "above the buttons";
+}
+
+TEST_F(ToolbarSaveLoadTest, AFailureWhileTheQuestionShowsClosesItForTheMessage)
+{
+    facade().showConfirmWindow(false, QStringLiteral("old"), false);
+    notes->failed(Failure{Failure::Kind::LoadFailed, QStringLiteral("old")});
+    pumpEvents();
+    EXPECT_EQ(question(), nullptr);
+    EXPECT_TRUE(dialogOpen());
+    EXPECT_FALSE(dialog()->isSaveMode());
 }
 
 } // namespace

@@ -75,8 +75,10 @@ TEST_F(OverlayHistoryTest, UndoRedoAndClearScreenWalkTheHistoryAcrossStrokesAndT
         {"a", "a", 0, 1, 1, "a"},          {"b", "ab", 0, 2, 2, "ab"},       {"t", "abt", 0, 3, 3, "abt"},
         {"undo", "abt", 0, 2, 3, "ab"},    {"clear", "ab|", 2, 1, 3, ""},     {"c", "ab|c", 2, 2, 4, "c"},
         {"undo", "ab|c", 2, 1, 4, ""},     {"undo", "ab|c", 0, 2, 4, "ab"},  {"redo", "ab|c", 2, 1, 4, ""},
-        {"redo", "ab|c", 2, 2, 4, "c"},    {"clear", "c|", 1, 1, 2, ""},      {"undo", "c|", 0, 1, 2, "c"},
-        {"undo", "c|", 0, 0, 2, ""},       {"a", "a", 0, 1, 1, "a"},
+        {"redo", "ab|c", 2, 2, 4, "c"},    {"clear", "ab|c|", 4, 1, 5, ""},  {"undo", "ab|c|", 2, 2, 5, "c"},
+        {"undo", "ab|c|", 2, 1, 5, ""},    {"undo", "ab|c|", 0, 2, 5, "ab"}, {"redo", "ab|c|", 2, 1, 5, ""},
+        {"redo", "ab|c|", 2, 2, 5, "c"},   {"redo", "ab|c|", 4, 1, 5, ""},   {"a", "ab|c|a", 4, 2, 6, "a"},
+        {"undo", "ab|c|a", 4, 1, 6, ""},   {"b", "ab|c|b", 4, 2, 6, "b"},
     };
     int number = 0;
     for (const Step &step : steps) {
@@ -100,6 +102,22 @@ TEST_F(OverlayHistoryTest, UndoRedoAndClearScreenWalkTheHistoryAcrossStrokesAndT
         EXPECT_EQ(overlay()->objects.size(), step.available);
         EXPECT_EQ(shown(), QString::fromLatin1(step.shown));
     }
+}
+
+TEST_F(OverlayHistoryTest, UndoAfterTwoClearsBringsBackWhatTheFirstOneHid)
+{
+    // A teacher's text box is never lost to a later clear: undo walks back through both.
+    placeText();
+    overlay()->command_ClearScreen();
+    draw('a');
+    overlay()->command_ClearScreen();
+    EXPECT_EQ(shown(), QString());
+    overlay()->command_Undo();
+    EXPECT_EQ(shown(), QStringLiteral("a"));
+    overlay()->command_Undo();
+    overlay()->command_Undo();
+    EXPECT_EQ(shown(), QStringLiteral("t"));
+    EXPECT_EQ(history(), QStringLiteral("t|a|"));
 }
 
 TEST_F(OverlayHistoryTest, ClearScreenOnAnEmptyHistoryIsAnUndoableMarker)

@@ -39,6 +39,13 @@ protected:
         writeBytes(notesFile(name, SaveFile::DATA_FILE), notes_fixtures::dataXml(name));
         writeBytes(notesFile(name, SaveFile::IMAGES_FILE), notes_fixtures::zlibCompressed(notes_fixtures::library()));
     }
+    // The failures the save system tells, as they come.
+    void watchFailures()
+    {
+        QObject::connect(&system(), &SaveSystem::failed, &system(),
+                         [this](const interfaces::NotesFailure &failure) { failures.append(failure); });
+    }
+    QList<interfaces::NotesFailure> failures;
     void saveAndWaitForTheMerge(const QString &name)
     {
         system().saveBook(name);
@@ -63,6 +70,39 @@ TEST_F(SaveFileTest, MakesTheSaveFolderAtStartAndFindsTheSavedBooks)
     EXPECT_EQ(system().userData()->getBook(QStringLiteral("copied"))->bookName(), QStringLiteral("copied"));
     EXPECT_TRUE(consoleContains(QStringLiteral("SaveFile, passed over the notes folder broken")));
     EXPECT_TRUE(consoleContains(QStringLiteral("SaveFile, passed over the notes folder empty")));
+}
+
+TEST_F(SaveFileTest, WithoutADocumentsFolderASaveAndALoadAreToldTheyDidNotStart)
+{
+    runtime().setDocumentsFolder(QString());
+    start();
+    watchFailures();
+    system().saveBook(QStringLiteral("lesson"));
+    system().loadBook(QStringLiteral("lesson"));
+    pumpEvents();
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0].kind, interfaces::NotesFailure::Kind::SaveNotStarted);
+    EXPECT_EQ(failures[1].kind, interfaces::NotesFailure::Kind::LoadNotStarted);
+    EXPECT_EQ(failures[1].name, QStringLiteral("lesson"));
+}
+
+TEST_F(SaveFileTest, TheStartRemovesWhatInterruptedSavesLeftAndNothingElse)
+{
+    writeFixtureFolder(QStringLiteral("class4b"));
+    writeBytes(notesFile(QStringLiteral("class4b"), QStringLiteral("data.xml.kOTWyY")), "<book bookName=\"class4b\">");
+    writeBytes(notesFile(QStringLiteral("class4b"), QStringLiteral("images.bmd.unreadable")), "kept aside");
+    // A first save killed before any of its files landed.
+    writeBytes(notesFile(QStringLiteral("week 2"), QStringLiteral("images.bmd.QwErTy")), "half");
+    const QByteArray data = fileBytes(notesFile(QStringLiteral("class4b"), SaveFile::DATA_FILE));
+    start();
+
+    EXPECT_EQ(QDir(notesFolder(QStringLiteral("class4b"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("data.xml"), QStringLiteral("images.bmd"), QStringLiteral("images.bmd.unreadable")}));
+    EXPECT_EQ(fileBytes(notesFile(QStringLiteral("class4b"), SaveFile::DATA_FILE)), data);
+    EXPECT_FALSE(QFileInfo::exists(notesFolder(QStringLiteral("week 2"))));
+    EXPECT_FALSE(consoleContains(QStringLiteral("SaveFile, passed over the notes folder week 2")));
+    EXPECT_TRUE(consoleContains(QStringLiteral("SaveFile, removed 1 temporary file(s) of an interrupted save from class4b")));
+    EXPECT_TRUE(system().userData()->getBook(QStringLiteral("class4b")));
 }
 
 // The scan after a save reads again only what changed on disk, and the index never shares the
@@ -206,11 +246,16 @@ TEST_P(SaveFileBadFileTest, LoadingKeepsTheCurrentBookAndTheFiles)
     const QByteArray data = fileBytes(notesFile(QStringLiteral("damaged"), SaveFile::DATA_FILE));
     const QByteArray images = fileBytes(notesFile(QStringLiteral("damaged"), SaveFile::IMAGES_FILE));
     start();
+    watchFailures();
     const BookPointer before = system().currentBook();
     system().setCurrentPageName(kScreen);
 
     system().loadBook(QStringLiteral("damaged"));
     pumpEvents();
+
+    ASSERT_EQ(failures.size(), 1) << "the teacher is told";
+    EXPECT_EQ(failures[0].kind, interfaces::NotesFailure::Kind::LoadFailed);
+    EXPECT_EQ(failures[0].name, QStringLiteral("damaged"));
 
     EXPECT_TRUE(consoleContains(QString::fromLatin1(bad.line))) << consoleLines().join(u'\n').toStdString();
     EXPECT_EQ(system().currentBook(), before);
@@ -384,42 +429,6 @@ TEST_F(SaveFileTest, AWriteThatFailsLeavesThePreviousFileWhole)
     EXPECT_EQ(system().userData()->getBook(QStringLiteral("class4b"))->getPage(kScreen)->pageElements().size(), 5)
         << "the index keeps what the file holds";
     EXPECT_EQ(system().currentPageName(), kScreen) << "nothing was written, so the screen is not rebuilt";
-}
-
-// A runtime whose disk is full for one file name.
-class FullDiskRuntime : public platform::runtime::FakeRuntime
-{
-public:
-    explicit FullDiskRuntime(QString failingName)
-        : _failingName(std::move(failingName))
-    {
-    }
-    bool writeFile(const QString &path, const QByteArray &bytes) override
-    {
-        if (QFileInfo(path).fileName() == _failingName)
-            return false;
-        return FakeRuntime::writeFile(path, bytes);
-    }
-
-private:
-    QString _failingName;
-};
-
-TEST_F(SaveFileTest, AFullDiskOnTheBookKeepsTheOldBookWithAllTheRecordsItNames)
-{
-    platform::runtime::Runtime::setInstance(std::make_unique<FullDiskRuntime>(SaveFile::DATA_FILE));
-    writeFixtureFolder(QStringLiteral("class4b"));
-    const QByteArray data = fileBytes(notesFile(QStringLiteral("class4b"), SaveFile::DATA_FILE));
-    start();
-    system().setCurrentBook(book(QStringLiteral("new"), {page(kScreen, {stroke(QStringLiteral("g-1"), 2)})}));
-    saveAndWaitForTheMerge(QStringLiteral("class4b"));
-
-    EXPECT_TRUE(consoleContains(QStringLiteral("SaveFile, could not write ")));
-    EXPECT_EQ(fileBytes(notesFile(QStringLiteral("class4b"), SaveFile::DATA_FILE)), data);
-    const BookPointer onDisk = readNotesFolder(notesFolder(QStringLiteral("class4b")));
-    ASSERT_TRUE(onDisk);
-    const auto *stroke = dynamic_cast<const data::interfaces::IGraphicElement *>(onDisk->getPage(kScreen)->pageElements()[1].get());
-    ASSERT_TRUE(stroke && stroke->shapeData()) << "the library written first still holds the old records";
 }
 
 TEST_F(SaveFileTest, NamesThatWouldLeaveOrChangeTheirFolderAreRefused)

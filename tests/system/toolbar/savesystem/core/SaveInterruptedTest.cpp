@@ -1,5 +1,8 @@
 #include "toolbar/savesystem/core/NotesXml.h"
+#include "toolbar/savesystem/core/SaveSystem.h"
 #include "toolbar/savesystem/core/ShapeLibrary.h"
+
+#include "platform/runtime/Runtime.h"
 
 #include "../support/NotesTestSupport.h"
 
@@ -11,12 +14,34 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 using namespace notes_support;
 
 class SaveInterruptedTest : public harness::AppTest
 {
+protected:
+    // The next start of the program on what the kill left: the leftovers of the interrupted save go,
+    // and the notes file loads as the book in memory.
+    void expectTheNextStartLoadsIt(const QString &documents, const QString &folder)
+    {
+        platform::runtime::Runtime::instance().setDocumentsFolder(documents);
+        core::SaveSystem::resetInstance();
+        core::SaveSystem &system = core::SaveSystem::instance();
+        system.init(QStringLiteral("Book"), QStringLiteral("Publisher"), nullptr);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({QStringLiteral("data.xml"), QStringLiteral("images.bmd")}))
+            << "no temporary file is left after the next start";
+        system.loadBook(QStringLiteral("killed"));
+        pumpEvents();
+        ASSERT_TRUE(system.currentBook());
+        EXPECT_EQ(system.currentBook()->bookName(), QStringLiteral("killed"));
+        EXPECT_GE(system.currentBook()->getPage(QStringLiteral("0|0"))->pageElements().size(), 10);
+        core::SaveSystem::resetInstance();
+    }
 };
 
 // After a kill at any moment, the notes file is a whole earlier or later version: both files
@@ -39,11 +64,26 @@ void expectWholeNotesFile(const QString &folder, int round)
     EXPECT_GE(strokes, 400);
 }
 
+// The moments of the kills come from a seed that is printed, and that EBOOK_KILL_SEED sets to
+// replay a failure.
+quint32 killSeed()
+{
+    bool given = false;
+    const quint32 seed = qEnvironmentVariable("EBOOK_KILL_SEED").toUInt(&given);
+    return given ? seed : QRandomGenerator::global()->generate();
+}
+
 TEST_F(SaveInterruptedTest, AKilledSaveLeavesTheNotesFileWhole)
 {
     QTemporaryDir documents;
     ASSERT_TRUE(documents.isValid());
     const QString folder = documents.filePath(QStringLiteral("Publisher Data/Book/killed"));
+    const quint32 seed = killSeed();
+    std::printf("kill moments from seed %u (EBOOK_KILL_SEED=%u replays them)\n", seed, seed);
+    std::fflush(stdout);
+    RecordProperty("kill_seed", std::to_string(seed));
+    SCOPED_TRACE(testing::Message() << "EBOOK_KILL_SEED=" << seed);
+    QRandomGenerator moments(seed);
     for (int round = 0; round < 6; ++round) {
         QProcess saver;
         saver.start(QStringLiteral(EBOOK_NOTES_SAVER), {documents.path()});
@@ -55,10 +95,13 @@ TEST_F(SaveInterruptedTest, AKilledSaveLeavesTheNotesFileWhole)
         while (!said.contains("round 3") && saver.waitForReadyRead(10000))
             said += saver.readAllStandardOutput();
         ASSERT_TRUE(said.contains("round 3")) << said.toStdString() << saver.readAllStandardError().toStdString();
-        QThread::msleep(QRandomGenerator::global()->bounded(250));
+        QThread::msleep(moments.bounded(250));
         saver.kill();
         saver.waitForFinished();
         expectWholeNotesFile(folder, round);
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        std::printf("round %d, the kill left: %s\n", round, qPrintable(left.join(u' ')));
+        expectTheNextStartLoadsIt(documents.path(), folder);
         if (HasFailure()) {
             ADD_FAILURE() << said.toStdString() << saver.readAllStandardOutput().toStdString()
                           << saver.readAllStandardError().toStdString()
