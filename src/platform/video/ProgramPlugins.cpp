@@ -73,23 +73,21 @@ QString ProgramPlugins::folderFor(const QString &programId)
     return QDir(cache).filePath(programId + QStringLiteral("/gstreamer-1.0"));
 }
 
-bool ProgramPlugins::link(const QString &folder, const QString &systemFolder, const QStringList &plugins)
+void ProgramPlugins::link(const QString &folder, const QString &systemFolder, const QStringList &plugins)
 {
     const QDir links(QDir(folder).filePath(kPluginsFolder));
-    bool whole = true;
     for (const QString &plugin : plugins) {
         const QString target = QDir(systemFolder).filePath(fileOf(plugin));
         const QString linkPath = links.filePath(fileOf(plugin));
         if (!QFileInfo::exists(target)) {
-            whole = false;
+            QFile::remove(linkPath);  // a plugin uninstalled since
             continue;
         }
         if (QFileInfo(linkPath).symLinkTarget() == target)
             continue;
         QFile::remove(linkPath);  // a link to where the plugin no longer is
-        whole = QFile::link(target, linkPath) && whole;
+        QFile::link(target, linkPath);  // one that fails is missed, as an uninstalled one
     }
-    return whole;
 }
 
 bool ProgramPlugins::use(const QString &folder, const QString &systemFolder)

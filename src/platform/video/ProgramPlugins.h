@@ -36,8 +36,8 @@ public:
 
 private:
     static bool environmentChooses();
-    // False when a plugin of the list is missing from `systemFolder` or cannot be linked.
-    static bool link(const QString &folder, const QString &systemFolder, const QStringList &plugins);
+    // Links each plugin of the list that `systemFolder` holds; drops links to the others.
+    static void link(const QString &folder, const QString &systemFolder, const QStringList &plugins);
 };
 
 } // namespace platform::video
