@@ -8,6 +8,8 @@
 
 #include <gst/gst.h>
 
+#include <sys/stat.h>
+
 namespace platform::video {
 
 namespace {
@@ -24,6 +26,23 @@ const QStringList kLeanDecoders{QStringLiteral("openh264"), QStringLiteral("faad
 QString fileOf(const QString &plugin)
 {
     return QStringLiteral("libgst") + plugin + QStringLiteral(".so");
+}
+
+// When the link itself was made (not its target); -1 where there is none.
+qint64 linkTime(const QString &path)
+{
+    struct stat status{};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return static_cast<qint64>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+}
+
+qint64 fileTime(const QString &path)
+{
+    struct stat status{};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return static_cast<qint64>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
 }
 
 } // namespace
@@ -99,6 +118,15 @@ bool ProgramPlugins::use(const QString &folder, const QString &systemFolder)
     if (!QDir().mkpath(QDir(folder).filePath(kPluginsFolder)))
         return false;
     link(folder, systemFolder, leanPlugins());
+    // Fallbacks linked by a start that ended before the registry took them in would be scanned
+    // now, before the first pipeline: they wait for GStreamer again.
+    const qint64 registered = fileTime(QDir(folder).filePath(kRegistryFile));
+    for (const QString &plugin : fallbackPlugins()) {
+        const QString linkPath = QDir(folder).filePath(kPluginsFolder + u'/' + fileOf(plugin));
+        const qint64 linked = linkTime(linkPath);
+        if (linked >= 0 && (registered < 0 || registered < linked))
+            QFile::remove(linkPath);
+    }
     // Where a lean decoder is missing, its format needs the fallback from the first pipeline on.
     for (const QString &decoder : kLeanDecoders) {
         if (!QFileInfo::exists(QDir(systemFolder).filePath(fileOf(decoder)))) {

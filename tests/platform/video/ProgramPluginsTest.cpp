@@ -1,6 +1,8 @@
 #include "platform/video/ProgramPlugins.h"
 
 #include <QDir>
+#include <QFile>
+#include <QThread>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -31,6 +33,13 @@ protected:
         qunsetenv("GST_PLUGIN_PATH");
     }
     QString plugins() const { return QDir(folder.path()).filePath(QStringLiteral("plugins")); }
+    // A later start of the program: the environment as the user left it.
+    bool startAgain()
+    {
+        qunsetenv(kPluginPath);
+        qunsetenv(kRegistry);
+        return ProgramPlugins::use(folder.path(), ProgramPlugins::systemFolder());
+    }
     QTemporaryDir folder;
 };
 
@@ -53,9 +62,7 @@ TEST_F(ProgramPluginsTest, LinksTheInstalledLeanPluginsAndPointsGStreamerAtThem)
     EXPECT_EQ(QDir(plugins()).exists(QStringLiteral("libgstlibav.so")), !leanDecodersInstalled);
 
     // A second start keeps the links as they are.
-    qunsetenv(kPluginPath);
-    qunsetenv(kRegistry);
-    EXPECT_TRUE(ProgramPlugins::use(folder.path(), ProgramPlugins::systemFolder()));
+    EXPECT_TRUE(startAgain());
 }
 
 TEST_F(ProgramPluginsTest, ChangesNothingWhereTheUserChoosesOrThePluginsAreElsewhere)
@@ -69,6 +76,30 @@ TEST_F(ProgramPluginsTest, ChangesNothingWhereTheUserChoosesOrThePluginsAreElsew
     EXPECT_FALSE(qEnvironmentVariableIsSet(kPluginPath));
     EXPECT_FALSE(qEnvironmentVariableIsSet(kRegistry));
     EXPECT_FALSE(QDir(plugins()).exists());
+}
+
+// A start that ends before the registry took the fallbacks in must not leave the next start to
+// scan them before its first pipeline.
+TEST_F(ProgramPluginsTest, FallbacksWaitForGStreamerAgainUnlessTheRegistryTookThemIn)
+{
+    const QDir system(ProgramPlugins::systemFolder());
+    if (!system.exists(QStringLiteral("libgstlibav.so")) || !system.exists(QStringLiteral("libgstopenh264.so"))
+        || !system.exists(QStringLiteral("libgstfaad.so")) || !system.exists(QStringLiteral("libgstmpg123.so")))
+        GTEST_SKIP() << "the lean and the general decoders are not all installed";
+    const QString fallback = QDir(plugins()).filePath(QStringLiteral("libgstlibav.so"));
+    ASSERT_TRUE(ProgramPlugins::use(folder.path(), system.path()));
+    ASSERT_TRUE(QFile::link(system.filePath(QStringLiteral("libgstlibav.so")), fallback));
+    ASSERT_TRUE(startAgain());
+    EXPECT_FALSE(QFileInfo(fallback).isSymLink()) << "no registry since it was linked";
+
+    ASSERT_TRUE(QFile::link(system.filePath(QStringLiteral("libgstlibav.so")), fallback));
+    QThread::msleep(10);
+    QFile registry(QDir(folder.path()).filePath(QStringLiteral("registry.bin")));
+    ASSERT_TRUE(registry.open(QIODevice::WriteOnly));
+    registry.write("stands for a registry written after the link");
+    registry.close();
+    ASSERT_TRUE(startAgain());
+    EXPECT_TRUE(QFileInfo(fallback).isSymLink());
 }
 
 } // namespace
