@@ -3,7 +3,8 @@
 # whether a software GL renderer was loaded, once the book menu shows after the intro has played,
 # beside the same program started with the intro skipped (its description hidden). A third run
 # taps the screen while the intro is still loading and prints how long the tap took to reach the
-# book menu.
+# book menu. Last, the intro's first picture on a fresh home folder, where GStreamer has no
+# registry yet, beside a second start on the same home folder.
 #
 #   bench/intro-memory.sh [build folder] [runs]      (defaults: build, 3)
 #
@@ -99,3 +100,24 @@ xdotool mousemove 640 400 click 1
 until grep -q -F "Current Screen ID : 0|1" "$log"; do sleep 0.01; done
 echo "tap during the intro to the book menu: $(( $(now_ms) - tapped )) ms"
 stop_program
+
+# The video sink takes its first caps as the first picture reaches it; GStreamer's log times it
+# from GStreamer's start, which is at the start of main.
+first_picture_ms() {
+    (cd "$program_dir" && HOME="$1" GST_DEBUG=appsink:6 GST_DEBUG_NO_COLOR=1 exec ./ebook offline) >"$log" 2>&1 &
+    pid=$!
+    tries=0
+    until grep -q -m1 "gst_app_sink_set_caps" "$log" 2>/dev/null; do
+        tries=$((tries + 1))
+        if [ $tries -gt 500 ] || ! kill -0 $pid 2>/dev/null; then
+            break
+        fi
+        sleep 0.01
+    done
+    stop_program
+    grep -m1 "gst_app_sink_set_caps" "$log" | awk '{ split($1, t, ":"); printf "%d", (t[1] * 3600 + t[2] * 60 + t[3]) * 1000 }'
+}
+home="$work/home"
+mkdir -p "$home"
+echo "intro's first picture, fresh home folder: $(first_picture_ms "$home") ms"
+echo "intro's first picture, second start: $(first_picture_ms "$home") ms"

@@ -15,7 +15,7 @@
 int main(int argc, char **argv)
 {
     platform::runtime::Memory::keepLargeBlocksApart();
-    platform::video::MediaFramework::startInBackground();
+    platform::video::MediaFramework::startInBackground(AppDescriptor::compiledIn().id);
     QApplication app(argc, argv);
 
     platform::runtime::Runtime::instance().setDescriptor(AppDescriptor::compiledIn());

@@ -50,7 +50,11 @@ BravoBase::BravoBase(BravoNavigation navigation, platform::display::DisplayObjec
 
 BravoBase::BravoBase(BravoNavigation navigation, const QByteArray &zippedAnimation,
                      platform::display::DisplayObject *parent)
-    : Sprite(parent), _navigation(std::move(navigation)), _converter(new BravoConverter(this))
+    : Sprite(parent)
+    , _navigation(std::move(navigation))
+    , _zippedAnimation(zippedAnimation)
+    , _converter(new BravoConverter(this))
+    , _frameRenderer(new BravoConverter(this))
 {
     setName(DisplayName);
     _bg = new platform::display::Quad(PageWidth, PageHeight, QColor(0xFFFFFF));
@@ -63,7 +67,8 @@ BravoBase::BravoBase(BravoNavigation navigation, const QByteArray &zippedAnimati
 
     connect(_converter, &BravoConverter::converted, this, &BravoBase::onConverted);
     connect(_converter, &BravoConverter::failed, this, &BravoBase::onError);
-    _converter->convert(zippedAnimation);
+    connect(_frameRenderer, &BravoConverter::converted, this, &BravoBase::onFramesRendered);
+    _converter->convert(zippedAnimation, BravoConverter::Frames::Placeholders);
 }
 
 BravoBase::~BravoBase()
@@ -90,7 +95,7 @@ void BravoBase::onConverted(const BravoTimeline &timeline)
     if (_state == State::Freed)
         return;
     _timeline = timeline;
-    auto *clip = new BravoClip(_timeline);
+    auto *clip = new BravoClip(_renderedFrames.numFrames() == _timeline.numFrames() ? _renderedFrames : _timeline);
     clip->setLoop(false);
     clip->stop();
     addChildAt(clip, 1);
@@ -100,8 +105,28 @@ void BravoBase::onConverted(const BravoTimeline &timeline)
         clip->play();
 }
 
+void BravoBase::onFramesRendered(const BravoTimeline &timeline)
+{
+    if (_state != State::Waiting && _state != State::Shown)
+        return;
+    _renderedFrames = timeline;
+    if (_bravoAnim)
+        _bravoAnim->replaceFrames(_renderedFrames.frames());
+}
+
+void BravoBase::letFramesGo()
+{
+    if (_frameRenderer)
+        _frameRenderer->cancel();
+    if (_bravoAnim)
+        _bravoAnim->replaceFrames(_timeline.frames());
+    _renderedFrames.releaseTextures();
+    _renderedFrames = BravoTimeline();
+}
+
 void BravoBase::onError(const QString &message)
 {
+    _conversionFailed = true;
     Console::line(QStringLiteral("Bravo animation error: %1").arg(message));
 }
 
@@ -113,6 +138,9 @@ void BravoBase::showBravo(int delayMs)
         _navigation.stopAudio();
     setNavigationActive(false);
     _state = State::Waiting;
+    // A failed conversion has said so once; rendering the same document would fail again.
+    if (!_conversionFailed && _frameRenderer)
+        _frameRenderer->convert(_zippedAnimation, BravoConverter::Frames::Rendered);
     _timer = FrameClock::instance().delayedCall(this, std::max(delayMs, 0), [this] { playAll(); });
 }
 
@@ -158,6 +186,7 @@ void BravoBase::hideBravo()
     setVisible(false);
     if (_bravoAnim)
         _bravoAnim->pause();
+    letFramesGo();
     _state = State::Idle;
     setNavigationActive(true);
 }
@@ -210,6 +239,7 @@ void BravoBase::releaseResources()
     if (_converter)
         _converter->cancel();
     stopPraise();
+    letFramesGo();
     _timeline.releaseTextures();
 }
 

@@ -34,6 +34,10 @@ class BravoConverter;
 // animation is converted off the main thread; until it is ready, or when it cannot be, the
 // reward shows the sheet alone and still plays the praise. A praise that cannot be played leaves
 // the reward shown until a tap.
+//
+// The clip is built on placeholder frames: the rendered frames (about 60 MB) are rendered off the
+// main thread when a show is asked for, well within the wait, and let go when the reward ends,
+// so an open page holds none of them.
 class BravoBase : public platform::display::Sprite, public Utilities::Unloadable
 {
     Q_OBJECT
@@ -73,6 +77,8 @@ public:
     // The animation clip, once converted.
     BravoClip *clip() const { return _bravoAnim; }
     bool isConverting() const;
+    // True while the clip shows the rendered frames, not their placeholders.
+    bool holdsRenderedFrames() const { return !_renderedFrames.isEmpty(); }
     const platform::audio::Sound &sound() const { return _sound; }
     platform::audio::SoundChannel *soundChannel() const { return _soundChannel; }
 
@@ -84,6 +90,8 @@ protected:
 private:
     void pickSound();
     void onConverted(const BravoTimeline &timeline);
+    void onFramesRendered(const BravoTimeline &timeline);
+    void letFramesGo();
     void onError(const QString &message);
     void playAll();
     void bravoTouched(platform::display::TouchEvent &event);
@@ -98,8 +106,12 @@ private:
     QPointer<platform::audio::SoundChannel> _soundChannel;
     QMetaObject::Connection _praiseCompletion;
     platform::anim::WorkId _timer = 0;
-    BravoConverter *_converter = nullptr;  // a child of ours
-    BravoTimeline _timeline;
+    QByteArray _zippedAnimation;
+    BravoConverter *_converter = nullptr;       // a child of ours
+    BravoConverter *_frameRenderer = nullptr;   // a child of ours
+    bool _conversionFailed = false;
+    BravoTimeline _timeline;                    // the placeholders
+    BravoTimeline _renderedFrames;
     QPointer<BravoClip> _bravoAnim;
 };
 

@@ -80,11 +80,12 @@ QRect drawnArea(const QImage &picture)
 }
 
 // The renderings of the program, shared by every converter, on the main thread: every page has
-// its own reward, all of the same animation, and rendering its frames once spares each page's
-// opening that work beside the decoding of its own folder (the background threads are few).
+// its own reward, all of the same animation, and converting it once spares each page's opening
+// that work beside the decoding of its own folder (the background threads are few).
 struct SharedRendering
 {
     QByteArray zippedAnimation;
+    BravoConverter::Frames frames = BravoConverter::Frames::Rendered;
     bool running = false;
     std::optional<BravoConverter::Rendering> rendering;  // kept once rendered without error
     QList<QPointer<BravoConverter>> waiting;
@@ -102,10 +103,10 @@ SharedRenderings &sharedRenderings()
     return renderings;
 }
 
-SharedRendering *sharedRenderingOf(const QByteArray &zippedAnimation)
+SharedRendering *sharedRenderingOf(const QByteArray &zippedAnimation, BravoConverter::Frames frames)
 {
     for (SharedRendering &entry : sharedRenderings().entries) {
-        if (entry.zippedAnimation == zippedAnimation)
+        if (entry.frames == frames && entry.zippedAnimation == zippedAnimation)
             return &entry;
     }
     return nullptr;
@@ -120,11 +121,11 @@ BravoConverter::~BravoConverter()
     cancel();
 }
 
-void BravoConverter::convert(const QByteArray &zippedAnimation)
+void BravoConverter::convert(const QByteArray &zippedAnimation, Frames frames)
 {
     cancel();
     auto &work = platform::work::BackgroundWork::instance();
-    if (SharedRendering *entry = sharedRenderingOf(zippedAnimation)) {
+    if (SharedRendering *entry = sharedRenderingOf(zippedAnimation, frames)) {
         if (entry->rendering) {
             // Rendered before: the frames arrive on a later turn of the loop, as always.
             _job = work.run<Rendering>(
@@ -141,38 +142,43 @@ void BravoConverter::convert(const QByteArray &zippedAnimation)
     }
 
     SharedRenderings &renderings = sharedRenderings();
-    renderings.entries.append({zippedAnimation, true, std::nullopt, {this}});
+    renderings.entries.append({zippedAnimation, frames, true, std::nullopt, {this}});
     _waiting = true;
     const quint64 generation = renderings.generation;
     // Owned by no converter: it runs to its end even when every page that asked has gone.
     work.run<Rendering>(
         nullptr,
-        [zippedAnimation] {
+        [zippedAnimation, frames] {
             static const std::atomic_bool neverCancelled{false};
-            return render(zippedAnimation, neverCancelled);
+            return render(zippedAnimation, neverCancelled, frames);
         },
-        [zippedAnimation, generation](const Rendering &rendering) {
-            finishSharedRendering(zippedAnimation, generation, rendering);
+        [zippedAnimation, frames, generation](const Rendering &rendering) {
+            finishSharedRendering(zippedAnimation, frames, generation, rendering);
         });
 }
 
-void BravoConverter::finishSharedRendering(const QByteArray &zippedAnimation, quint64 generation,
+void BravoConverter::finishSharedRendering(const QByteArray &zippedAnimation, Frames frames, quint64 generation,
                                            const Rendering &rendering)
 {
     SharedRenderings &renderings = sharedRenderings();
-    SharedRendering *entry = sharedRenderingOf(zippedAnimation);
+    SharedRendering *entry = sharedRenderingOf(zippedAnimation, frames);
     if (renderings.generation != generation || !entry)
         return;
     const QList<QPointer<BravoConverter>> waiting = std::exchange(entry->waiting, {});
-    if (rendering.error.isEmpty()) {
-        // One animation's frames are kept, the latest.
-        const SharedRendering done{zippedAnimation, false, rendering, {}};
-        renderings.entries.removeIf([](const SharedRendering &other) { return !other.running; });
-        if (SharedRendering *same = sharedRenderingOf(zippedAnimation))
+    const auto isThis = [&zippedAnimation, frames](const SharedRendering &other) {
+        return other.frames == frames && other.zippedAnimation == zippedAnimation;
+    };
+    if (rendering.error.isEmpty() && frames == Frames::Placeholders) {
+        // One animation's placeholders are kept, the latest.
+        const SharedRendering done{zippedAnimation, frames, false, rendering, {}};
+        renderings.entries.removeIf([](const SharedRendering &other) {
+            return !other.running && other.frames == Frames::Placeholders;
+        });
+        if (SharedRendering *same = sharedRenderingOf(zippedAnimation, frames))
             *same = done;
     } else {
-        renderings.entries.removeIf(
-            [&zippedAnimation](const SharedRendering &other) { return other.zippedAnimation == zippedAnimation; });
+        // Rendered frames live as long as the timelines that hold them.
+        renderings.entries.removeIf(isThis);
     }
     for (const QPointer<BravoConverter> &converter : waiting) {
         if (converter && converter->_waiting) {
@@ -226,7 +232,8 @@ BravoTimeline BravoConverter::timelineFrom(const Rendering &rendering)
     return BravoTimeline(std::move(frames), rendering.frameRate);
 }
 
-BravoConverter::Rendering BravoConverter::render(const QByteArray &zippedAnimation, const std::atomic_bool &cancelled)
+BravoConverter::Rendering BravoConverter::render(const QByteArray &zippedAnimation, const std::atomic_bool &cancelled,
+                                                 Frames frames)
 {
     Rendering rendering;
     const QByteArray document = gunzip(zippedAnimation, &rendering.error);
@@ -258,6 +265,15 @@ BravoConverter::Rendering BravoConverter::render(const QByteArray &zippedAnimati
 
     rendering.frameSize = QSize(static_cast<int>(width), static_cast<int>(height));
     rendering.frameRate = animation->frameRate();
+    if (frames == Frames::Placeholders) {
+        QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        for (int frame = range->first; frame <= range->second; ++frame) {
+            rendering.pictures.append(blank);
+            rendering.offsets.append(QPoint());
+        }
+        return rendering;
+    }
     QImage canvas(rendering.frameSize, QImage::Format_ARGB32_Premultiplied);
     for (int frame = range->first; frame <= range->second; ++frame) {
         if (cancelled) {

@@ -20,8 +20,11 @@ namespace components {
 // timeline. The work runs off the main thread, as the platform's background work: unzipping,
 // checking that the document is the animation "bravo" with the timeline "rootTimeline", and
 // rendering that timeline's frames. The outcome arrives on the main loop, once, as `converted` or `failed`; after `cancel` (or the
-// converter's end) nothing arrives. One rendering serves every converter of the same animation,
-// and its frames are kept, so that the next page's reward has them at once.
+// converter's end) nothing arrives. One rendering serves every converter of the same animation
+// that asks while it runs. Rendered frames take about 60 MB and are kept only by the timelines
+// that hold them; a timeline of placeholders (every frame one transparent pixel standing for the
+// whole frame) costs nothing, is kept for later pages, and lets a reward be built without the
+// frames until it shows.
 class BravoConverter : public QObject
 {
     Q_OBJECT
@@ -39,16 +42,19 @@ public:
         QString error;                 // empty when the rendering succeeded
     };
 
+    enum class Frames { Rendered, Placeholders };
+
     explicit BravoConverter(QObject *parent = nullptr);
     ~BravoConverter() override;
 
     // Starts converting; a conversion already running is cancelled first.
-    void convert(const QByteArray &zippedAnimation);
+    void convert(const QByteArray &zippedAnimation, Frames frames = Frames::Rendered);
     void cancel();
     bool isConverting() const;
 
     // The whole work, on the calling thread; `cancelled` is polled between frames.
-    static Rendering render(const QByteArray &zippedAnimation, const std::atomic_bool &cancelled);
+    static Rendering render(const QByteArray &zippedAnimation, const std::atomic_bool &cancelled,
+                            Frames frames = Frames::Rendered);
     // Test-only: forgets the frames kept for later conversions and the renderings under way.
     static void forgetRenderings();
     // The gzip stream inflated; empty with `error` set when it is not a whole gzip stream.
@@ -61,7 +67,8 @@ signals:
 private:
     void deliver(const Rendering &rendering);
     // On the main loop: hands one shared rendering to every converter still waiting for it.
-    static void finishSharedRendering(const QByteArray &zippedAnimation, quint64 generation, const Rendering &rendering);
+    static void finishSharedRendering(const QByteArray &zippedAnimation, Frames frames, quint64 generation,
+                                      const Rendering &rendering);
     static BravoTimeline timelineFrom(const Rendering &rendering);
 
     platform::work::BackgroundWork::JobId _job = 0;

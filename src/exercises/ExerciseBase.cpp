@@ -277,6 +277,7 @@ void ExerciseBase::presentExercise()
     if (Main::onTopSprite && Main::onTopSprite->notification())
         Main::onTopSprite->notification()->showNotification();
     presentTools();
+    emit presented();
 }
 
 void ExerciseBase::presentTools()

@@ -155,6 +155,10 @@ public:
     Utilities::CustomTexts customTxts;
     QPointer<platform::audio::SoundChannel> soundChannel;
 
+signals:
+    // The exercise has built what it shows from its loaded folder.
+    void presented();
+
 protected:
     // `type` names the exercise (its qualified class name) in its console lines.
     explicit ExerciseBase(const QMetaObject &type, const OptionalNotificationList &list = std::nullopt,

@@ -1,5 +1,7 @@
 #include "screens/PartContainer.h"
 
+#include "screens/PageReveal.h"
+
 #include "Main.h"
 #include "UnitTypes/UnitTypeBase.h"
 #include "Utilities/Dispose.h"
@@ -215,6 +217,9 @@ void PartContainer::exBtnClicked(TouchEvent &event)
         auto *button = event.currentTarget();
         if (!button || !acceptsTap(event, *button))
             return;
+        // A page still loading under its part screen is open already: the buttons wait for it.
+        if (exerciseContainer && !exerciseContainer->isUnloaded())
+            return;
         Utilities::Tools::playButtonSound();
         HomeContainer *home = Main::homeContainer;
         if (!home)
@@ -258,6 +263,8 @@ void PartContainer::loadExercise()
         return;
     exerciseContainer = page;
     addChild(page);
+    // No frame of the page's empty sheet: the part screen shows until the page can be drawn.
+    PageReveal::hideUntilReady(page);
 }
 
 void PartContainer::unloadChild()

@@ -395,6 +395,8 @@ TEST_F(NavigationWalk, RewardHelperShowsTheOpenPagesRewardAndHoldsTheBar)
     advance(FadeTailMs);
     auto *next = partScreen()->exerciseContainer.data();
     ASSERT_TRUE(next->bravo());
+    // The page shows once its exercise has loaded; its reward can only be seen from then on.
+    ASSERT_TRUE(settle([&] { return next->isVisible(); }));
     ASSERT_TRUE(waitForNotificationToLeave(QPointF(512, 300)));
 
     Utilities::Tools::playBravo();

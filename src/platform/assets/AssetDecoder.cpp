@@ -90,7 +90,7 @@ QImage readImage(const QByteArray &bytes, QString *error)
         return {};
     }
     // Converted here, off the main thread, into the format textures keep.
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return display::Texture::drawingForm(std::move(image));
 }
 
 QString resolvePicturePath(const QString &descriptionPath, const QString &imagePath)

@@ -21,6 +21,15 @@ FrameClip::FrameClip(QList<Texture> frames, double fps, DisplayObject *parent)
 {
 }
 
+bool FrameClip::replaceFrames(QList<Texture> frames)
+{
+    if (frames.size() != _frames.size() || _frames.isEmpty() || isDisposed())
+        return false;
+    _frames = std::move(frames);
+    setTexture(_frames.at(_currentFrame));
+    return true;
+}
+
 void FrameClip::setFps(double fps)
 {
     if (fps > 0)

@@ -18,6 +18,9 @@ public:
     explicit FrameClip(QList<Texture> frames, double fps = 12, DisplayObject *parent = nullptr);
 
     const QList<Texture> &frames() const { return _frames; }
+    // Puts other pictures of the same frames in place; the clip stays on its frame, playing or
+    // not. A list of another length is refused.
+    bool replaceFrames(QList<Texture> frames);
     int numFrames() const { return static_cast<int>(_frames.size()); }
     double fps() const { return _fps; }
     void setFps(double fps);

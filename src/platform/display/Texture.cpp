@@ -12,18 +12,36 @@ Texture Texture::fromImage(const QImage &image, double scale)
     if (image.isNull())
         return texture;
     texture._root = std::make_shared<Root>();
-    texture._root->image = image.format() == QImage::Format_ARGB32_Premultiplied
-        ? image
-        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const bool drawable =
+        image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
+    texture._root->image = drawable ? image : drawingForm(image);
     texture._source = QRectF(0, 0, image.width(), image.height());
     texture._scale = scale > 0 ? scale : 1.0;
     return texture;
 }
 
+QImage Texture::drawingForm(QImage image)
+{
+    if (image.isNull())
+        return image;
+    if (!image.hasAlphaChannel())
+        return std::move(image).convertToFormat(QImage::Format_RGB32);
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return image;
+    }
+    // Opaque after all: the same pixels read as RGB32, which draws as a copy, not a blend.
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
 Texture Texture::fromFile(const QString &path, double scale)
 {
     QImageReader reader(path);
-    return fromImage(reader.read(), scale);
+    return fromImage(drawingForm(reader.read()), scale);
 }
 
 Texture Texture::region(const QRectF &regionInPoints, const QRectF &frame, bool rotated) const
@@ -63,7 +81,8 @@ const QPixmap &Texture::rootPixmap() const
     if (!_root)
         return none;
     if (!_root->pixmapReady) {
-        _root->pixmap = QPixmap::fromImage(_root->image);
+        // Kept in the image's own format, the pixmap shares its pixels: one copy of each picture.
+        _root->pixmap = QPixmap::fromImage(_root->image, Qt::NoFormatConversion);
         _root->pixmapReady = true;
     }
     return _root->pixmap;

@@ -17,6 +17,10 @@ class Texture
 public:
     Texture() = default;
     static Texture fromImage(const QImage &image, double scale = 1.0);
+    // The picture in the form a texture keeps and draws without a copy: opaque pictures as
+    // RGB32, the others premultiplied. Scans the pixels: run it where decoding runs, off the
+    // main thread.
+    static QImage drawingForm(QImage image);
     static Texture fromFile(const QString &path, double scale = 1.0);
     // A region of this texture, in points of this texture; `frame` describes trimmed margins:
     // its position is the negative offset of the region inside the untrimmed picture.

@@ -1,5 +1,7 @@
 #include "platform/video/MediaFramework.h"
 
+#include "platform/video/ProgramPlugins.h"
+
 #include <QRunnable>
 #include <QThreadPool>
 #include <QtGlobal>
@@ -87,8 +89,11 @@ void preferLeanDecoders()
     for (const Preference &preference : preferences) {
         GstElementFactory *lean = gst_element_factory_find(preference.lean);
         GstElementFactory *general = gst_element_factory_find(preference.general);
-        if (lean && general) {
-            const guint generalRank = gst_plugin_feature_get_rank(GST_PLUGIN_FEATURE(general));
+        if (lean) {
+            // Above the general decoder's rank, or above the highest it takes where it is not
+            // scanned yet: it may join the registry while pipelines are built.
+            const guint generalRank =
+                general ? gst_plugin_feature_get_rank(GST_PLUGIN_FEATURE(general)) : guint(GST_RANK_PRIMARY);
             if (gst_plugin_feature_get_rank(GST_PLUGIN_FEATURE(lean)) <= generalRank)
                 gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(lean), generalRank + 1);
         }
@@ -128,10 +133,16 @@ void MediaFramework::selectQtMediaBackend()
         qputenv(kQtBackendVariable, QByteArrayLiteral("gstreamer"));
 }
 
-void MediaFramework::startInBackground()
+void MediaFramework::startInBackground(const QString &programId)
 {
     selectQtMediaBackend();
-    runOnWorker([] { waitUntilStarted(); });
+    const QString folder = ProgramPlugins::folderFor(programId);
+    const QString systemFolder = ProgramPlugins::systemFolder();
+    const bool ownPlugins = ProgramPlugins::use(folder, systemFolder);
+    runOnWorker([ownPlugins, folder, systemFolder] {
+        if (waitUntilStarted() && ownPlugins)
+            ProgramPlugins::addFallbacks(folder, systemFolder);
+    });
 }
 
 void MediaFramework::runOnWorker(std::function<void()> task)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 typedef struct _GstElement GstElement;
@@ -20,8 +22,10 @@ public:
     // GStreamer backend plays without an audio device here. Also runs before main in every
     // binary that links this class. Safe to call any number of times.
     static void selectQtMediaBackend();
-    // Selects Qt's backend and starts GStreamer on a worker thread; returns at once.
-    static void startInBackground();
+    // Selects Qt's backend and starts GStreamer on a worker thread; returns at once. Unless the
+    // environment chooses GStreamer's plugins, the program `programId` starts it on its own
+    // plugins (ProgramPlugins). Call before any other thread starts: it sets the environment.
+    static void startInBackground(const QString &programId = {});
 
     // Runs the task on a worker thread; tasks posted from one thread may run side by side.
     static void runOnWorker(std::function<void()> task);

@@ -251,3 +251,34 @@ TEST_F(DisplayImage, ImageWithAlphaHitAreaPassesTouchesOnClearPixelsToWhatIsBene
 }
 
 } // namespace
+
+namespace {
+
+// Opaque pictures are where the copy used to come from: the pixmap's opaque format differed
+// from the decoded one.
+TEST(TexturePicture, PixmapSharesThePicturesPixelsOpaqueOrNot)
+{
+    QImage translucent(8, 4, QImage::Format_ARGB32);
+    translucent.fill(QColor(10, 20, 30, 128));
+    QImage opaqueWithAlphaChannel(8, 4, QImage::Format_ARGB32);
+    opaqueWithAlphaChannel.fill(QColor(10, 20, 30));
+    QImage withoutAlphaChannel(8, 4, QImage::Format_RGB888);
+    withoutAlphaChannel.fill(QColor(10, 20, 30));
+    struct Case
+    {
+        const char *name;
+        QImage decoded;
+        int alpha;
+    };
+    const Case cases[] = {{"translucent", translucent, 128},
+                          {"opaque with an alpha channel", opaqueWithAlphaChannel, 255},
+                          {"without an alpha channel", withoutAlphaChannel, 255}};
+    for (const Case &testCase : cases) {
+        const Texture texture = Texture::fromImage(Texture::drawingForm(testCase.decoded));
+        const QImage drawn = texture.rootPixmap().toImage();
+        EXPECT_EQ(drawn.constBits(), texture.rootImage().constBits()) << testCase.name;
+        EXPECT_EQ(texture.alphaAt({1, 1}), testCase.alpha) << testCase.name;
+    }
+}
+
+} // namespace

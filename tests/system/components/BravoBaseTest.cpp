@@ -412,3 +412,41 @@ TEST_F(BravoBaseTest, EveryPraiseIsPickedOverManyPages)
 }
 
 } // namespace
+
+namespace {
+
+// The rendered frames are held from the request to the reward's end only: an open page whose
+// reward is idle holds placeholders.
+TEST_F(BravoBaseTest, HoldsTheRenderedFramesOnlyFromTheRequestToTheEnd)
+{
+    BravoBase *bravo = makeBravo();
+    const auto bannerShown = [bravo] { return bravo->clip()->frames().last().alphaAt({512, 300}) == 255; };
+    EXPECT_FALSE(bravo->holdsRenderedFrames());
+    EXPECT_FALSE(bannerShown());
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        bravo->showBravo();
+        advance(2100);
+        EXPECT_FALSE(bravo->holdsRenderedFrames()) << "the rendering has not ended yet";
+        convert();
+        EXPECT_TRUE(bravo->holdsRenderedFrames()) << showing;
+        EXPECT_TRUE(bannerShown()) << showing;
+        EXPECT_TRUE(bravo->clip()->isPlaying());
+        EXPECT_EQ(bravo->clip()->currentFrame(), 3) << "the frames arrive under a clip that keeps its place";
+        EXPECT_EQ(bravo->clip()->numFrames(), 60);
+
+        advance(PraiseMs);
+        ASSERT_EQ(bravo->state(), BravoBase::State::Idle);
+        EXPECT_FALSE(bravo->holdsRenderedFrames()) << showing;
+        EXPECT_FALSE(bannerShown()) << showing;
+    }
+
+    // Ended before its frames arrive: they are not taken.
+    bravo->showBravo();
+    bravo->hideBravo();
+    convert();
+    EXPECT_FALSE(bravo->holdsRenderedFrames());
+    EXPECT_EQ(animationErrors(), 0);
+}
+
+} // namespace

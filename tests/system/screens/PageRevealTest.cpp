@@ -1,0 +1,81 @@
+#include "screens/PageReveal.h"
+
+#include "UnitTypes/UnitTypeBase.h"
+#include "exercises/ExerciseBase.h"
+#include "harness/AppTest.h"
+
+#include <QPointer>
+
+using screens::PageReveal;
+
+namespace {
+
+// An exercise that presents itself when the test says its folder has loaded.
+class HeldExercise : public exercises::ExerciseBase
+{
+public:
+    HeldExercise() : ExerciseBase(staticMetaObject) {}
+    void folderLoaded() { presentExercise(); }
+};
+
+class PageRevealTest : public harness::AppTest
+{
+protected:
+    UnitTypes::UnitTypeBase *pageWith(int exercises)
+    {
+        auto *page = new UnitTypes::UnitTypeBase();
+        for (int count = 0; count < exercises; ++count) {
+            auto *exercise = new HeldExercise();
+            page->addChild(exercise);
+            _exercises.append(exercise);
+        }
+        stage().addChild(page);
+        return page;
+    }
+    QList<QPointer<HeldExercise>> _exercises;
+};
+
+TEST_F(PageRevealTest, ThePageShowsOnceEveryExerciseHasPresented)
+{
+    UnitTypes::UnitTypeBase *page = pageWith(2);
+    PageReveal::hideUntilReady(page);
+    EXPECT_FALSE(page->isVisible());
+    _exercises.at(1)->folderLoaded();
+    EXPECT_FALSE(page->isVisible()) << "one exercise is still loading";
+    _exercises.at(0)->folderLoaded();
+    EXPECT_TRUE(page->isVisible());
+
+    // Shown once: the page's own later hiding stays.
+    page->setVisible(false);
+    advance(PageReveal::BoundMs);
+    EXPECT_FALSE(page->isVisible());
+    page->unload();
+}
+
+TEST_F(PageRevealTest, AnExerciseThatNeverPresentsKeepsItsPageAwayNoLongerThanTheBound)
+{
+    UnitTypes::UnitTypeBase *page = pageWith(1);
+    PageReveal::hideUntilReady(page);
+    advance(PageReveal::BoundMs - 1);
+    EXPECT_FALSE(page->isVisible());
+    advance(1);
+    EXPECT_TRUE(page->isVisible());
+    page->unload();
+}
+
+TEST_F(PageRevealTest, APageWithNothingToLoadOrFreedWhileHiddenIsLeftAlone)
+{
+    UnitTypes::UnitTypeBase *empty = pageWith(0);
+    PageReveal::hideUntilReady(empty);
+    EXPECT_TRUE(empty->isVisible());
+    empty->unload();
+
+    const QPointer<UnitTypes::UnitTypeBase> freed = pageWith(1);
+    PageReveal::hideUntilReady(freed);
+    freed->unload();
+    pumpEvents();
+    advance(PageReveal::BoundMs);
+    EXPECT_TRUE(freed.isNull());
+}
+
+} // namespace
