@@ -168,7 +168,7 @@ void Main::playIntro(const QByteArray &description)
     }
     Application::videoPlayer() = new components::videoPlayer::VideoPlayerSelector(
         document, Application::params().videoPlayerSettings(), {}, [this] { onVideoComplete(); },
-        [this] { onVideoClick(); }, false, this);
+        [this] { onVideoClick(); }, false, this, Utilities::Tools::appFilePath(IntroDescription));
 }
 
 void Main::unloadVideoPlayer()

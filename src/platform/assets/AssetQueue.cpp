@@ -219,7 +219,7 @@ void AssetQueue::assemble()
             break;
         }
         case DecodedAsset::Kind::Xml:
-            _catalog.addXml(asset.name, asset.document);
+            _catalog.addXml(asset.name, asset.document, asset.inMemory ? QString() : asset.path);
             logAdded("XML", asset.name);
             break;
         case DecodedAsset::Kind::Json:

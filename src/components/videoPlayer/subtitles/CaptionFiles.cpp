@@ -4,6 +4,7 @@
 #include "Utilities/XMLTools.h"
 
 #include "platform/console/Console.h"
+#include "platform/display/MarkupBounds.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QDir>
@@ -127,6 +128,39 @@ std::optional<SubtitleList> CaptionFiles::cuesOf(const QByteArray &srt)
     if (srt.size() > MAX_BYTES)
         return std::nullopt;
     return Subtitle::fromSRT(QString::fromUtf8(srt));
+}
+
+SubtitleList CaptionFiles::boundedCues(const SubtitleList &cues, const QString &file)
+{
+    using platform::display::MarkupBounds;
+    const auto timeIsShown = [](const Subtitle::TimeObject &time) {
+        return time.toSecs() >= 0 && time.toSecs() <= MAX_CUE_SECONDS;
+    };
+    SubtitleList bounded;
+    bounded.reserve(cues.size());
+    QString firstFault;
+    int faults = 0;
+    for (const Subtitle &cue : cues) {
+        const QString at = QStringLiteral("the caption at ") + cue.begin().toXMLString() + QStringLiteral(" in ") + file;
+        if (!timeIsShown(cue.begin()) || !timeIsShown(cue.end())) {
+            if (faults++ == 0)
+                firstFault = at + QStringLiteral(" has a time outside 0 to 24 hours; it is left out");
+            continue;
+        }
+        const MarkupBounds::Fault fault = MarkupBounds::faultOf(cue.text());
+        if (fault == MarkupBounds::Fault::None) {
+            bounded.append(cue);
+            continue;
+        }
+        if (faults++ == 0)
+            firstFault = at + QStringLiteral(" has markup ") + MarkupBounds::describe(fault)
+                         + QStringLiteral("; it is shown as plain text");
+        bounded.append(Subtitle(MarkupBounds::plainTextOf(cue.text()), cue.begin(), cue.end(), cue.id()));
+    }
+    if (faults > 0)
+        Console::line(kName + QStringLiteral(", ") + firstFault
+                      + (faults > 1 ? QStringLiteral(" (%1 captions at fault).").arg(faults) : QStringLiteral(".")));
+    return bounded;
 }
 
 bool CaptionFiles::holdsTimedText(const QString &path) const
