@@ -61,6 +61,19 @@ void AssetQueue::enqueueFolder(const QString &path)
     std::sort(files.begin(), files.end());
     for (const QString &file : files)
         addSource(AssetSource::file(file));
+    reportFoldersNamedAsAssets(path);
+}
+
+// A folder named like a picture, sound or document stands where a file of the book should be:
+// the file is missing, and nothing else would say so.
+void AssetQueue::reportFoldersNamedAsAssets(const QString &path) const
+{
+    QDirIterator folders(path, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (folders.hasNext()) {
+        const QString folder = folders.next();
+        if (AssetSource::file(folder).kind() != AssetKind::Bytes)
+            say(QStringLiteral("%1 is a folder, not the file its name says; that asset is missing").arg(folder));
+    }
 }
 
 void AssetQueue::enqueueFile(const QString &path)

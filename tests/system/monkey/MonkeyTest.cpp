@@ -7,6 +7,8 @@
 #include "screens/PartContainer.h"
 #include "screens/UnitContainer.h"
 
+#include "controls/ExitScreen.h"
+#include "controls/OnTopSprite.h"
 #include "toolbar/core/ToolbarMain.h"
 
 #include "platform/print/PrintJob.h"
@@ -172,6 +174,15 @@ protected:
         toolbar.lowerToolbar(true);
         if (auto *player = Application::videoPlayer().data())
             player->unload();
+        // An exit screen the events called up is answered "no", as a person would.
+        if (shows(controls::ExitScreen::DisplayName) || [] {
+                QList<DisplayObject *> found;
+                book_walk::findNamed(Main::onTopSprite, controls::ExitScreen::DisplayName, found);
+                return !found.isEmpty();
+            }()) {
+            tap(controls::ExitScreen::NoCentre.x(), controls::ExitScreen::NoCentre.y());
+            advance(500);
+        }
         advance(100);
         if (home().state == 2)
             return true;
