@@ -5,6 +5,7 @@
 
 #include "platform/console/Console.h"
 #include "platform/display/MarkupBounds.h"
+#include "platform/runtime/FileFault.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QDir>
@@ -39,6 +40,15 @@ QString inside(const QString &folder, const QString &relative)
     const QString base = QDir::cleanPath(folder);
     const QString full = QDir::cleanPath(base + QLatin1Char('/') + relative);
     return full.startsWith(base + QLatin1Char('/')) ? full : QString();
+}
+
+// Why a caption file gave no bytes: missing, a folder, unreadable or past the bound.
+QString whyNotReadCaptions(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > CaptionFiles::MAX_BYTES)
+        return QStringLiteral("is larger than %1 bytes").arg(CaptionFiles::MAX_BYTES);
+    return platform::runtime::whyNotRead(path);
 }
 
 } // namespace
@@ -83,7 +93,8 @@ std::optional<QString> CaptionFiles::convert(const SubtitleFormat &format)
 {
     const std::optional<QByteArray> srt = readBounded(_srtPath);
     if (!srt) {
-        Console::line(kName + QStringLiteral(", no captions: ") + _srtPath + QStringLiteral(" is missing or too large."));
+        Console::line(kName + QStringLiteral(", no captions: ") + _srtPath + QLatin1Char(' ') + whyNotReadCaptions(_srtPath)
+                      + QLatin1Char('.'));
         return std::nullopt;
     }
     const std::optional<QString> document = Subtitle::createXMLfromSRT(QString::fromUtf8(*srt), format);
@@ -92,9 +103,12 @@ std::optional<QString> CaptionFiles::convert(const SubtitleFormat &format)
         return std::nullopt;
     }
     const QByteArray bytes = document->toUtf8();
-    if (Runtime::instance().fileExists(_timedTextPath)) {
+    if (QFileInfo::exists(_timedTextPath)) {
+        const bool read = readBounded(_timedTextPath).has_value();
         Console::line(kName + QStringLiteral(", ") + _timedTextPath
-                      + QStringLiteral(" is not a timed-text document and is left as it is."));
+                      + (read ? QStringLiteral(" is not a timed-text document")
+                              : QLatin1Char(' ') + whyNotReadCaptions(_timedTextPath))
+                      + QStringLiteral(" and is left as it is."));
     } else if (write(_timedTextPath, bytes)) {
         return _timedTextPath;
     }
