@@ -174,13 +174,19 @@ protected:
         toolbar.lowerToolbar(true);
         if (auto *player = Application::videoPlayer().data())
             player->unload();
-        // An exit screen the events called up is answered "no", as a person would.
-        if (shows(controls::ExitScreen::DisplayName) || [] {
-                QList<DisplayObject *> found;
+        // An exit screen the events called up is answered "no", as a person would: its centre
+        // first, then, should that miss the button, its own way out.
+        const auto exitScreen = [] {
+            QList<DisplayObject *> found;
+            if (Main::onTopSprite)
                 book_walk::findNamed(Main::onTopSprite, controls::ExitScreen::DisplayName, found);
-                return !found.isEmpty();
-            }()) {
+            return found.isEmpty() ? nullptr : qobject_cast<controls::ExitScreen *>(found.constFirst());
+        };
+        if (exitScreen()) {
             tap(controls::ExitScreen::NoCentre.x(), controls::ExitScreen::NoCentre.y());
+            advance(500);
+            if (controls::ExitScreen *screen = exitScreen())
+                screen->unload();
             advance(500);
         }
         advance(100);
