@@ -15,6 +15,7 @@
 #include "platform/console/Console.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/FileFault.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/HomeContainer.h"
 #include "screens/NavigationHooks.h"
@@ -97,10 +98,13 @@ void Main::startEbook()
         this,
         [this] {
             using platform::runtime::FileReading;
-            const platform::runtime::BoundedFile file = platform::runtime::Runtime::instance().readFileWithin(
-                Utilities::Tools::appFilePath(IntroDescription), IntroMaxBytes);
+            const QString path = Utilities::Tools::appFilePath(IntroDescription);
+            const platform::runtime::BoundedFile file =
+                platform::runtime::Runtime::instance().readFileWithin(path, IntroMaxBytes);
             if (file.reading == FileReading::Missing) {
-                Console::line(QStringLiteral("Main, intro description not found : ") + IntroDescription);
+                // A folder or an unreadable file in its place is told apart from a missing one.
+                Console::line(QStringLiteral("Main, intro description not found : ") + path + QLatin1Char(' ')
+                              + platform::runtime::whyNotRead(path) + QStringLiteral("; the book opens without it."));
                 onVideoComplete();
             } else if (file.reading == FileReading::TooLarge) {
                 introUnreadable(Utilities::XMLTools::tooLargeProblem(file.size, IntroMaxBytes));
@@ -168,7 +172,7 @@ void Main::playIntro(const QByteArray &description)
     }
     Application::videoPlayer() = new components::videoPlayer::VideoPlayerSelector(
         document, Application::params().videoPlayerSettings(), {}, [this] { onVideoComplete(); },
-        [this] { onVideoClick(); }, false, this);
+        [this] { onVideoClick(); }, false, this, Utilities::Tools::appFilePath(IntroDescription));
 }
 
 void Main::unloadVideoPlayer()

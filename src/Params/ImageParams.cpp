@@ -23,8 +23,7 @@ ImageParams::ImageParams(const QString &textureName, double x, double y, double 
 ImageParams ImageParams::fromXML(const QDomElement &element)
 {
     auto real = [&element](const char *attribute) {
-        const QString name = QString::fromLatin1(attribute);
-        return element.hasAttribute(name) ? LeadingNumber::real(element.attribute(name)) : NotANumber;
+        return LeadingNumber::placement(element, QString::fromLatin1(attribute), QStringLiteral("ImageParams"));
     };
     return ImageParams(element.attribute(QStringLiteral("textureName")), real("x"), real("y"), real("width"),
                        real("height"), real("scale"), element.attribute(QStringLiteral("name")), real("rotation"),

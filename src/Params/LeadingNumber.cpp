@@ -1,5 +1,7 @@
 #include "Params/LeadingNumber.h"
 
+#include "platform/console/Console.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -16,6 +18,24 @@ double LeadingNumber::real(const QString &text)
     bool ok = false;
     const double value = match.captured(1).toDouble(&ok);
     return ok ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+double LeadingNumber::placement(const QDomElement &element, const QString &attribute, const QString &reader)
+{
+    if (!element.hasAttribute(attribute))
+        return std::numeric_limits<double>::quiet_NaN();
+    const QString text = element.attribute(attribute);
+    const double value = real(text);
+    if (!std::isfinite(value) || std::abs(value) <= MAX_PLACEMENT)
+        return value;
+    QString owner = element.attribute(QStringLiteral("textureName"));
+    if (owner.isEmpty())
+        owner = element.attribute(QStringLiteral("name"));
+    platform::console::Console::line(
+        QStringLiteral("%1, %2 \"%3\" of %4 is outside -%5 to %5; it is not used.")
+            .arg(reader, attribute, text.left(40), owner.isEmpty() ? element.tagName() : owner)
+            .arg(MAX_PLACEMENT, 0, 'f', 0));
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 int LeadingNumber::integer(const QString &text)

@@ -97,8 +97,7 @@ TextParams::TextParams(int id, const QString &text, double x, double y, double w
 TextParams TextParams::fromXML(const QDomElement &element)
 {
     auto real = [&element](const char *attribute) {
-        const QString name = QString::fromLatin1(attribute);
-        return element.hasAttribute(name) ? LeadingNumber::real(element.attribute(name)) : NotANumber;
+        return LeadingNumber::placement(element, QString::fromLatin1(attribute), QStringLiteral("TextParams"));
     };
     auto integer = [&element](const char *attribute) {
         return LeadingNumber::integer(element.attribute(QString::fromLatin1(attribute)));

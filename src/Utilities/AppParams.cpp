@@ -4,6 +4,7 @@
 #include "Utilities/Tools.h"
 #include "Utilities/XMLTools.h"
 #include "platform/console/Console.h"
+#include "platform/runtime/FileFault.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QDir>
@@ -65,7 +66,8 @@ void AppParams::load(const QString &path, const std::function<void()> &onComplet
     // A file past the bound is refused from its size on disk, before any of it is read.
     const platform::runtime::BoundedFile file = platform::runtime::Runtime::instance().readFileWithin(path, MaxBytes);
     if (file.reading == FileReading::Missing) {
-        Console::line(QStringLiteral("AppParams, IOError"));
+        Console::line(QStringLiteral("AppParams, IOError : %1 %2; the defaults are used.")
+                          .arg(path, platform::runtime::whyNotRead(path)));
     } else {
         if (file.size > 0)
             Console::line(QStringLiteral("AppParams, loading xml : ") + Tools::numberToString(100.0));
@@ -87,7 +89,8 @@ bool AppParams::readFrom(const QByteArray &bytes, const QString &path)
     // so start-up goes on with the defaults.
     const XMLReading reading = XMLTools::parseWithin(bytes, XMLBounds{MaxBytes, MaxDepth}, document, &problem);
     if (reading == XMLReading::NotWellFormed) {
-        Console::line(QStringLiteral("AppParams, IOError"));
+        Console::line(QStringLiteral("AppParams, IOError : %1 %2; the defaults are used.")
+                          .arg(path, bytes.isEmpty() ? QStringLiteral("is empty") : QStringLiteral("is not well-formed XML")));
         return false;
     }
     if (reading != XMLReading::Read) {

@@ -167,6 +167,7 @@ void ExerciseBase::setParameters(const platform::assets::AssetQueue &queue)
     }
     if (queue.hasXml(QStringLiteral("video"))) {
         video = queue.xml(QStringLiteral("video"));
+        videoSource = queue.catalog().xmlPath(QStringLiteral("video"));
         Console::line(QStringLiteral("Video Found."));
     }
     const QString audioName = QStringLiteral("obj") + QString::number(objectNumber());
@@ -300,6 +301,7 @@ void ExerciseBase::presentTools()
     }
     if (!video.isNull()) {
         bar->videoXML = video;
+        bar->videoXMLSource = videoSource;
         // On a video page the video is the page itself, never a tool beside it.
         setButtonState(bar->naviBar_video, qobject_cast<const VideoExercise *>(this) ? Disabled : Enabled);
     } else {

@@ -147,6 +147,7 @@ public:
     QPointer<::components::GrammarReference> grammarRef;
     // The object's video description; null when it has none.
     QDomDocument video;
+    QString videoSource;  // the file `video` was read from
     bool showTextFieldBorder = false;
     platform::audio::Sound audio;
     QPointer<platform::display::Image> customTextImage;

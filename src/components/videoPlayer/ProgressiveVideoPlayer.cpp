@@ -29,6 +29,7 @@
 #include "platform/video/VideoBackend.h"
 #include "platform/video/VideoImage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace components::videoPlayer {
@@ -98,7 +99,10 @@ bool ProgressiveVideoPlayer::start()
     // The clip of the layer is a square as wide as the video: it reaches below the video area, so
     // the controls under the video are not cut. Nothing on the stage lies outside it, so only its
     // width counts, for the exit picture's place.
-    _clipWidth = std::isfinite(_params->width()) ? static_cast<int>(_params->width()) : Application::WIDTH;
+    // Held to the largest stage before it becomes an integer, whatever size the description gave.
+    const double width = _params->width();
+    _clipWidth = std::isfinite(width) ? static_cast<int>(std::clamp(width, 0.0, 4.0 * Application::WIDTH))
+                                      : Application::WIDTH;
     joinDisplay();
     listenForClicks();
 
@@ -139,7 +143,7 @@ void ProgressiveVideoPlayer::addSkin(Sprite &component)
     QString error;
     _skinMovie = skins::SkinMovie::fromFile(path, &error);
     if (!_skinMovie) {
-        Console::line(kName + QStringLiteral(", skin not shown: ") + error);
+        Console::line(kName + QStringLiteral(", skin not shown: ") + path + QStringLiteral(": ") + error);
         return;
     }
     component.addChild(_skinMovie);
@@ -158,19 +162,22 @@ void ProgressiveVideoPlayer::addSkin(Sprite &component)
 
 void ProgressiveVideoPlayer::addCaptions()
 {
-    subtitles::CaptionFiles files(_params->videoURL(), runtime().programFolder());
+    // Installed where the user cannot write, the conversion of an SRT file goes to the cache folder.
+    subtitles::CaptionFiles files(_params->videoURL(), runtime().programFolder(), runtime().cacheFolder());
     const auto source = files.captionSource(_params->subtitles());
     if (!source)
         return;
     const auto bytes = subtitles::CaptionFiles::readBounded(*source);
     const auto cues = bytes ? subtitles::TimedText::cuesOf(*bytes) : std::nullopt;
     if (!cues) {
-        Console::line(kName + QStringLiteral(", captions not readable: ") + *source);
+        Console::line(kName + QStringLiteral(", captions not readable: ") + *source
+                      + QStringLiteral(" is no timed-text document within the bounds; the video plays without them."));
         return;
     }
     const double width = std::isfinite(_params->width()) ? _params->width() : Application::WIDTH;
     const double height = std::isfinite(_params->height()) ? _params->height() : Application::HEIGHT;
-    _captions = new subtitles::SubtitleTextField(width, _backend.get(), *cues, _params->subtitles());
+    _captions = new subtitles::SubtitleTextField(width, _backend.get(),
+                                                 subtitles::CaptionFiles::boundedCues(*cues, *source), _params->subtitles());
     _captions->setTouchable(false);
     subtitles::alignAsStyled(*_captions, _params->subtitles());
     _captions->setY(height - _captions->height());

@@ -106,10 +106,14 @@ void VideoPlayerLoader::load()
                           + error);
     }
     if (!_captionPath.isEmpty()) {
-        if (const auto bytes = subtitles::CaptionFiles::readBounded(_captionPath))
-            _cues = subtitles::CaptionFiles::cuesOf(*bytes);
+        const auto bytes = subtitles::CaptionFiles::readBounded(_captionPath);
+        _cues = bytes ? subtitles::CaptionFiles::cuesOf(*bytes) : std::nullopt;
+        if (_cues)
+            _cues = subtitles::CaptionFiles::boundedCues(*_cues, _captionPath);
         else
-            trace(QStringLiteral("error occured with ") + _captionPath);
+            Console::line(QStringLiteral("VideoPlayerLoader, error occured with ") + _captionPath
+                          + (bytes ? QStringLiteral(": no SRT captions; the video plays without them.")
+                                   : QStringLiteral(": missing, unreadable or too large; the video plays without captions.")));
     }
     itemDone();
 }

@@ -2,6 +2,7 @@
 
 #include "components/videoPlayer/Tools/XMLTools.h"
 
+#include "Application.h"
 #include "Utilities/XMLTools.h"
 
 #include "platform/console/Console.h"
@@ -51,8 +52,9 @@ QString afterLastClimb(const QString &path)
 
 } // namespace
 
-VideoPlayerParams::VideoPlayerParams(QDomDocument xml)
-    : _xml(std::move(xml)), _x(kNotANumber), _y(kNotANumber), _width(kNotANumber), _height(kNotANumber)
+VideoPlayerParams::VideoPlayerParams(QDomDocument xml, QString source)
+    : _xml(std::move(xml)), _source(source.isEmpty() ? QStringLiteral("the video description") : std::move(source)),
+      _x(kNotANumber), _y(kNotANumber), _width(kNotANumber), _height(kNotANumber)
 {
     const QDomElement root = _xml.documentElement();
     if (root.tagName() == QLatin1String("data"))
@@ -107,8 +109,13 @@ void VideoPlayerParams::loaderTypeXML(const QDomElement &root)
                            XMLTools::flag(skin, QStringLiteral("autoPlay")));
     }
     const QDomElement style = root.firstChildElement(QStringLiteral("subtitles"));
-    if (!style.isNull())
-        _subtitles = subtitles::SubtitleFormat::object2SubtitleFormat(XMLTools::objectFromXMLAttributes({style}));
+    if (!style.isNull()) {
+        QList<subtitles::SubtitleFormat::Fault> faults;
+        _subtitles =
+            subtitles::SubtitleFormat::object2SubtitleFormat(XMLTools::objectFromXMLAttributes({style}), &faults);
+        for (const auto &[what, problem] : faults)
+            reportFault(QStringLiteral("the caption style's ") + what, problem);
+    }
 }
 
 void VideoPlayerParams::flvPlayerXML(const QDomElement &root)
@@ -141,14 +148,44 @@ void VideoPlayerParams::readCommonFlags(const QDomElement &video)
 void VideoPlayerParams::readArea(const QDomElement &video, const QString &x, const QString &y, const QString &width,
                                  const QString &height)
 {
-    // An absent attribute reads as no number at all.
-    const auto read = [&video](const QString &name) {
-        return video.hasAttribute(name) ? XMLTools::leadingNumber(video.attribute(name)) : kNotANumber;
-    };
-    _x = read(x);
-    _y = read(y);
-    _width = read(width);
-    _height = read(height);
+    // The area lies on the stage: a corner within one stage's size of its origin, a size no
+    // larger than the stage.
+    _x = boundedNumber(video, x, Application::WIDTH, 0);
+    _y = boundedNumber(video, y, Application::HEIGHT, 0);
+    _width = boundedNumber(video, width, Application::WIDTH, Application::WIDTH);
+    _height = boundedNumber(video, height, Application::HEIGHT, Application::HEIGHT);
+}
+
+double VideoPlayerParams::boundedNumber(const QDomElement &video, const QString &attribute, double highest,
+                                        double fallback) const
+{
+    // An absent attribute reads as no number at all, as the players expect.
+    if (!video.hasAttribute(attribute))
+        return kNotANumber;
+    const QString text = video.attribute(attribute);
+    const double read = XMLTools::leadingNumber(text);
+    const bool isSize = fallback == highest;
+    const double lowest = isSize ? 1 : -highest;
+    if (std::isfinite(read) && read >= lowest && read <= highest)
+        return read;
+    // No number, or one past any double, reads as none: the players take their defaults.
+    if (!std::isfinite(read)) {
+        if (!std::isnan(read) || !text.trimmed().isEmpty())
+            reportFault(QStringLiteral("%1 \"%2\"").arg(attribute, text.left(40)),
+                        QStringLiteral("is no number from %1 to %2; %3 is used instead").arg(lowest).arg(highest).arg(fallback));
+        return kNotANumber;
+    }
+    // A size past the stage shows the whole stage; anything else takes the default.
+    const double used = isSize && read > highest ? highest : fallback;
+    reportFault(QStringLiteral("%1 \"%2\"").arg(attribute, text.left(40)),
+                QStringLiteral("is outside %1 to %2; %3 is used instead").arg(lowest).arg(highest).arg(used));
+    return used;
+}
+
+void VideoPlayerParams::reportFault(const QString &what, const QString &problem) const
+{
+    platform::console::Console::line(QStringLiteral("VideoPlayerParams, ") + what + QStringLiteral(" in ") + _source
+                                     + QLatin1Char(' ') + problem + QLatin1Char('.'));
 }
 
 } // namespace components::videoPlayer

@@ -26,7 +26,8 @@ public:
     static constexpr qsizetype MAX_DESCRIPTION_BYTES = 64 * 1024;
     static constexpr int MAX_DESCRIPTION_DEPTH = 16;
 
-    explicit VideoPlayerParams(QDomDocument xml);
+    // `source` names the description's file in console lines.
+    explicit VideoPlayerParams(QDomDocument xml, QString source = {});
 
     // The bytes of a description file as a document; nothing when they are too many, nest too
     // deep or are not well-formed XML, with one console line that names `source`.
@@ -60,8 +61,12 @@ private:
     void readCommonFlags(const QDomElement &video);
     void readArea(const QDomElement &video, const QString &x, const QString &y, const QString &width,
                   const QString &height);
+    // The number of `attribute`, held to what the stage can show; not a number when absent.
+    double boundedNumber(const QDomElement &video, const QString &attribute, double highest, double fallback) const;
+    void reportFault(const QString &what, const QString &problem) const;
 
     QDomDocument _xml;
+    QString _source;
     QString _videoURL;
     quint32 _bgColor = 0xFFFFFF;
     bool _autoPlay = true;

@@ -46,10 +46,10 @@ std::unique_ptr<VideoBackend> makeBackend()
 
 VideoPlayerSelector::VideoPlayerSelector(const QDomDocument &description, const VideoPlayerSettings &settings,
                                          Callback onExitButton, Callback onVideoComplete, Callback onVideoClick,
-                                         bool unloadVideoExercise, QObject *parent)
+                                         bool unloadVideoExercise, QObject *parent, const QString &source)
     : QObject(parent), _onExitButton(std::move(onExitButton)), _onVideoComplete(std::move(onVideoComplete)),
       _onVideoClick(std::move(onVideoClick)), _unloadVideoExercise(unloadVideoExercise),
-      _params(std::make_shared<VideoPlayerParams>(description))
+      _params(std::make_shared<VideoPlayerParams>(description, source))
 {
     if (Main::touchBlocker)
         Main::touchBlocker->setVisible(true);

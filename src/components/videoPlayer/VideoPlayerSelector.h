@@ -33,9 +33,10 @@ public:
     using BackendFactory = std::function<std::unique_ptr<platform::video::VideoBackend>()>;
 
     // Selects and builds the player at once; the callbacks and the flag go to the player.
+    // `source` names the description's file in console lines.
     VideoPlayerSelector(const QDomDocument &description, const VideoPlayerSettings &settings,
                         Callback onExitButton = {}, Callback onVideoComplete = {}, Callback onVideoClick = {},
-                        bool unloadVideoExercise = true, QObject *parent = nullptr);
+                        bool unloadVideoExercise = true, QObject *parent = nullptr, const QString &source = {});
     ~VideoPlayerSelector() override;
 
     // The player built, or none.

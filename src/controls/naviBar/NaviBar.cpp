@@ -731,7 +731,8 @@ void NaviBar::loadVideo()
     if (auto *previous = Application::videoPlayer().data())
         previous->unload();
     Application::videoPlayer() =
-        new components::videoPlayer::VideoPlayerSelector(videoXML, Application::params().videoPlayerSettings());
+        new components::videoPlayer::VideoPlayerSelector(videoXML, Application::params().videoPlayerSettings(), {}, {},
+                                                         {}, true, nullptr, videoXMLSource);
 }
 
 void NaviBar::loadFlashcardsVideo(const QString &url, const std::function<void()> &_onExitFunction)

@@ -94,6 +94,8 @@ public:
     QPointer<NaviBarButton> naviBar_video;
     // The video description of the current page; null when it has none.
     QDomDocument videoXML;
+    // The file `videoXML` was read from, for console lines.
+    QString videoXMLSource;
 
 protected:
     virtual void onTexturesLoaded();

@@ -21,7 +21,11 @@ class AssetCatalog
 public:
     void addTexture(const QString &name, const display::Texture &texture) { _textures.insert(name, texture); }
     void addAtlas(const QString &name, const display::TextureAtlas &atlas) { _atlases.insert(name, atlas); }
-    void addXml(const QString &name, const QDomDocument &document) { _xml.insert(name, document); }
+    void addXml(const QString &name, const QDomDocument &document, const QString &path = {})
+    {
+        _xml.insert(name, document);
+        _xmlPaths.insert(name, path);
+    }
     void addJson(const QString &name, const QJsonDocument &document) { _json.insert(name, document); }
     void addBytes(const QString &name, const QByteArray &bytes) { _bytes.insert(name, bytes); }
     void addSound(const QString &name, const audio::Sound &sound) { _sounds.insert(name, sound); }
@@ -41,6 +45,8 @@ public:
     QDomDocument xml(const QString &name) const { return _xml.value(name); }
     bool hasXml(const QString &name) const { return _xml.contains(name); }
     QStringList xmlNames() const { return _xml.keys(); }
+    // The file a document was read from, for console lines; empty when it came from memory.
+    QString xmlPath(const QString &name) const { return _xmlPaths.value(name); }
 
     QJsonDocument json(const QString &name) const { return _json.value(name); }
     bool hasJson(const QString &name) const { return _json.contains(name); }
@@ -59,6 +65,7 @@ private:
     QMap<QString, display::Texture> _textures;
     QMap<QString, display::TextureAtlas> _atlases;
     QMap<QString, QDomDocument> _xml;
+    QMap<QString, QString> _xmlPaths;
     QMap<QString, QJsonDocument> _json;
     QMap<QString, QByteArray> _bytes;
     QMap<QString, audio::Sound> _sounds;

@@ -61,6 +61,19 @@ void AssetQueue::enqueueFolder(const QString &path)
     std::sort(files.begin(), files.end());
     for (const QString &file : files)
         addSource(AssetSource::file(file));
+    reportFoldersNamedAsAssets(path);
+}
+
+// A folder named like a picture, sound or document stands where a file of the book should be:
+// the file is missing, and nothing else would say so.
+void AssetQueue::reportFoldersNamedAsAssets(const QString &path) const
+{
+    QDirIterator folders(path, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (folders.hasNext()) {
+        const QString folder = folders.next();
+        if (AssetSource::file(folder).kind() != AssetKind::Bytes)
+            say(QStringLiteral("%1 is a folder, not the file its name says; that asset is missing").arg(folder));
+    }
 }
 
 void AssetQueue::enqueueFile(const QString &path)
@@ -219,7 +232,7 @@ void AssetQueue::assemble()
             break;
         }
         case DecodedAsset::Kind::Xml:
-            _catalog.addXml(asset.name, asset.document);
+            _catalog.addXml(asset.name, asset.document, asset.inMemory ? QString() : asset.path);
             logAdded("XML", asset.name);
             break;
         case DecodedAsset::Kind::Json:

@@ -86,6 +86,7 @@ public:
 
 private:
     void addSource(const AssetSource &source);
+    void reportFoldersNamedAsAssets(const QString &path) const;
     void startDecoding(const QList<AssetSource> &sources);
     void onDecoded(quint64 generation, qsizetype index, DecodedAsset asset);
     void finish(quint64 generation);

@@ -1,6 +1,7 @@
 #include "platform/display/TextRenderer.h"
 
 #include "platform/display/FontRegistry.h"
+#include "platform/display/MarkupBounds.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -36,6 +37,8 @@ VerticalAlign verticalAlignFromName(const QString &name)
 }
 
 namespace {
+constexpr double kMaxFontPoints = 2048;
+
 QString cssColor(QString value)
 {
     value = value.trimmed();
@@ -60,11 +63,15 @@ QString fontTagStyle(const QString &attributes, double baseSize, double fontScal
             value = value.trimmed();
             bool ok = false;
             const double number = value.toDouble(&ok);
-            if (!ok)
+            if (!ok || !std::isfinite(number))
                 continue;
             const bool relative = value.startsWith(QLatin1Char('+')) || value.startsWith(QLatin1Char('-'));
-            const double points = (relative ? baseSize + number : number) * fontScale;
-            style << QStringLiteral("font-size:%1px").arg(std::max(1L, std::lround(points)));
+            // A size no screen can show is held to one it can, before it becomes an integer.
+            const double wanted = (relative ? baseSize + number : number) * fontScale;
+            if (!std::isfinite(wanted))
+                continue;
+            const double points = std::clamp(wanted, 1.0, kMaxFontPoints);
+            style << QStringLiteral("font-size:%1px").arg(std::lround(points));
         } else if (name == QLatin1String("face")) {
             style << QStringLiteral("font-family:'%1'").arg(FontRegistry::resolve(value.trimmed()));
         }
@@ -148,10 +155,12 @@ TextRenderer::TextRenderer(const QString &text, TextMarkup markup, const TextFor
     option.setWrapMode(wrap == TextWrap::Wrap && width > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
     _document->setDefaultTextOption(option);
 
-    if (markup == TextMarkup::Html) {
+    // Markup past the bounds would stall the layout: it shows as its plain text. Readers of
+    // outside files check their texts first and say which file was at fault.
+    if (markup == TextMarkup::Html && MarkupBounds::faultOf(text) == MarkupBounds::Fault::None) {
         _document->setHtml(toDocumentHtml(text, format.size, fontScale));
     } else {
-        QString plain = text;
+        QString plain = markup == TextMarkup::Html ? MarkupBounds::plainTextOf(text) : text;
         plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         _document->setPlainText(plain);
     }

@@ -25,6 +25,17 @@ bool liesInside(const QRectF &region, const QSizeF &picture)
     return region.x() + region.width() <= picture.width() && region.y() + region.height() <= picture.height();
 }
 
+// A trimmed frame is at most as large as the largest picture; its corner lies within that size.
+bool frameFits(const QRectF &frame)
+{
+    constexpr double largest = TextureAtlas::MAX_FRAME_PIXELS;
+    const double values[] = {frame.x(), frame.y(), frame.width(), frame.height()};
+    for (const double value : values)
+        if (!std::isfinite(value) || std::abs(value) > largest)
+            return false;
+    return frame.width() > 0 && frame.height() > 0;
+}
+
 QString describe(const QRectF &region)
 {
     return QStringLiteral("x %1, y %2, %3 x %4")
@@ -65,9 +76,19 @@ std::optional<TextureAtlas> TextureAtlas::fromXml(const Texture &texture, const 
         const QRectF region(inPixels.x() * toPoints, inPixels.y() * toPoints, inPixels.width() * toPoints,
                             inPixels.height() * toPoints);
         QRectF frame;
-        if (sub.hasAttribute(QStringLiteral("frameWidth")) && sub.hasAttribute(QStringLiteral("frameHeight")))
-            frame = QRectF(number(sub, "frameX") * toPoints, number(sub, "frameY") * toPoints,
-                           number(sub, "frameWidth") * toPoints, number(sub, "frameHeight") * toPoints);
+        if (sub.hasAttribute(QStringLiteral("frameWidth")) && sub.hasAttribute(QStringLiteral("frameHeight"))) {
+            const QRectF frameInPixels(number(sub, "frameX"), number(sub, "frameY"), number(sub, "frameWidth"),
+                                       number(sub, "frameHeight"));
+            if (frameFits(frameInPixels)) {
+                frame = QRectF(frameInPixels.x() * toPoints, frameInPixels.y() * toPoints,
+                               frameInPixels.width() * toPoints, frameInPixels.height() * toPoints);
+            } else {
+                console::Console::line(QStringLiteral("TextureAtlas, the frame of region %1 (%2) in the atlas of %3 is "
+                                                      "no size a picture can have; the region is shown untrimmed")
+                                           .arg(sub.attribute(QStringLiteral("name")), describe(frameInPixels),
+                                                root.attribute(QStringLiteral("imagePath"))));
+            }
+        }
         const bool rotated = sub.attribute(QStringLiteral("rotated")) == QLatin1String("true");
         atlas.addRegion(sub.attribute(QStringLiteral("name")), region, frame, rotated);
     }

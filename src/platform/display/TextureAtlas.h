@@ -16,6 +16,9 @@ namespace platform::display {
 class TextureAtlas
 {
 public:
+    // A trimmed frame past this many pixels a side is taken as damage: no picture is that large.
+    static constexpr double MAX_FRAME_PIXELS = 16384;
+
     TextureAtlas() = default;
     explicit TextureAtlas(Texture texture) : _texture(std::move(texture)) {}
 

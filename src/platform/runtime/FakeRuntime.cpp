@@ -14,6 +14,7 @@ FakeRuntime::FakeRuntime()
         root.mkpath(QStringLiteral("program"));
         _documentsFolder = root.filePath(QStringLiteral("documents"));
         _programFolder = root.filePath(QStringLiteral("program"));
+        _cacheFolder = root.filePath(QStringLiteral("cache"));
     }
 }
 
@@ -168,6 +169,11 @@ void FakeRuntime::setDocumentsFolder(const QString &folder)
 QString FakeRuntime::programFolder() const
 {
     return _programFolder;
+}
+
+QString FakeRuntime::cacheFolder() const
+{
+    return _cacheFolder;
 }
 
 void FakeRuntime::setProgramFolder(const QString &folder)

@@ -79,6 +79,8 @@ public:
     void setDocumentsFolder(const QString &folder) override;
     QString programFolder() const override;
     void setProgramFolder(const QString &folder) override;
+    // A folder of its own inside the fake's temporary root.
+    QString cacheFolder() const override;
 
     // Granted on every platform but "AND", where it takes a granting answer.
     bool storagePermissionGranted() const override;
@@ -119,6 +121,7 @@ private:
     bool _keepAwake = false;
     QString _documentsFolder;
     QString _programFolder;
+    QString _cacheFolder;
     bool _canLaunchNative = true;
     bool _launchSucceeds = true;
     bool _launchesForReal = false;

@@ -4,6 +4,8 @@
 #include "platform/runtime/FileStore.h"
 #include "platform/runtime/StaticResets.h"
 
+#include <QStandardPaths>
+
 namespace platform::runtime {
 
 namespace {
@@ -47,6 +49,11 @@ BoundedFile Runtime::readFileWithin(const QString &path, qsizetype maxBytes) con
 bool Runtime::writeFile(const QString &path, const QByteArray &bytes)
 {
     return FileStore::write(path, bytes);
+}
+
+QString Runtime::cacheFolder() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 }
 
 bool Runtime::fileExists(const QString &path) const

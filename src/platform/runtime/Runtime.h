@@ -56,6 +56,9 @@ public:
     virtual void setDocumentsFolder(const QString &folder) = 0;
     virtual QString programFolder() const = 0;
     virtual void setProgramFolder(const QString &folder) = 0;
+    // Where the program keeps files it makes for itself, when the program folder cannot be
+    // written (the usual case for an installed program): the user's cache folder for it.
+    virtual QString cacheFolder() const;
 
     // Files, on the real file system unless a runtime says otherwise: a missing or unreadable
     // file reads as nothing; a write goes to a temporary file that is renamed into place, so a

@@ -8,8 +8,12 @@
 #include "iwb/media/videoPlayer/chapters/ChapterManager.h"
 #include "iwb/media/videoPlayer/chapters/ChapterPlayback.h"
 
+#include "platform/display/MarkupBounds.h"
+#include "platform/display/TextRenderer.h"
+
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -26,6 +30,24 @@ using iwb::media::videoPlayer::chapters::ChapterPlayback;
 QByteArray bytesOf(const uint8_t *data, size_t size)
 {
     return QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+}
+
+// The cues as a player shows them: bounded, then laid out as the caption field lays them out.
+// A few cues are enough to reach the layout with whatever markup the input holds.
+void layOut(const components::videoPlayer::subtitles::SubtitleList &cues)
+{
+    using platform::display::MarkupBounds;
+    platform::display::TextFormat format;
+    format.size = SubtitleFormat().size();
+    const auto shown = CaptionFiles::boundedCues(cues, QStringLiteral("fuzz input"));
+    for (qsizetype index = 0; index < std::min<qsizetype>(shown.size(), 4); ++index) {
+        const QString &text = shown.at(index).text();
+        if (MarkupBounds::faultOf(text) != MarkupBounds::Fault::None)
+            std::abort();
+        const platform::display::TextRenderer renderer(text, platform::display::TextMarkup::Html, format, 974,
+                                                       platform::display::TextWrap::Wrap);
+        (void)renderer.size();
+    }
 }
 
 class StillPlayback : public ChapterPlayback
@@ -73,6 +95,8 @@ int fuzzSrt(const uint8_t *data, size_t size)
         std::abort();
     if (document && !CaptionFiles::isTimedTextDocument(document->toUtf8()))
         std::abort();
+    if (cues)
+        layOut(*cues);
     return 0;
 }
 
@@ -84,6 +108,8 @@ int fuzzTimedText(const uint8_t *data, size_t size)
     // Cues come only from a timed-text document, and never more than the bound.
     if (cues && (!timedText || cues->size() > components::videoPlayer::subtitles::TimedText::MAX_CUES))
         std::abort();
+    if (cues)
+        layOut(*cues);
     return 0;
 }
 

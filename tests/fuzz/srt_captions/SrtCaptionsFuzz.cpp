@@ -1,10 +1,11 @@
 #include "FuzzApplication.h"
 #include "bodies/VideoFuzzTargets.h"
 
-// Any bytes in an SRT file beside a video are read as captions and written out as timed text.
+// Any bytes in an SRT file beside a video are read as captions, written out as timed text and
+// laid out as the caption field shows them.
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::startApplication();
+    fuzz::startApplication(fuzz::ApplicationKind::Gui);
     return 0;
 }
 

@@ -4,7 +4,7 @@
 // Any bytes in a timed-text file beside a video are checked before they are used or replaced.
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::startApplication();
+    fuzz::startApplication(fuzz::ApplicationKind::Gui);
     return 0;
 }
 

@@ -1,3 +1,5 @@
+#include <QDir>
+#include "platform/console/Console.h"
 #include "AssetQueueTestFixture.h"
 
 #include "platform/assets/AssetDecoder.h"
@@ -95,6 +97,27 @@ TEST_F(AssetsContent, LaterFileWithTheSameNameReplacesTheEarlier)
     EXPECT_EQ(queue.texture(QStringLiteral("badge")).toImage().pixelColor(1, 1), QColor(Qt::blue));
     EXPECT_EQ(queue.xml(QStringLiteral("words")).documentElement().attribute(QStringLiteral("first")),
               QStringLiteral("no"));
+}
+
+TEST_F(AssetsContent, AFolderInTheFilesPlaceIsNamedAsTheMissingAsset)
+{
+    _folder.writePicture(QStringLiteral("obj1/picture.png"), {4, 4}, Qt::red);
+    ASSERT_TRUE(QDir().mkpath(_folder.path(QStringLiteral("obj1/obj1.mp3"))));
+    ASSERT_TRUE(QDir().mkpath(_folder.path(QStringLiteral("obj1/video.xml"))));
+    ASSERT_TRUE(QDir().mkpath(_folder.path(QStringLiteral("obj1/pictures"))));
+    platform::console::Console::clearCaptured();
+    AssetQueue queue;
+    queue.enqueueFolder(_folder.path(QStringLiteral("obj1")));
+    ProgressLog log;
+    loadAndWait(queue, log);
+
+    EXPECT_TRUE(queue.hasTexture(QStringLiteral("picture")));
+    for (const char *name : {"obj1/obj1.mp3", "obj1/video.xml"})
+        EXPECT_TRUE(platform::console::Console::capturedContains(
+            _folder.path(QString::fromLatin1(name)) + QStringLiteral(" is a folder, not the file its name says")))
+            << name;
+    // A folder of pictures is an ordinary part of a book.
+    EXPECT_FALSE(platform::console::Console::capturedContains(_folder.path(QStringLiteral("obj1/pictures"))));
 }
 
 TEST_F(AssetsContent, AtlasQueuedAloneFindsItsPictureBesideIt)

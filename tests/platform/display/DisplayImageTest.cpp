@@ -1,3 +1,4 @@
+#include "platform/console/Console.h"
 #include "DisplayTestSupport.h"
 
 #include "platform/display/AlphaHitArea.h"
@@ -102,6 +103,33 @@ TEST_F(DisplayImage, TrimmedAndTurnedRegionsAreDrawnUpright)
     turned.setColor(QColor(255, 255, 0));
     const QColor expected = upright.pixelColor(2, 1);
     EXPECT_TRUE(closeTo(renderToImage(turned).pixelColor(2, 1), QColor(expected.red(), expected.green(), 0)));
+}
+
+TEST_F(DisplayImage, AFrameNoPictureCanHaveLeavesItsRegionUntrimmedWithALine)
+{
+    QImage picture(4, 4, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::green);
+    const char *frames[] = {"frameX='0' frameY='0' frameWidth='999999999999999999999' frameHeight='4'",
+                            "frameX='NaN' frameY='0' frameWidth='4' frameHeight='4'",
+                            "frameX='0' frameY='0' frameWidth='-4' frameHeight='4'",
+                            "frameX='0' frameY='-1e309' frameWidth='4' frameHeight='4'"};
+    platform::console::Console::startCapture();
+    for (const char *frame : frames) {
+        SCOPED_TRACE(frame);
+        platform::console::Console::clearCaptured();
+        QDomDocument description;
+        ASSERT_TRUE(description.setContent(
+            QStringLiteral("<TextureAtlas imagePath='a.png'><SubTexture name='cut' x='0' y='0' width='2' height='2' "
+                           "%1/></TextureAtlas>")
+                .arg(QLatin1String(frame))));
+        const auto atlas = TextureAtlas::fromXml(Texture::fromImage(picture), description);
+        ASSERT_TRUE(atlas.has_value());
+        EXPECT_EQ(Image(atlas->texture("cut")).bounds(nullptr), QRectF(0, 0, 2, 2));
+        EXPECT_TRUE(platform::console::Console::capturedContains(
+            QStringLiteral("TextureAtlas, the frame of region cut")));
+        EXPECT_TRUE(platform::console::Console::capturedContains(QStringLiteral("in the atlas of a.png")));
+    }
+    platform::console::Console::stopCapture();
 }
 
 TEST_F(DisplayImage, AtlasOfADoubleSizePictureCountsItsDescriptionInPixels)

@@ -107,6 +107,23 @@ TEST_F(DisplayParamsTest, ARecordReadFromXmlKeepsAMissingScaleAsNoScaleAndDefaul
     EXPECT_TRUE(std::isnan(empty.x()) && std::isnan(empty.height()) && std::isnan(empty.scale()));
 }
 
+TEST_F(DisplayParamsTest, PlacesBeyondAnyStageAreLeftUnusedWithALineThatNamesTheRecord)
+{
+    const ImageParams image = ImageParams::fromXML(
+        elementOf(QStringLiteral("<i textureName=\"pic\" x=\"1e300\" y=\"-99999999999\" width=\"120\" scale=\"1e9\"/>")));
+    EXPECT_TRUE(std::isnan(image.x()));
+    EXPECT_TRUE(std::isnan(image.y()));
+    EXPECT_EQ(image.width(), 120);
+    EXPECT_TRUE(std::isnan(image.scale()));
+    EXPECT_TRUE(consoleContains(QStringLiteral("ImageParams, x \"1e300\" of pic is outside -100000 to 100000; it is not used.")));
+    EXPECT_TRUE(consoleContains(QStringLiteral("ImageParams, scale \"1e9\" of pic is outside")));
+
+    const TextParams text = TextParams::fromXML(elementOf(QStringLiteral("<t name=\"title\" x=\"5\" height=\"1e12\">Hi</t>")));
+    EXPECT_EQ(text.x(), 5);
+    EXPECT_TRUE(std::isnan(text.height()));
+    EXPECT_TRUE(consoleContains(QStringLiteral("TextParams, height \"1e12\" of title is outside")));
+}
+
 TEST_F(DisplayParamsTest, AttributesAreTypedBeforeTheRecordIsMade)
 {
     const ImageParams record = ImageParams::fromXMLAttributes(

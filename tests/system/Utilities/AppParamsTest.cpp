@@ -196,7 +196,11 @@ TEST_F(AppParamsTest, MissingOrMalformedFileKeepsTheDefaultsAndCallsBackOnce)
         const auto params = loadLocation(QStringLiteral("params.xml"));
 
         expectDefaults(*params);
-        EXPECT_EQ(consoleLines().last(), QStringLiteral("AppParams, IOError"));
+        // One line that names the file and the fault.
+        const QString path = runtime().programFolder() + QStringLiteral("/params.xml");
+        EXPECT_TRUE(consoleLines().last().startsWith(QStringLiteral("AppParams, IOError : ") + path))
+            << consoleLines().last().toStdString();
+        EXPECT_TRUE(consoleLines().last().endsWith(QStringLiteral("; the defaults are used.")));
         EXPECT_FALSE(consoleContains(QStringLiteral("XML Loaded")));
     }
 }

@@ -191,14 +191,15 @@ void TextureVideoPlayer::requestCaptions()
         if (!runtime.fileExists(path))
             return;
         const auto bytes = subtitles::CaptionFiles::readBounded(path);
-        if (!bytes)
-            return;
-        const auto cues = subtitles::CaptionFiles::cuesOf(*bytes);
+        const auto cues = bytes ? subtitles::CaptionFiles::cuesOf(*bytes) : std::nullopt;
         if (!cues) {
-            Console::line(kName + QStringLiteral(", captions not readable: ") + path);
+            Console::line(kName + QStringLiteral(", captions not readable: ") + path
+                          + (bytes ? QStringLiteral(" holds no SRT captions") : QStringLiteral(" is unreadable or too large"))
+                          + QStringLiteral("; the video plays without them."));
             return;
         }
-        auto *field = new subtitles::SubtitleTextField(_bar->barWidth() - 50, _control->netStream(), *cues,
+        auto *field = new subtitles::SubtitleTextField(_bar->barWidth() - 50, _control->netStream(),
+                                                       subtitles::CaptionFiles::boundedCues(*cues, path),
                                                        _params->subtitles());
         field->setTouchable(false);
         subtitles::alignAsStyled(*field, _params->subtitles());

@@ -4,6 +4,8 @@
 #include "Utilities/XMLTools.h"
 
 #include "platform/console/Console.h"
+#include "platform/display/MarkupBounds.h"
+#include "platform/runtime/FileFault.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QDir>
@@ -38,6 +40,15 @@ QString inside(const QString &folder, const QString &relative)
     const QString base = QDir::cleanPath(folder);
     const QString full = QDir::cleanPath(base + QLatin1Char('/') + relative);
     return full.startsWith(base + QLatin1Char('/')) ? full : QString();
+}
+
+// Why a caption file gave no bytes: missing, a folder, unreadable or past the bound.
+QString whyNotReadCaptions(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > CaptionFiles::MAX_BYTES)
+        return QStringLiteral("is larger than %1 bytes").arg(CaptionFiles::MAX_BYTES);
+    return platform::runtime::whyNotRead(path);
 }
 
 } // namespace
@@ -82,7 +93,8 @@ std::optional<QString> CaptionFiles::convert(const SubtitleFormat &format)
 {
     const std::optional<QByteArray> srt = readBounded(_srtPath);
     if (!srt) {
-        Console::line(kName + QStringLiteral(", no captions: ") + _srtPath + QStringLiteral(" is missing or too large."));
+        Console::line(kName + QStringLiteral(", no captions: ") + _srtPath + QLatin1Char(' ') + whyNotReadCaptions(_srtPath)
+                      + QLatin1Char('.'));
         return std::nullopt;
     }
     const std::optional<QString> document = Subtitle::createXMLfromSRT(QString::fromUtf8(*srt), format);
@@ -91,9 +103,12 @@ std::optional<QString> CaptionFiles::convert(const SubtitleFormat &format)
         return std::nullopt;
     }
     const QByteArray bytes = document->toUtf8();
-    if (Runtime::instance().fileExists(_timedTextPath)) {
+    if (QFileInfo::exists(_timedTextPath)) {
+        const bool read = readBounded(_timedTextPath).has_value();
         Console::line(kName + QStringLiteral(", ") + _timedTextPath
-                      + QStringLiteral(" is not a timed-text document and is left as it is."));
+                      + (read ? QStringLiteral(" is not a timed-text document")
+                              : QLatin1Char(' ') + whyNotReadCaptions(_timedTextPath))
+                      + QStringLiteral(" and is left as it is."));
     } else if (write(_timedTextPath, bytes)) {
         return _timedTextPath;
     }
@@ -127,6 +142,39 @@ std::optional<SubtitleList> CaptionFiles::cuesOf(const QByteArray &srt)
     if (srt.size() > MAX_BYTES)
         return std::nullopt;
     return Subtitle::fromSRT(QString::fromUtf8(srt));
+}
+
+SubtitleList CaptionFiles::boundedCues(const SubtitleList &cues, const QString &file)
+{
+    using platform::display::MarkupBounds;
+    const auto timeIsShown = [](const Subtitle::TimeObject &time) {
+        return time.toSecs() >= 0 && time.toSecs() <= MAX_CUE_SECONDS;
+    };
+    SubtitleList bounded;
+    bounded.reserve(cues.size());
+    QString firstFault;
+    int faults = 0;
+    for (const Subtitle &cue : cues) {
+        const QString at = QStringLiteral("the caption at ") + cue.begin().toXMLString() + QStringLiteral(" in ") + file;
+        if (!timeIsShown(cue.begin()) || !timeIsShown(cue.end())) {
+            if (faults++ == 0)
+                firstFault = at + QStringLiteral(" has a time outside 0 to 24 hours; it is left out");
+            continue;
+        }
+        const MarkupBounds::Fault fault = MarkupBounds::faultOf(cue.text());
+        if (fault == MarkupBounds::Fault::None) {
+            bounded.append(cue);
+            continue;
+        }
+        if (faults++ == 0)
+            firstFault = at + QStringLiteral(" has markup ") + MarkupBounds::describe(fault)
+                         + QStringLiteral("; it is shown as plain text");
+        bounded.append(Subtitle(MarkupBounds::plainTextOf(cue.text()), cue.begin(), cue.end(), cue.id()));
+    }
+    if (faults > 0)
+        Console::line(kName + QStringLiteral(", ") + firstFault
+                      + (faults > 1 ? QStringLiteral(" (%1 captions at fault).").arg(faults) : QStringLiteral(".")));
+    return bounded;
 }
 
 bool CaptionFiles::holdsTimedText(const QString &path) const

@@ -44,6 +44,13 @@ public:
     // The cues of an SRT file's bytes (UTF-8), or nothing when they are too many or unreadable.
     static std::optional<SubtitleList> cuesOf(const QByteArray &srt);
 
+    // Cue times beyond this are taken as damage: no video of the book runs a day.
+    static constexpr double MAX_CUE_SECONDS = 24 * 3600;
+    // The cues as they can be shown: a cue whose markup is past the text layout's bounds keeps
+    // its plain text, and one with a time below 0 or past `MAX_CUE_SECONDS` is left out. One
+    // console line names `file` and the first fault.
+    static SubtitleList boundedCues(const SubtitleList &cues, const QString &file);
+
 private:
     std::optional<QString> convert(const SubtitleFormat &format);
     bool holdsTimedText(const QString &path) const;

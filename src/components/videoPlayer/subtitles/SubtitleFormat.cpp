@@ -44,14 +44,21 @@ SubtitleFormat::SubtitleFormat(QString font, double size, quint32 color, bool bo
 {
 }
 
-SubtitleFormat SubtitleFormat::object2SubtitleFormat(const QVariantMap &attributes)
+SubtitleFormat SubtitleFormat::object2SubtitleFormat(const QVariantMap &attributes, QList<Fault> *faults)
 {
-    static const std::pair<const char *, double SubtitleFormat::*> numbers[] = {
-        {"size", &SubtitleFormat::_size},
-        {"shadowAlpha", &SubtitleFormat::_shadowAlpha},
-        {"shadowBlurX", &SubtitleFormat::_shadowBlurX},
-        {"shadowBlurY", &SubtitleFormat::_shadowBlurY},
-        {"shadowStrength", &SubtitleFormat::_shadowStrength},
+    struct NumberField
+    {
+        const char *name;
+        double SubtitleFormat::*field;
+        double lowest;
+        double highest;
+    };
+    static const NumberField numbers[] = {
+        {"size", &SubtitleFormat::_size, 1, 256},
+        {"shadowAlpha", &SubtitleFormat::_shadowAlpha, 0, 1},
+        {"shadowBlurX", &SubtitleFormat::_shadowBlurX, 0, 255},
+        {"shadowBlurY", &SubtitleFormat::_shadowBlurY, 0, 255},
+        {"shadowStrength", &SubtitleFormat::_shadowStrength, 0, 255},
     };
     static const std::pair<const char *, quint32 SubtitleFormat::*> colours[] = {
         {"color", &SubtitleFormat::_color},
@@ -63,9 +70,19 @@ SubtitleFormat SubtitleFormat::object2SubtitleFormat(const QVariantMap &attribut
     };
 
     SubtitleFormat format;
-    for (const auto &[name, field] : numbers)
-        if (const auto found = attributes.find(QString::fromLatin1(name)); found != attributes.end())
-            format.*field = number(*found, format.*field);
+    for (const NumberField &each : numbers) {
+        const auto found = attributes.find(QString::fromLatin1(each.name));
+        if (found == attributes.end())
+            continue;
+        const double read = number(*found, format.*each.field);
+        if (std::isfinite(read) && read >= each.lowest && read <= each.highest) {
+            format.*each.field = read;
+        } else if (faults) {
+            faults->append({QStringLiteral("%1 \"%2\"").arg(QLatin1String(each.name), found->toString().left(40)),
+                            QStringLiteral("is outside %1 to %2; %3 is used instead")
+                                .arg(decimal(each.lowest), decimal(each.highest), decimal(format.*each.field))});
+        }
+    }
     for (const auto &[name, field] : colours)
         if (const auto found = attributes.find(QString::fromLatin1(name)); found != attributes.end())
             format.*field = colour(*found, format.*field);

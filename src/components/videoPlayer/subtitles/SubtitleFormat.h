@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QList>
+
+#include <utility>
 #include <QVariantMap>
 
 namespace platform::display {
@@ -20,8 +23,12 @@ public:
                             double shadowBlurY = 4, double shadowStrength = 30);
 
     // The attributes of a `subtitles` element as the description reader converts them; each of
-    // the ten style attributes that is present sets its value, the others keep their defaults.
-    static SubtitleFormat object2SubtitleFormat(const QVariantMap &attributes);
+    // the ten style attributes that is present sets its value, the others keep their defaults. A
+    // number outside what a caption can show (a size of 1 to 256 points, an alpha of 0 to 1, a
+    // blur or strength of 0 to 255) keeps its default too, and is added to `faults` when given.
+    // A value that was not taken: what it is ("size \"900\"") and why ("is outside 1 to 256; 34 is used instead").
+    using Fault = std::pair<QString, QString>;
+    static SubtitleFormat object2SubtitleFormat(const QVariantMap &attributes, QList<Fault> *faults = nullptr);
 
     // Gives a caption field of the display list the font, size, colour and weight, and one glow in
     // the shadow colour, as strong as the shadow strength less 20, with a blur of 1.

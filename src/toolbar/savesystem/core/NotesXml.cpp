@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 
 namespace toolbar::savesystem::core {
@@ -178,11 +179,16 @@ void writeElements(XmlText &writer, const IPage &page)
     writer.close();
 }
 
+// Places and sizes of notes lie within this many points of the stage's origin: far past any
+// screen, yet small enough for every integer conversion of the display.
+constexpr double kMaxPlacement = 100000;
+constexpr quint32 kMaxFontSize = 1000;
+
 double numberAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
 {
     bool ok = false;
     const double value = attributes.value(name).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
+    return ok && std::isfinite(value) ? std::clamp(value, -kMaxPlacement, kMaxPlacement) : 0;
 }
 
 quint32 unsignedAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
@@ -190,6 +196,13 @@ quint32 unsignedAttribute(const QXmlStreamAttributes &attributes, QLatin1StringV
     bool ok = false;
     const uint value = attributes.value(name).toUInt(&ok);
     return ok ? value : 0;
+}
+
+QRectF rectOf(const QXmlStreamAttributes &attributes)
+{
+    return {numberAttribute(attributes, "posX"_L1), numberAttribute(attributes, "posY"_L1),
+            std::max(0.0, numberAttribute(attributes, "width"_L1)),
+            std::max(0.0, numberAttribute(attributes, "height"_L1))};
 }
 
 bool truthAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
@@ -202,11 +215,6 @@ QString textAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView 
     return attributes.value(name).toString();
 }
 
-QRectF rectOf(const QXmlStreamAttributes &attributes)
-{
-    return {numberAttribute(attributes, "posX"_L1), numberAttribute(attributes, "posY"_L1),
-            numberAttribute(attributes, "width"_L1), numberAttribute(attributes, "height"_L1)};
-}
 
 // Where the graphic elements' records come from: decoded by a lookup as they are read, or taken
 // from a library and decoded when first asked for.
@@ -224,7 +232,7 @@ ElementPointer readElement(const QXmlStreamAttributes &attributes, const RecordS
     if (type == u"Text") {
         auto text = std::make_shared<data::core::Text>(textAttribute(attributes, "caption"_L1), guid, rectOf(attributes), visible);
         text->setFontColour(unsignedAttribute(attributes, "fontColour"_L1));
-        text->setFontSize(unsignedAttribute(attributes, "fontSize"_L1));
+        text->setFontSize(std::min(unsignedAttribute(attributes, "fontSize"_L1), kMaxFontSize));
         text->setBackgroundColour(textAttribute(attributes, "backgroundColour"_L1));
         text->setBold(truthAttribute(attributes, "isBold"_L1));
         text->setItalic(truthAttribute(attributes, "isItalic"_L1));

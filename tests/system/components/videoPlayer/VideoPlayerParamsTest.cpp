@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -228,6 +229,34 @@ TEST(VideoPlayerParamsTest, TheVideoAreaTakesTheNumberAtTheStartOfEachText)
     EXPECT_EQ(params.y(), -3);
     EXPECT_EQ(params.width(), 100);
     EXPECT_TRUE(std::isnan(params.height()));
+}
+
+TEST(VideoPlayerParamsTest, AreaNumbersBeyondTheStageAreHeldToIt)
+{
+    struct Case
+    {
+        const char *attributes;
+        double x, y, width, height;  // NaN: none, the players' defaults
+    };
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"x='-1024' y='768' width='1' height='768'", -1024, 768, 1, 768},
+        {"x='1e309' y='NaN' width='1024' height='536'", none, none, 1024, 536},
+        {"x='0' y='70' width='99999999999' height='1e9'", 0, 70, 1024, 768},
+        {"x='-5000' y='9000' width='-2147483649' height='0'", 0, 0, 1024, 768},
+    };
+    const auto same = [](double actual, double expected) {
+        return std::isnan(expected) ? std::isnan(actual) : actual == expected;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.attributes);
+        const VideoPlayerParams params =
+            paramsOf(QStringLiteral("<data><video url='a.flv' %1/></data>").arg(QLatin1String(c.attributes)));
+        EXPECT_TRUE(same(params.x(), c.x)) << params.x();
+        EXPECT_TRUE(same(params.y(), c.y)) << params.y();
+        EXPECT_TRUE(same(params.width(), c.width)) << params.width();
+        EXPECT_TRUE(same(params.height(), c.height)) << params.height();
+    }
 }
 
 TEST(VideoPlayerParamsTest, ACaptionStyleGivesItsOwnValuesAndKeepsTheOthers)

@@ -171,7 +171,7 @@ TEST_F(CaptionFilesTest, NoCaptionFilesAtAllMeanNoCaptions)
 {
     CaptionFiles files(kVideo, _program, _cache.path());
     EXPECT_EQ(files.captionSource(SubtitleFormat()), std::nullopt);
-    EXPECT_TRUE(consoleContains(QStringLiteral("is missing or too large.")));
+    EXPECT_TRUE(consoleContains(QStringLiteral("obj1.srt is missing.")));
     EXPECT_EQ(files.readCues(), std::nullopt);
 
     CaptionFiles nameless(QStringLiteral("../"), _program, _cache.path());

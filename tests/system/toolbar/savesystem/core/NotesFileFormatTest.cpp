@@ -258,4 +258,24 @@ TEST(NotesFileFormatTest, RefusesDataXmlThatIsNoNotesBook)
     }
 }
 
+// Numbers no screen can hold are brought within reach, so the notes stay and every later
+// integer conversion of the display is safe.
+TEST(NotesFileFormatTest, PlacesAndSizesBeyondAnyScreenAreHeldWithinReach)
+{
+    const QByteArray xml =
+        "<book bookName='b'><pages><page pageName='0|1'><pageElements>"
+        "<element type='Text' GUID='t' caption='far' visible='true' posX='1e300' posY='-1e300' width='-5' "
+        "height='NaN' fontSize='4294967295'/>"
+        "</pageElements><annotationPages/></page></pages></book>";
+    const BookPointer book = NotesXml::decode(xml, {});
+    ASSERT_TRUE(book);
+    const PagePointer page = book->getPage(QStringLiteral("0|1"));
+    ASSERT_TRUE(page && page->pageElements().size() == 1);
+    const auto *text = dynamic_cast<const IText *>(page->pageElements()[0].get());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->caption(), QStringLiteral("far"));
+    EXPECT_EQ(text->rect(), QRectF(100000, -100000, 0, 0));
+    EXPECT_EQ(text->fontSize(), 1000u);
+}
+
 } // namespace
