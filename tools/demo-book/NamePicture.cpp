@@ -100,4 +100,26 @@ QImage NamePicture::draw(const QString &name, const QSize &size, int captionSpac
     return image;
 }
 
+QImage NamePicture::drawShape(const QString &name, const QSize &size, const QRect &shape)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QColor fill = colourFor(name);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int shortSide = std::min(shape.width(), shape.height());
+    const int border = std::max(2, shortSide / 40);
+    painter.setPen(QPen(fill.darker(170), border));
+    painter.setBrush(fill);
+    const qreal inset = border / 2.0;
+    painter.drawEllipse(QRectF(shape).adjusted(inset, inset, -inset, -inset));
+    // The largest rectangle inside the ellipse holds the name.
+    const QRect labelArea = QRectF(shape).adjusted(shape.width() * 0.16, shape.height() * 0.16,
+                                                   -shape.width() * 0.16, -shape.height() * 0.16)
+                                .toRect();
+    if (shortSide >= smallestLabelledSide && labelArea.width() >= 4 && labelArea.height() >= 4)
+        drawCornerLabel(painter, labelArea, withBreakOpportunities(name), fill.darker(250));
+    return image;
+}
+
 } // namespace demobook
