@@ -11,9 +11,11 @@
 #include "screens/UnitContainer.h"
 
 #include <QMap>
+#include <QLineF>
 #include <QRectF>
 
 #include <algorithm>
+#include <optional>
 
 // Every page the page tables build, opened on the demo book from its part screen, one unit at a
 // time: the walks that look at what a child can reach on each page.
@@ -58,6 +60,31 @@ inline bool isShown(const DisplayObject *object)
         if (!object->isVisible())
             return false;
     return true;
+}
+
+// The centre of the item's shape in stage coordinates: of the points of its bounds that its own hit
+// test (the alpha of its picture, where it has one) takes, the one nearest to their middle.
+inline std::optional<QPointF> shapeCentre(DisplayObject *item)
+{
+    constexpr int Samples = 24;
+    const QRectF box = item->localBounds();
+    QList<QPointF> taken;
+    for (int row = 0; row < Samples; ++row)
+        for (int column = 0; column < Samples; ++column) {
+            const QPointF point(box.left() + box.width() * (column + 0.5) / Samples,
+                                box.top() + box.height() * (row + 0.5) / Samples);
+            if (item->hitTest(point))
+                taken.append(point);
+        }
+    if (taken.isEmpty())
+        return std::nullopt;
+    QPointF middle;
+    for (const QPointF &point : taken)
+        middle += point / static_cast<double>(taken.size());
+    const auto nearest = std::min_element(taken.cbegin(), taken.cend(), [&](const QPointF &one, const QPointF &other) {
+        return QLineF(one, middle).length() < QLineF(other, middle).length();
+    });
+    return item->localToGlobal(*nearest);
 }
 
 // The colour regions that take taps (solution pictures never do).

@@ -120,31 +120,6 @@ bool reaches(DisplayObject *hit, const DisplayObject *item)
     return false;
 }
 
-// The centre of the item's shape in stage coordinates: of the points of its bounds that its own hit
-// test (the alpha of its picture, where it has one) takes, the one nearest to their middle.
-std::optional<QPointF> shapeCentre(DisplayObject *item)
-{
-    constexpr int Samples = 24;
-    const QRectF box = item->localBounds();
-    QList<QPointF> taken;
-    for (int row = 0; row < Samples; ++row)
-        for (int column = 0; column < Samples; ++column) {
-            const QPointF point(box.left() + box.width() * (column + 0.5) / Samples,
-                                box.top() + box.height() * (row + 0.5) / Samples);
-            if (item->hitTest(point))
-                taken.append(point);
-        }
-    if (taken.isEmpty())
-        return std::nullopt;
-    QPointF middle;
-    for (const QPointF &point : taken)
-        middle += point / static_cast<double>(taken.size());
-    const auto nearest = std::min_element(taken.cbegin(), taken.cend(), [&](const QPointF &one, const QPointF &other) {
-        return QLineF(one, middle).length() < QLineF(other, middle).length();
-    });
-    return item->localToGlobal(*nearest);
-}
-
 std::string describe(const DisplayObject *object)
 {
     const QRectF box = object->bounds(nullptr);
@@ -177,7 +152,7 @@ protected:
             const QRectF box = item->bounds(nullptr);
             EXPECT_TRUE(pageArea.contains(box.adjusted(1, 1, -1, -1))) << at << ": off the page: " << describe(item);
             EXPECT_FALSE(audio.intersects(box)) << at << ": under the audio bar: " << describe(item);
-            const std::optional<QPointF> centre = shapeCentre(item);
+            const std::optional<QPointF> centre = page_walk::shapeCentre(item);
             ASSERT_TRUE(centre.has_value()) << at << ": no point takes a tap: " << describe(item);
             DisplayObject *hit = stage().hitTest(stage().globalToLocal(*centre));
             EXPECT_TRUE(reaches(hit, item) || isCoveredByTheBook(at, item)) << at << ": a tap on the centre of " << describe(item) << " reaches "

@@ -1,0 +1,122 @@
+#include "system/UnitTypes/PageReachWalk.h"
+
+#include "Utilities/Tools.h"
+#include "exercises/Circle/CircleExercise.h"
+#include "exercises/Circle/CircleObject.h"
+#include "exercises/Color/ColorClickExercise.h"
+#include "exercises/Color/ColorPaletteItem.h"
+
+// The real program on the demo book: on every page of the page tables, the colouring and circle
+// exercises are finished by taps from the answers of the page tables (a swatch of a region's answer,
+// then the region; every right object), and each plays the reward where the book has it play, on a
+// page that holds it alone or that forces it.
+namespace {
+
+using page_walk::DisplayObject;
+
+template <typename T>
+void collect(DisplayObject *object, QList<T *> &found)
+{
+    if (auto *wanted = qobject_cast<T *>(object))
+        found.append(wanted);
+    if (auto *sprite = qobject_cast<platform::display::Sprite *>(object))
+        for (DisplayObject *child : sprite->children())
+            collect(child, found);
+}
+
+class PageCompletionWalk : public page_walk::PageWalk, public ::testing::WithParamInterface<page_walk::UnitCase>
+{
+protected:
+    void SetUp() override
+    {
+        PageWalk::SetUp();
+        Utilities::Tools::setPlayBravoHook([this] { ++_rewards; });
+    }
+
+    void TearDown() override
+    {
+        Utilities::Tools::setPlayBravoHook({});
+        PageWalk::TearDown();
+    }
+
+    // A tap on the middle of the object's shape, where its own hit test takes it.
+    bool tapShape(DisplayObject *object)
+    {
+        const std::optional<QPointF> centre = page_walk::shapeCentre(object);
+        if (!centre)
+            return false;
+        tap(centre->x(), centre->y());
+        advance(50);
+        return true;
+    }
+
+    void colourEveryRegion(const std::string &at, exercises::Color::ColorClickExercise &exercise)
+    {
+        QList<exercises::Color::ColorPaletteItem *> swatches;
+        collect(&exercise, swatches);
+        QList<DisplayObject *> regions;
+        page_walk::collectRegions(&exercise, regions);
+        ASSERT_FALSE(regions.isEmpty()) << at;
+        for (DisplayObject *held : regions) {
+            auto *region = static_cast<exercises::Color::ColorObject *>(held);
+            ASSERT_FALSE(region->answer().isEmpty()) << at;
+            const int colour = region->answer().constFirst();
+            ASSERT_LE(colour, swatches.size()) << at;
+            ASSERT_TRUE(tapShape(swatches.at(colour - 1))) << at;
+            ASSERT_TRUE(tapShape(region)) << at << ": region " << region->i();
+            EXPECT_FALSE(region->hasEventListener(QStringLiteral("touch")))
+                << at << ": region " << region->i() << " kept no colour";
+        }
+    }
+
+    void findEveryRightObject(const std::string &at, exercises::Circle::CircleExercise &exercise)
+    {
+        QList<exercises::Circle::CircleObject *> objects;
+        collect(&exercise, objects);
+        for (exercises::Circle::CircleObject *object : objects) {
+            if (!object->answer())
+                continue;
+            ASSERT_TRUE(tapShape(object)) << at;
+            EXPECT_TRUE(object->solved()) << at << ": " << object->name().toStdString();
+        }
+    }
+
+    void finishPage(const pagefolders::ObjectFolder &folder, UnitTypes::UnitTypeBase &page)
+    {
+        const std::string at = page_walk::pageName(folder);
+        const QList<exercises::ExerciseBase *> built = exercisesOf(page);
+        ASSERT_EQ(built.size(), folder.exercises.size()) << at;
+        for (qsizetype index = 0; index < built.size(); ++index) {
+            exercises::ExerciseBase *exercise = built.at(index);
+            const int before = _rewards;
+            bool finished = false;
+            if (auto *colour = qobject_cast<exercises::Color::ColorClickExercise *>(exercise)) {
+                ASSERT_NO_FATAL_FAILURE(colourEveryRegion(at, *colour));
+                finished = true;
+            } else if (auto *circle = qobject_cast<exercises::Circle::CircleExercise *>(exercise)) {
+                ASSERT_NO_FATAL_FAILURE(findEveryRightObject(at, *circle));
+                finished = true;
+            }
+            if (finished) {
+                const bool rewarded = page.childrenEx() == 1 || folder.exercises.at(index).forceBravo;
+                EXPECT_EQ(_rewards - before, rewarded ? 1 : 0)
+                    << at << ": " << exercise->metaObject()->className() << " finished";
+            }
+        }
+    }
+
+    int _rewards = 0;
+};
+
+TEST_P(PageCompletionWalk, EveryColouringAndCircleExerciseCanBeFinishedAndRewards)
+{
+    ASSERT_NO_FATAL_FAILURE(walkUnit(GetParam(), [this](const pagefolders::ObjectFolder &folder,
+                                                        UnitTypes::UnitTypeBase &page) { finishPage(folder, page); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, PageCompletionWalk, ::testing::ValuesIn(page_walk::unitCases()),
+                         [](const ::testing::TestParamInfo<page_walk::UnitCase> &info) {
+                             return page_walk::caseName(info.param);
+                         });
+
+} // namespace
