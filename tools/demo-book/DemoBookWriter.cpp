@@ -27,7 +27,7 @@ namespace {
 
 // Raise when the drawing of textures or the packing of atlases changes, so old pictures (and the
 // videos drawn on them) are made again.
-constexpr int pictureRecipeVersion = 2;
+constexpr int pictureRecipeVersion = 3;
 
 // Bookkeeping of the generator, kept beside the tree and out of the program's way.
 const QString bookkeepingFolder = QStringLiteral(".demo-book");
