@@ -7,12 +7,19 @@ namespace demobook {
 namespace {
 
 // The jigsaw pages of the book share one layout: 16 pieces laid on a 4 by 4 board of cells
-// 120 by 130 points right of the page's middle, and 25 start places on its left.
+// 120 by 130 points right of the page's middle, 16 start places on its left, and the song button
+// below the start places, clear of the board and of every piece wherever it lies.
 constexpr int kSide = 4;
 constexpr int kCellWidth = 120;
 constexpr int kCellHeight = 130;
 constexpr int kBoardX = 520;
 constexpr int kBoardY = 30;
+constexpr int kStartX = 2;
+constexpr int kStartY = 2;
+constexpr int kStartStepX = kCellWidth + 4;
+constexpr int kStartStepY = kCellHeight + 2;
+constexpr int kSongButtonX = 455;
+constexpr int kSongButtonY = 532;
 const QSize piecePicture(kCellWidth, kCellHeight);
 const QSize boardPicture(kSide * kCellWidth + 6, kSide * kCellHeight + 8);
 
@@ -32,25 +39,19 @@ const JigsawPage jigsawPages[] = {
     {"assets/books/book1/game/8/part3/obj1/", true},
 };
 
+// One start place per piece, in four rows of four left of the board, far enough apart that no
+// piece starts on another, so that each can be picked up where it lies.
 QString startPlaces()
 {
     QStringList places;
-    const int columns[] = {28, 98, 168, 238};
-    const int rows[] = {38, 138, 238, 338};
-    for (int id = 0; id < 16; ++id)
-        places.append(QStringLiteral("    <GridRectangle id=\"%1\" x=\"%2\" y=\"%3\" width=\"220\" height=\"233\" "
+    for (int id = 0; id < kSide * kSide; ++id)
+        places.append(QStringLiteral("    <GridRectangle id=\"%1\" x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\" "
                                      "name=\"position_%1\"/>")
                           .arg(id)
-                          .arg(columns[id % 4])
-                          .arg(rows[id / 4]));
-    const int looseColumns[] = {70, 160, 240};
-    const int looseRows[] = {80, 210, 340};
-    for (int k = 0; k < 9; ++k)
-        places.append(QStringLiteral("    <GridRectangle id=\"%1\" x=\"%2\" y=\"%3\" width=\"220\" height=\"233\" "
-                                     "name=\"position_%1\"/>")
-                          .arg(16 + k)
-                          .arg(looseColumns[k % 3])
-                          .arg(looseRows[k / 3]));
+                          .arg(kStartX + kStartStepX * (id % kSide))
+                          .arg(kStartY + kStartStepY * (id / kSide))
+                          .arg(kCellWidth)
+                          .arg(kCellHeight));
     return places.join(QLatin1Char('\n'));
 }
 
@@ -79,10 +80,12 @@ QString paramsText(const JigsawPage &page)
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<params>\n"
                           "  <Exercise x=\"0\" y=\"0\" selectedColor=\"0x0000FF\"%1/>\n"
                           "  <Background textureName=\"puzzle_BG\" x=\"517\" y=\"26\" scale=\"1\" name=\"puzzle_BG\"/>\n"
-                          "  <AudioOnOffButton x=\"960\" y=\"10\" scale=\"1\" name=\"audioOnOff\"/>\n"
+                          "  <AudioOnOffButton x=\"%5\" y=\"%6\" scale=\"1\" name=\"audioOnOff\"/>\n"
                           "  <Pieces>\n%2\n  </Pieces>\n  <Grid>\n%3\n  </Grid>\n"
                           "  <RandomPositions>\n%4\n  </RandomPositions>\n</params>\n")
-        .arg(gridAlpha, pieces.join(QLatin1Char('\n')), cells.join(QLatin1Char('\n')), startPlaces());
+        .arg(gridAlpha, pieces.join(QLatin1Char('\n')), cells.join(QLatin1Char('\n')), startPlaces())
+        .arg(kSongButtonX)
+        .arg(kSongButtonY);
 }
 
 } // namespace
