@@ -1,4 +1,5 @@
 #include "DemoBookWriter.h"
+#include "GameFolders.h"
 
 #include <QStringList>
 
@@ -55,7 +56,7 @@ QString startPlaces()
     return places.join(QLatin1Char('\n'));
 }
 
-QString paramsText(const JigsawPage &page)
+QString paramsText(bool writesGridAlpha)
 {
     QStringList pieces;
     QStringList cells;
@@ -76,7 +77,7 @@ QString paramsText(const JigsawPage &page)
                          .arg(kCellWidth)
                          .arg(kCellHeight));
     }
-    const QString gridAlpha = page.writesGridAlpha ? QStringLiteral(" gridAlpha=\"0\"") : QString();
+    const QString gridAlpha = writesGridAlpha ? QStringLiteral(" gridAlpha=\"0\"") : QString();
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<params>\n"
                           "  <Exercise x=\"0\" y=\"0\" selectedColor=\"0x0000FF\"%1/>\n"
                           "  <Background textureName=\"puzzle_BG\" x=\"517\" y=\"26\" scale=\"1\" name=\"puzzle_BG\"/>\n"
@@ -90,18 +91,22 @@ QString paramsText(const JigsawPage &page)
 
 } // namespace
 
-// Each jigsaw page's "puzzle_params.xml", its piece atlas and its board picture.
-void jigsawAssets(DemoBookWriter &writer)
+void puzzleAssets(DemoBookWriter &writer, const QString &folder, bool writesGridAlpha)
 {
     QList<AtlasRegion> regions;
     for (int id = 0; id < kSide * kSide; ++id)
         regions.append({QStringLiteral("puzzle_%1").arg(id), piecePicture});
-    for (const JigsawPage &page : jigsawPages) {
-        const QString folder = QString::fromLatin1(page.folder);
-        writer.writeText(folder + QStringLiteral("puzzle_params.xml"), paramsText(page));
-        writer.writeAtlas(folder + QStringLiteral("puzzle_atlas"), regions);
-        writer.writeTexture(folder + QStringLiteral("puzzle_BG.png"), boardPicture);
-    }
+    writer.writeText(folder + QStringLiteral("puzzle_params.xml"), paramsText(writesGridAlpha));
+    writer.writeAtlas(folder + QStringLiteral("puzzle_atlas"), regions);
+    writer.writeTexture(folder + QStringLiteral("puzzle_BG.png"), boardPicture);
+}
+
+// Each jigsaw page of the game sections: its "puzzle_params.xml", its piece atlas and its board
+// picture.
+void jigsawAssets(DemoBookWriter &writer)
+{
+    for (const JigsawPage &page : jigsawPages)
+        puzzleAssets(writer, QString::fromLatin1(page.folder), page.writesGridAlpha);
 }
 
 } // namespace demobook

@@ -30,6 +30,8 @@ void writeData(DemoBookWriter &writer, const ObjectFolder &folder, const Asset &
         quizAssets(writer, folder.path, quizWords().value(folder.unit, quizWords().value(1)), sounds);
     else if (asset.words == QLatin1String("race"))
         raceAssets(writer, folder.path, asset.parts, sounds);
+    else if (asset.words == QLatin1String("puzzle"))
+        puzzleAssets(writer, folder.path);
 }
 
 // Each sing-and-make object plays its own video under the chapters skin, the song's from the

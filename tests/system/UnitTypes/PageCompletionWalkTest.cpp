@@ -1,14 +1,17 @@
 #include "system/UnitTypes/PageReachWalk.h"
 
+#include "Games/Puzzle/Puzzle.h"
+#include "Games/Puzzle/PuzzlePiece.h"
 #include "Utilities/Tools.h"
 #include "exercises/Circle/CircleExercise.h"
 #include "exercises/Circle/CircleObject.h"
 #include "exercises/Color/ColorClickExercise.h"
 #include "exercises/Color/ColorPaletteItem.h"
 
-// The real program on the demo book: on every page of the page tables, the colouring and circle
-// exercises are finished by taps from the answers of the page tables (a swatch of a region's answer,
-// then the region; every right object), and each plays the reward where the book has it play, on a
+// The real program on the demo book: on every page of the page tables, the colouring, circle and
+// jigsaw exercises are finished by taps from the answers of the page tables and the jigsaw's file (a
+// swatch of a region's answer, then the region; every right object; every piece, then its cell),
+// and each plays the reward where the book has it play, on a
 // page that holds it alone or that forces it.
 namespace {
 
@@ -81,6 +84,31 @@ protected:
         }
     }
 
+    void placeEveryPiece(const std::string &at, Games::Puzzle::Puzzle &puzzle)
+    {
+        // The game builds once its files have loaded, and its pieces take taps once their pixel maps are in.
+        ASSERT_TRUE(settle([&puzzle] {
+            return puzzle.params().has_value() && !puzzle.pieces().isEmpty() &&
+                   std::all_of(puzzle.pieces().cbegin(), puzzle.pieces().cend(), [](const auto &piece) {
+                       return piece && page_walk::shapeCentre(piece.data()).has_value();
+                   });
+        })) << at << ": the jigsaw never became playable";
+        for (const QPointer<Games::Puzzle::PuzzlePiece> &piece : puzzle.pieces()) {
+            ASSERT_TRUE(piece) << at;
+            ASSERT_TRUE(tapShape(piece)) << at << ": piece " << piece->id() << " takes no tap";
+            ASSERT_EQ(puzzle.currPuzzlePiece(), piece.data()) << at << ": piece " << piece->id();
+            const auto &cells = puzzle.params()->grid().grid();
+            const auto cell = std::find_if(cells.cbegin(), cells.cend(), [&](const auto &each) {
+                return each.quad() && each.quad()->name() == QString::number(piece->id());
+            });
+            ASSERT_NE(cell, cells.cend()) << at;
+            ASSERT_TRUE(tapShape(cell->quad())) << at << ": cell " << piece->id();
+            advance(300);
+            EXPECT_TRUE(piece->placed()) << at << ": piece " << piece->id();
+        }
+        EXPECT_TRUE(puzzle.isSolved()) << at;
+    }
+
     void finishPage(const pagefolders::ObjectFolder &folder, UnitTypes::UnitTypeBase &page)
     {
         const std::string at = page_walk::pageName(folder);
@@ -96,6 +124,9 @@ protected:
             } else if (auto *circle = qobject_cast<exercises::Circle::CircleExercise *>(exercise)) {
                 ASSERT_NO_FATAL_FAILURE(findEveryRightObject(at, *circle));
                 finished = true;
+            } else if (auto *puzzle = qobject_cast<Games::Puzzle::Puzzle *>(exercise)) {
+                ASSERT_NO_FATAL_FAILURE(placeEveryPiece(at, *puzzle));
+                finished = true;
             }
             if (finished) {
                 const bool rewarded = page.childrenEx() == 1 || folder.exercises.at(index).forceBravo;
@@ -108,7 +139,7 @@ protected:
     int _rewards = 0;
 };
 
-TEST_P(PageCompletionWalk, EveryColouringAndCircleExerciseCanBeFinishedAndRewards)
+TEST_P(PageCompletionWalk, EveryColouringCircleAndJigsawCanBeFinishedAndRewards)
 {
     ASSERT_NO_FATAL_FAILURE(walkUnit(GetParam(), [this](const pagefolders::ObjectFolder &folder,
                                                         UnitTypes::UnitTypeBase &page) { finishPage(folder, page); }));
