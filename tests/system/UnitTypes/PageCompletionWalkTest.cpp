@@ -146,8 +146,6 @@ TEST_P(PageCompletionWalk, EveryColouringCircleAndJigsawCanBeFinishedAndRewards)
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, PageCompletionWalk, ::testing::ValuesIn(page_walk::unitCases()),
-                         [](const ::testing::TestParamInfo<page_walk::UnitCase> &info) {
-                             return page_walk::caseName(info.param);
-                         });
+                         page_walk::paramName);
 
 } // namespace

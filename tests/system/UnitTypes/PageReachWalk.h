@@ -47,6 +47,12 @@ inline std::string caseName(const UnitCase &unit)
     return unit.unitType.toStdString() + std::to_string(unit.unit);
 }
 
+// Names the instances of a walk by their unit.
+inline std::string paramName(const ::testing::TestParamInfo<UnitCase> &info)
+{
+    return caseName(info.param);
+}
+
 inline std::string pageName(const pagefolders::ObjectFolder &page)
 {
     return page.unitType.toStdString() + " " + std::to_string(page.unit) + " part " + std::to_string(page.part) +

@@ -168,8 +168,6 @@ TEST_P(PageReachWalk, EveryItemThatTakesTapsLiesOnThePageAndATapOnItsCentreReach
 }
 
 INSTANTIATE_TEST_SUITE_P(Book, PageReachWalk, ::testing::ValuesIn(page_walk::unitCases()),
-                         [](const ::testing::TestParamInfo<page_walk::UnitCase> &info) {
-                             return page_walk::caseName(info.param);
-                         });
+                         page_walk::paramName);
 
 } // namespace
