@@ -7,11 +7,16 @@
 #include "exercises/Circle/CircleObject.h"
 #include "exercises/Color/ColorClickExercise.h"
 #include "exercises/Color/ColorPaletteItem.h"
+#include "exercises/DragAndDropPictures/DragAndDropPicturesExercise.h"
+#include "exercises/DragAndDropPictures/DragPictureObject.h"
+#include "exercises/DragAndDropPictures/DropPictureObject.h"
+#include "exercises/components/ExerciseCheckButton.h"
 
-// The real program on the demo book: on every page of the page tables, the colouring, circle and
-// jigsaw exercises are finished by taps from the answers of the page tables and the jigsaw's file (a
-// swatch of a region's answer, then the region; every right object; every piece, then its cell),
-// and each plays the reward where the book has it play, on a
+// The real program on the demo book: on every page of the page tables, the colouring, circle,
+// jigsaw and drag-and-drop exercises are finished by taps from the answers of the page tables and
+// the jigsaw's file (a swatch of a region's answer, then the region; every right object; every
+// piece, then its cell; a copy of each slot's picture, the slot and its check button), and each
+// of the first three plays the reward where the book has it play, on a
 // page that holds it alone or that forces it.
 namespace {
 
@@ -109,6 +114,33 @@ protected:
         EXPECT_TRUE(puzzle.isSolved()) << at;
     }
 
+    // Each slot gets a free copy of its picture by a tap on the copy and one on the slot, and its
+    // check button marks it right.
+    void dropEveryPicture(const std::string &at, exercises::DragAndDropPictures::DragAndDropPicturesExercise &drag)
+    {
+        using exercises::DragAndDropPictures::DragPictureObject;
+        const auto isFree = [&drag](const DragPictureObject *copy) {
+            for (const auto *slot : drag.dropSlots())
+                if (slot->occupiedBy() && slot->occupiedBy()->picture == copy->i() && slot->occupiedBy()->copy == copy->j())
+                    return false;
+            return copy->isVisible();
+        };
+        const QList<exercises::DragAndDropPictures::DropPictureObject *> places = drag.dropSlots();
+        ASSERT_FALSE(places.isEmpty()) << at;
+        for (exercises::DragAndDropPictures::DropPictureObject *slot : places) {
+            const QList<DragPictureObject *> copies = drag.copies();
+            const auto copy = std::find_if(copies.cbegin(), copies.cend(), [&](const DragPictureObject *each) {
+                return each->i() == slot->answer() && isFree(each);
+            });
+            ASSERT_NE(copy, copies.cend()) << at << ": no copy left for slot " << slot->i();
+            ASSERT_TRUE(tapShape(*copy)) << at << ": picture " << slot->answer();
+            ASSERT_TRUE(tapShape(slot)) << at << ": slot " << slot->i();
+            ASSERT_TRUE(slot->occupied()) << at << ": slot " << slot->i() << " took no picture";
+            ASSERT_TRUE(tapShape(drag.slotButton(slot->i() - 1))) << at << ": check button of slot " << slot->i();
+            EXPECT_TRUE(slot->checked() && slot->solved()) << at << ": slot " << slot->i();
+        }
+    }
+
     void finishPage(const pagefolders::ObjectFolder &folder, UnitTypes::UnitTypeBase &page)
     {
         const std::string at = page_walk::pageName(folder);
@@ -127,6 +159,10 @@ protected:
             } else if (auto *puzzle = qobject_cast<Games::Puzzle::Puzzle *>(exercise)) {
                 ASSERT_NO_FATAL_FAILURE(placeEveryPiece(at, *puzzle));
                 finished = true;
+            } else if (auto *drag = qobject_cast<exercises::DragAndDropPictures::DragAndDropPicturesExercise *>(
+                           exercise)) {
+                // Its reward comes from the navigation bar's check, not from the exercise.
+                ASSERT_NO_FATAL_FAILURE(dropEveryPicture(at, *drag));
             }
             if (finished) {
                 const bool rewarded = page.childrenEx() == 1 || folder.exercises.at(index).forceBravo;
@@ -139,7 +175,7 @@ protected:
     int _rewards = 0;
 };
 
-TEST_P(PageCompletionWalk, EveryColouringCircleAndJigsawCanBeFinishedAndRewards)
+TEST_P(PageCompletionWalk, EveryExerciseOfTapsCanBeFinished)
 {
     ASSERT_NO_FATAL_FAILURE(walkUnit(GetParam(), [this](const pagefolders::ObjectFolder &folder,
                                                         UnitTypes::UnitTypeBase &page) { finishPage(folder, page); }));
