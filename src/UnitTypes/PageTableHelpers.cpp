@@ -1,5 +1,10 @@
 #include "UnitTypes/PageTableHelpers.h"
 
+#include "UnitTypes/PageArea.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace UnitTypes::Tables {
 
 Palette eightColours(const std::array<quint32, 8> &codes, double x, double y)
@@ -12,6 +17,36 @@ Palette eightColours(const std::array<quint32, 8> &codes, double x, double y)
     for (std::size_t index = 0; index < codes.size(); ++index)
         palette.swatches.append({swatchY.at(index), codes.at(index)});
     return palette;
+}
+
+QSizeF regionCell(const QList<ColorItem> &items, double largest)
+{
+    double across = largest;
+    double down = largest;
+    for (const ColorItem &item : items) {
+        for (const ColorItem &other : items) {
+            if (&other == &item)
+                continue;
+            const double dx = std::abs(other.x - item.x);
+            const double dy = std::abs(other.y - item.y);
+            if (dx < SamePlace && dy < SamePlace)
+                continue;
+            if (dy < SamePlace)
+                across = std::min(across, dx);
+            else
+                down = std::min(down, dy);
+        }
+    }
+    return {across, down};
+}
+
+QSizeF regionRoom(const ColorClickSettings &settings, const ColorItem &item)
+{
+    QSizeF room = regionCell(settings.items);
+    if (item.x < settings.palette.x)
+        room.setWidth(std::min(room.width(), settings.palette.x - Clearance - item.x));
+    room.setHeight(std::min(room.height(), PageArea::Height - Clearance - item.y));
+    return room;
 }
 
 QList<Flashcard> flashcards(const QList<int> &ids, const QList<QPointF> &centres, double scale)

@@ -3,6 +3,7 @@
 #include "UnitTypes/PageCase.h"
 
 #include <QList>
+#include <QSizeF>
 
 #include <array>
 
@@ -27,6 +28,15 @@ inline QList<double> repeated(double value, int count)
 
 // The common palette panel (63 by 456.35) with eight swatches, ids 1 to 8 in order.
 Palette eightColours(const std::array<quint32, 8> &codes, double x = 0, double y = 0);
+
+// The room each colour region of a page has: the smallest gap to a neighbour in the same row and
+// to one in another row, at most `largest`. Regions closer than `SamePlace` share a place.
+inline constexpr double SamePlace = 8;
+QSizeF regionCell(const QList<ColorItem> &items, double largest = 120);
+// The room of one region: its cell, cut where it would reach the palette to its right or the
+// navigation bar, with `Clearance` to spare. The demo book draws the region inside it.
+inline constexpr double Clearance = 6;
+QSizeF regionRoom(const ColorClickSettings &settings, const ColorItem &item);
 
 // Cards with the given ids at the given centres, all of one scale, card k with the one sound
 // "k" (numbered from 1 in card order).

@@ -1,5 +1,7 @@
 #include "UnitTypes/UnitTypeBase.h"
 
+#include "UnitTypes/PageArea.h"
+
 #include "Main.h"
 #include "Utilities/Dispose.h"
 #include "components/BravoBase.h"
@@ -19,8 +21,6 @@ namespace {
 using platform::console::Console;
 using platform::display::DisplayObject;
 
-constexpr double kPageWidth = 1024;
-constexpr double kPageHeight = 582;
 
 // "UnitTypes.Unit::Unit1" for the class UnitTypes::Unit::Unit1: the package path, then the class.
 QString qualifiedName(const QMetaObject *type)
@@ -34,7 +34,7 @@ QString qualifiedName(const QMetaObject *type)
 UnitTypeBase::UnitTypeBase()
 {
     setName(qualifiedName(metaObject()));
-    auto *background = new platform::display::Quad(kPageWidth, kPageHeight, QColor(0xFFFFFF));
+    auto *background = new platform::display::Quad(PageArea::Width, PageArea::Height, QColor(0xFFFFFF));
     Sprite::addChild(background);
     _background = background;
     _onTopSprite = new controls::OnTopSprite(0, 0);

@@ -11,6 +11,9 @@ struct AtlasRegion
 {
     QString name;
     QSize size;
+    // Where set, the picture is transparent but for an ellipse in this rectangle, so that a hit
+    // test that reads the alpha finds only the shape.
+    QRect shape = {};
 };
 
 // A region as placed inside the atlas picture.

@@ -9,7 +9,8 @@ namespace demobook {
 
 namespace {
 
-const QSize audioButtonSize(80, 80);
+// As small as a finger's tap wants, so that the button leaves the pictures it stands beside free.
+const QSize audioButtonSize(40, 40);
 const QSize clickAreaSize(280, 140);
 const QSize hideSize(380, 50);
 const QSize tapAreaSize(40, 40);

@@ -27,7 +27,7 @@ namespace {
 
 // Raise when the drawing of textures or the packing of atlases changes, so old pictures (and the
 // videos drawn on them) are made again.
-constexpr int pictureRecipeVersion = 2;
+constexpr int pictureRecipeVersion = 3;
 
 // Bookkeeping of the generator, kept beside the tree and out of the program's way.
 const QString bookkeepingFolder = QStringLiteral(".demo-book");
@@ -65,8 +65,15 @@ void savePicture(const QImage &image, const QString &target)
 QString atlasRecipe(const QList<AtlasRegion> &regions)
 {
     QString recipe = QStringLiteral("atlas v%1").arg(pictureRecipeVersion);
-    for (const AtlasRegion &region : regions)
+    for (const AtlasRegion &region : regions) {
         recipe += QStringLiteral("\n%1 %2x%3").arg(region.name).arg(region.size.width()).arg(region.size.height());
+        if (!region.shape.isEmpty())
+            recipe += QStringLiteral(" ellipse %1,%2 %3x%4")
+                          .arg(region.shape.x())
+                          .arg(region.shape.y())
+                          .arg(region.shape.width())
+                          .arg(region.shape.height());
+    }
     return recipe;
 }
 
@@ -128,8 +135,13 @@ void DemoBookWriter::writeAtlas(const QString &pathWithoutExtension, const QList
         QImage picture(layout.pictureSize, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
-        for (const PlacedRegion &region : layout.regions)
-            painter.drawImage(region.rect.topLeft(), NamePicture::draw(region.name, region.rect.size()));
+        for (qsizetype index = 0; index < layout.regions.size(); ++index) {
+            const PlacedRegion &region = layout.regions.at(index);
+            const QRect &shape = regions.at(index).shape;
+            painter.drawImage(region.rect.topLeft(), shape.isEmpty()
+                                                         ? NamePicture::draw(region.name, region.rect.size())
+                                                         : NamePicture::drawShape(region.name, region.rect.size(), shape));
+        }
         painter.end();
         savePicture(picture, target);
     });

@@ -12,6 +12,8 @@ void memoryAssets(DemoBookWriter &writer, const QString &folder, const QStringLi
                   QList<DemoBookWriter::SpokenSound> &sounds);
 void quizAssets(DemoBookWriter &writer, const QString &folder, const QStringList &words,
                 QList<DemoBookWriter::SpokenSound> &sounds);
+// A jigsaw's "puzzle_params.xml", piece atlas and board picture in `folder`.
+void puzzleAssets(DemoBookWriter &writer, const QString &folder, bool writesGridAlpha = false);
 void raceAssets(DemoBookWriter &writer, const QString &folder, const QStringList &words,
                 QList<DemoBookWriter::SpokenSound> &sounds);
 // The eight words a unit's quiz asks.

@@ -1,4 +1,5 @@
 #include "DemoBookWriter.h"
+#include "GameFolders.h"
 
 #include <QStringList>
 
@@ -7,12 +8,19 @@ namespace demobook {
 namespace {
 
 // The jigsaw pages of the book share one layout: 16 pieces laid on a 4 by 4 board of cells
-// 120 by 130 points right of the page's middle, and 25 start places on its left.
+// 120 by 130 points right of the page's middle, 16 start places on its left, and the song button
+// below the start places, clear of the board and of every piece wherever it lies.
 constexpr int kSide = 4;
 constexpr int kCellWidth = 120;
 constexpr int kCellHeight = 130;
 constexpr int kBoardX = 520;
 constexpr int kBoardY = 30;
+constexpr int kStartX = 2;
+constexpr int kStartY = 2;
+constexpr int kStartStepX = kCellWidth + 4;
+constexpr int kStartStepY = kCellHeight + 2;
+constexpr int kSongButtonX = 455;
+constexpr int kSongButtonY = 532;
 const QSize piecePicture(kCellWidth, kCellHeight);
 const QSize boardPicture(kSide * kCellWidth + 6, kSide * kCellHeight + 8);
 
@@ -32,29 +40,23 @@ const JigsawPage jigsawPages[] = {
     {"assets/books/book1/game/8/part3/obj1/", true},
 };
 
+// One start place per piece, in four rows of four left of the board, far enough apart that no
+// piece starts on another, so that each can be picked up where it lies.
 QString startPlaces()
 {
     QStringList places;
-    const int columns[] = {28, 98, 168, 238};
-    const int rows[] = {38, 138, 238, 338};
-    for (int id = 0; id < 16; ++id)
-        places.append(QStringLiteral("    <GridRectangle id=\"%1\" x=\"%2\" y=\"%3\" width=\"220\" height=\"233\" "
+    for (int id = 0; id < kSide * kSide; ++id)
+        places.append(QStringLiteral("    <GridRectangle id=\"%1\" x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\" "
                                      "name=\"position_%1\"/>")
                           .arg(id)
-                          .arg(columns[id % 4])
-                          .arg(rows[id / 4]));
-    const int looseColumns[] = {70, 160, 240};
-    const int looseRows[] = {80, 210, 340};
-    for (int k = 0; k < 9; ++k)
-        places.append(QStringLiteral("    <GridRectangle id=\"%1\" x=\"%2\" y=\"%3\" width=\"220\" height=\"233\" "
-                                     "name=\"position_%1\"/>")
-                          .arg(16 + k)
-                          .arg(looseColumns[k % 3])
-                          .arg(looseRows[k / 3]));
+                          .arg(kStartX + kStartStepX * (id % kSide))
+                          .arg(kStartY + kStartStepY * (id / kSide))
+                          .arg(kCellWidth)
+                          .arg(kCellHeight));
     return places.join(QLatin1Char('\n'));
 }
 
-QString paramsText(const JigsawPage &page)
+QString paramsText(bool writesGridAlpha)
 {
     QStringList pieces;
     QStringList cells;
@@ -75,30 +77,36 @@ QString paramsText(const JigsawPage &page)
                          .arg(kCellWidth)
                          .arg(kCellHeight));
     }
-    const QString gridAlpha = page.writesGridAlpha ? QStringLiteral(" gridAlpha=\"0\"") : QString();
+    const QString gridAlpha = writesGridAlpha ? QStringLiteral(" gridAlpha=\"0\"") : QString();
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<params>\n"
                           "  <Exercise x=\"0\" y=\"0\" selectedColor=\"0x0000FF\"%1/>\n"
                           "  <Background textureName=\"puzzle_BG\" x=\"517\" y=\"26\" scale=\"1\" name=\"puzzle_BG\"/>\n"
-                          "  <AudioOnOffButton x=\"960\" y=\"10\" scale=\"1\" name=\"audioOnOff\"/>\n"
+                          "  <AudioOnOffButton x=\"%5\" y=\"%6\" scale=\"1\" name=\"audioOnOff\"/>\n"
                           "  <Pieces>\n%2\n  </Pieces>\n  <Grid>\n%3\n  </Grid>\n"
                           "  <RandomPositions>\n%4\n  </RandomPositions>\n</params>\n")
-        .arg(gridAlpha, pieces.join(QLatin1Char('\n')), cells.join(QLatin1Char('\n')), startPlaces());
+        .arg(gridAlpha, pieces.join(QLatin1Char('\n')), cells.join(QLatin1Char('\n')), startPlaces())
+        .arg(kSongButtonX)
+        .arg(kSongButtonY);
 }
 
 } // namespace
 
-// Each jigsaw page's "puzzle_params.xml", its piece atlas and its board picture.
-void jigsawAssets(DemoBookWriter &writer)
+void puzzleAssets(DemoBookWriter &writer, const QString &folder, bool writesGridAlpha)
 {
     QList<AtlasRegion> regions;
     for (int id = 0; id < kSide * kSide; ++id)
         regions.append({QStringLiteral("puzzle_%1").arg(id), piecePicture});
-    for (const JigsawPage &page : jigsawPages) {
-        const QString folder = QString::fromLatin1(page.folder);
-        writer.writeText(folder + QStringLiteral("puzzle_params.xml"), paramsText(page));
-        writer.writeAtlas(folder + QStringLiteral("puzzle_atlas"), regions);
-        writer.writeTexture(folder + QStringLiteral("puzzle_BG.png"), boardPicture);
-    }
+    writer.writeText(folder + QStringLiteral("puzzle_params.xml"), paramsText(writesGridAlpha));
+    writer.writeAtlas(folder + QStringLiteral("puzzle_atlas"), regions);
+    writer.writeTexture(folder + QStringLiteral("puzzle_BG.png"), boardPicture);
+}
+
+// Each jigsaw page of the game sections: its "puzzle_params.xml", its piece atlas and its board
+// picture.
+void jigsawAssets(DemoBookWriter &writer)
+{
+    for (const JigsawPage &page : jigsawPages)
+        puzzleAssets(writer, QString::fromLatin1(page.folder), page.writesGridAlpha);
 }
 
 } // namespace demobook

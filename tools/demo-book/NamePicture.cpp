@@ -34,14 +34,15 @@ QFont labelFont(int pixelSize)
     return font;
 }
 
-// The name small in the top-left corner of the area, taking at most half its height; a name
-// too long even at the smallest size is cut at the area's edge.
-void drawCornerLabel(QPainter &painter, const QRect &area, const QString &text, const QColor &colour)
+// The name small in a corner of the area (top left unless `flags` say otherwise), taking at most
+// half its height; a name too long even at the smallest size is cut at the area's edge.
+void drawCornerLabel(QPainter &painter, const QRect &area, const QString &text, const QColor &colour,
+                     int flags = labelFlags)
 {
     const int shortSide = std::min(area.width(), area.height());
     int pixelSize = std::clamp(shortSide / 4, smallestPixelSize, largestPixelSize);
     while (pixelSize > smallestPixelSize) {
-        const QRect needed = QFontMetrics(labelFont(pixelSize)).boundingRect(area, labelFlags, text);
+        const QRect needed = QFontMetrics(labelFont(pixelSize)).boundingRect(area, flags, text);
         if (needed.width() <= area.width() && needed.height() <= area.height() / 2)
             break;
         --pixelSize;
@@ -50,8 +51,15 @@ void drawCornerLabel(QPainter &painter, const QRect &area, const QString &text, 
     painter.setClipRect(area);
     painter.setFont(labelFont(pixelSize));
     painter.setPen(colour);
-    painter.drawText(area, labelFlags, text);
+    painter.drawText(area, flags, text);
     painter.restore();
+}
+
+// A page writes its titles and lines from the top left of its background, so a background's
+// name keeps to the bottom right.
+int labelFlagsFor(const QString &name)
+{
+    return name.endsWith(QLatin1String("BG")) ? (Qt::AlignRight | Qt::AlignBottom | Qt::TextWordWrap) : labelFlags;
 }
 
 } // namespace
@@ -96,7 +104,29 @@ QImage NamePicture::draw(const QString &name, const QSize &size, int captionSpac
     const int margin = border + std::max(1, shortSide / 20);
     const QRect labelArea = image.rect().adjusted(margin, margin, -margin, -margin - captionSpace);
     if (labelArea.width() >= 4 && labelArea.height() >= 4)
-        drawCornerLabel(painter, labelArea, withBreakOpportunities(name), background.darker(250));
+        drawCornerLabel(painter, labelArea, withBreakOpportunities(name), background.darker(250), labelFlagsFor(name));
+    return image;
+}
+
+QImage NamePicture::drawShape(const QString &name, const QSize &size, const QRect &shape)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QColor fill = colourFor(name);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int shortSide = std::min(shape.width(), shape.height());
+    const int border = std::max(2, shortSide / 40);
+    painter.setPen(QPen(fill.darker(170), border));
+    painter.setBrush(fill);
+    const qreal inset = border / 2.0;
+    painter.drawEllipse(QRectF(shape).adjusted(inset, inset, -inset, -inset));
+    // The largest rectangle inside the ellipse holds the name.
+    const QRect labelArea = QRectF(shape).adjusted(shape.width() * 0.16, shape.height() * 0.16,
+                                                   -shape.width() * 0.16, -shape.height() * 0.16)
+                                .toRect();
+    if (shortSide >= smallestLabelledSide && labelArea.width() >= 4 && labelArea.height() >= 4)
+        drawCornerLabel(painter, labelArea, withBreakOpportunities(name), fill.darker(250));
     return image;
 }
 

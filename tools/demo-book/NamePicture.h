@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -19,6 +20,10 @@ public:
     // captionSpace keeps that many pixels free of the name at the bottom (a video writes its
     // clock there).
     static QImage draw(const QString &name, const QSize &size, int captionSpace = 0);
+
+    // A picture of `size`, transparent but for an ellipse in `shape` that is drawn and labelled
+    // as `draw` draws a whole picture.
+    static QImage drawShape(const QString &name, const QSize &size, const QRect &shape);
 
     // The same name always gives the same colour, in every run.
     static QColor colourFor(const QString &name);

@@ -1,9 +1,14 @@
+#include "FittedRegions.h"
 #include "DemoBookWriter.h"
 #include "GameFolders.h"
 #include "ImageKaraokeAssets.h"
 #include "PageVideo.h"
 
+#include "exercises/Color/ColorClickExercise.h"
+#include "exercises/DragAndDropPictures/DragAndDropPicturesExercise.h"
 #include "page-folders/PageFolders.h"
+
+#include <variant>
 
 namespace demobook {
 
@@ -12,6 +17,8 @@ namespace {
 using pagefolders::Asset;
 using pagefolders::ObjectFolder;
 using Sounds = QList<DemoBookWriter::SpokenSound>;
+
+const QString DragAtlas = exercises::DragAndDropPictures::DragAndDropPicturesExercise::FilesPrefix + QStringLiteral("atlas");
 
 void writeData(DemoBookWriter &writer, const ObjectFolder &folder, const Asset &asset, Sounds &sounds)
 {
@@ -23,6 +30,8 @@ void writeData(DemoBookWriter &writer, const ObjectFolder &folder, const Asset &
         quizAssets(writer, folder.path, quizWords().value(folder.unit, quizWords().value(1)), sounds);
     else if (asset.words == QLatin1String("race"))
         raceAssets(writer, folder.path, asset.parts, sounds);
+    else if (asset.words == QLatin1String("puzzle"))
+        puzzleAssets(writer, folder.path);
 }
 
 // Each sing-and-make object plays its own video under the chapters skin, the song's from the
@@ -58,6 +67,22 @@ void writeVideo(DemoBookWriter &writer, const ObjectFolder &folder)
     writer.writeText(folder.path + QStringLiteral("video.xml"), pageVideoDescription(video));
 }
 
+QList<AtlasRegion> atlasRegions(const ObjectFolder &folder, const Asset &asset)
+{
+    for (const UnitTypes::ExerciseCase &exercise : folder.exercises) {
+        const auto *colour = std::get_if<UnitTypes::ColorClickSettings>(&exercise.settings);
+        if (colour && asset.name == exercises::Color::ColorClickExercise::ObjectAtlasName)
+            return colourRegions(*colour, asset.parts);
+        const auto *drag = std::get_if<UnitTypes::DragAndDropSettings>(&exercise.settings);
+        if (drag && asset.name == DragAtlas)
+            return dragRegions(*drag, asset.parts);
+    }
+    QList<AtlasRegion> regions;
+    for (const QString &region : asset.parts)
+        regions.append({region, asset.size});
+    return regions;
+}
+
 void writeFolder(DemoBookWriter &writer, const ObjectFolder &folder, Sounds &sounds)
 {
     for (const Asset &asset : folder.assets) {
@@ -66,13 +91,9 @@ void writeFolder(DemoBookWriter &writer, const ObjectFolder &folder, Sounds &sou
         case Asset::Kind::Picture:
             writer.writeTexture(path + QStringLiteral(".png"), asset.size);
             break;
-        case Asset::Kind::Atlas: {
-            QList<AtlasRegion> regions;
-            for (const QString &region : asset.parts)
-                regions.append({region, asset.size});
-            writer.writeAtlas(path, regions);
+        case Asset::Kind::Atlas:
+            writer.writeAtlas(path, atlasRegions(folder, asset));
             break;
-        }
         case Asset::Kind::Sound:
             sounds.append({path + QStringLiteral(".mp3"), asset.words});
             break;

@@ -1,3 +1,4 @@
+#include "FittedRegions.h"
 #include "DemoBookError.h"
 #include "DemoBookWriter.h"
 
@@ -36,27 +37,6 @@ QSize backgroundSize(const PicturePlacement &background, double rightEdge)
     return QSize(width, height);
 }
 
-// Every region of a page as large as the smallest gap between neighbours across and down allows,
-// so that none covers another.
-QSize regionSize(const QList<ColorItem> &items)
-{
-    double across = 120;
-    double down = 120;
-    for (const ColorItem &item : items) {
-        for (const ColorItem &other : items) {
-            if (other.id == item.id)
-                continue;
-            const double dx = std::abs(other.x - item.x);
-            const double dy = std::abs(other.y - item.y);
-            if (dy < 1 && dx > 0)
-                across = std::min(across, dx);
-            if (dy >= 1)
-                down = std::min(down, dy);
-        }
-    }
-    return QSize(std::max(16, static_cast<int>(across * 0.9)), std::max(16, static_cast<int>(down * 0.9)));
-}
-
 // The size of a picture the listing names, fitted to the row's layout where it says where the
 // picture lies.
 QSize pictureSize(const ExerciseCase &exercise, const Asset &asset)
@@ -78,17 +58,17 @@ QList<AtlasRegion> atlasRegions(const ExerciseCase &exercise, const Asset &asset
     const ExerciseSettings &settings = exercise.settings;
     const auto *colour = std::get_if<ColorClickSettings>(&settings);
     const auto *circle = std::get_if<CircleSettings>(&settings);
+    if (colour)
+        return colourRegions(*colour, asset.parts);
+    if (const auto *drag = std::get_if<DragAndDropSettings>(&settings))
+        return dragRegions(*drag, asset.parts, dragPictureSize.width());
     QList<AtlasRegion> regions;
     for (const QString &name : asset.parts) {
         QSize size = asset.size;
-        if (colour) {
-            size = regionSize(colour->items);
-        } else if (circle) {
+        if (circle) {
             for (const CircleObject &object : circle->objects)
                 if (name == exercises::Circle::CircleExercise::FilesPrefix + QString::number(object.id))
                     size = QSize(std::max(8, static_cast<int>(object.width)), std::max(8, static_cast<int>(object.height)));
-        } else if (std::holds_alternative<DragAndDropSettings>(settings)) {
-            size = dragPictureSize;
         } else if (std::holds_alternative<FollowSettings>(settings)) {
             size = arrowSize;
         }

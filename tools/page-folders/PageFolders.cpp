@@ -1,4 +1,5 @@
 #include "PageFolders.h"
+#include "UnitTypes/PageArea.h"
 
 #include "UnitTypes/Poster/PosterBase.h"
 #include "UnitTypes/Revision/RevisionBase.h"
@@ -36,6 +37,19 @@ const QSize RubrikSize(480, 50);
 const QSize BackgroundSize(800, 390);
 const QSize SongBackgroundSize(1000, 540);
 const QSize ItemSize(120, 120);
+// The smallest background worth drawing, wherever a page puts it.
+const QSize SmallestBackground(120, 100);
+
+// A background of `size` cut to what the page shows from its place at `percent`, so that none
+// runs past the page's right edge or under the navigation bar.
+QSize fittedOnPage(const QSize &size, const PicturePlacement &place)
+{
+    const double scale = place.percent > 0 ? place.percent : 1;
+    const int width = static_cast<int>((PageArea::Width - place.x) / scale);
+    const int height = static_cast<int>((PageArea::Height - place.y) / scale);
+    return {std::clamp(width, SmallestBackground.width(), size.width()),
+            std::clamp(height, SmallestBackground.height(), size.height())};
+}
 
 // The file-name prefix of a type's pictures; empty for the types that name none.
 QString prefixOf(const ExerciseSettings &settings)
@@ -218,9 +232,11 @@ QList<Asset> assetsOf(const ExerciseCase &exercise, int obj)
     QList<Asset> assets;
     const QString prefix = prefixOf(exercise.settings);
     if (exercise.background.exists)
-        assets.append(picture(prefix + QStringLiteral("BG"), std::holds_alternative<KaraokeSettings>(exercise.settings)
-                                                                 ? SongBackgroundSize
-                                                                 : BackgroundSize));
+        assets.append(picture(prefix + QStringLiteral("BG"),
+                              fittedOnPage(std::holds_alternative<KaraokeSettings>(exercise.settings)
+                                               ? SongBackgroundSize
+                                               : BackgroundSize,
+                                           exercise.background)));
     if (exercise.rubrik.exists)
         assets.append(picture(prefix + QStringLiteral("rubrik"), RubrikSize));
     if (exercise.notification == Notification::Video || exercise.notification == Notification::VideoButton)

@@ -1,3 +1,4 @@
+#include "UnitTypes/MovedControls.h"
 #include "UnitTypes/PageTableHelpers.h"
 #include "UnitTypes/Unit/UnitPages.h"
 
@@ -120,7 +121,8 @@ const UnitPages &unit1Pages()
 
             {2, 1,
              {exercise(greetingsDrag(), Notification::None, on(386, 4), on(422.4, 73.5)),
-              exercise(AudioButtonSettings{{{467.55, 150.05}, {844, 150.05}, {472.55, 446}, {763, 446}}, repeated(1, 4)})},
+              exercise(AudioButtonSettings{{{467.55, 150.05}, {844, 150.05}, MovedControls::AudioButtonBesideSlotThreesCheck.to, {763, 446}},
+                                           repeated(1, 4)})},
              Topic, QStringLiteral("Lesson 3")},
             {2, 2, {exercise(DisplaySettings{}, Notification::None, on(352, 4), on(276.5, 71.15))}, Topic,
              QStringLiteral("Lesson 4")},

@@ -94,7 +94,7 @@ CircleSettings faceCircles()
 
 CircleSettings bodyCircles()
 {
-    return {{{1, 227, 60, 578.95, 525, false},
+    return {{{1, 227, 60, 578.95, 522, false},
              {2, 470.05, 196.95, 52.6, 55.3, true},
              {3, 669.15, 235.35, 77, 63, true},
              {4, 492.05, 366.85, 67.3, 61.7, true}}};

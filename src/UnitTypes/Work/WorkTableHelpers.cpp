@@ -1,7 +1,10 @@
 #include "UnitTypes/Work/WorkTableHelpers.h"
 
+#include "UnitTypes/PageArea.h"
+
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace UnitTypes::Work::Rows {
 
@@ -79,13 +82,53 @@ QList<QSizeF> answerFieldsSize(const QList<double> &widths)
     return sizes;
 }
 
+namespace {
+
+// The least room a region keeps for its picture, however close it lies to the palette or a bar.
+constexpr double SmallestRegion = 40;
+
+bool fits(const QList<ColorItem> &items, double right, double bottom)
+{
+    return std::all_of(items.cbegin(), items.cend(), [&](const ColorItem &item) {
+        return item.x + SmallestRegion <= right && item.y + SmallestRegion <= bottom;
+    });
+}
+
+// The regions drawn closer together towards region 1 until each keeps room left of the palette and
+// above whatever lies over the page's foot.
+QList<ColorItem> keptClear(QList<ColorItem> items, double right, double bottom)
+{
+    if (items.isEmpty() || !fits({items.constFirst()}, right, bottom))
+        return items;
+    const QPointF anchor(items.constFirst().x, items.constFirst().y);
+    const QList<ColorItem> laid = items;
+    for (double share = 1; share > 0 && !fits(items, right, bottom); share -= 0.02)
+        for (qsizetype index = 0; index < items.size(); ++index) {
+            items[index].x = anchor.x() + (laid.at(index).x - anchor.x()) * share;
+            items[index].y = anchor.y() + (laid.at(index).y - anchor.y()) * share;
+        }
+    return items;
+}
+
+// A colouring page under the audio bar: its regions and palette keep clear of the bar.
+void keepClearOfAudioBar(ColorClickSettings &settings)
+{
+    const QRectF &bar = PageArea::AudioBar;
+    Palette &palette = settings.palette;
+    if (palette.x + palette.width > bar.left() && palette.y + palette.height > bar.top() - Tables::Clearance)
+        palette.y = std::max(0.0, bar.top() - Tables::Clearance - palette.height);
+    settings.items = keptClear(settings.items, palette.x - Tables::Clearance, bar.top() - Tables::Clearance);
+}
+
+} // namespace
+
 ExerciseCase colouring(const Palette &palette, QList<ColorItem> items, PicturePlacement rubrik,
                        PicturePlacement background, bool free, double initialObjAlpha)
 {
     ColorClickSettings settings;
     settings.free = free;
     settings.initialObjAlpha = initialObjAlpha;
-    settings.items = std::move(items);
+    settings.items = keptClear(std::move(items), palette.x - Tables::Clearance, PageArea::Height - Tables::Clearance);
     settings.palette = palette;
     return Tables::exercise(std::move(settings), Notification::None, rubrik, background);
 }
@@ -152,8 +195,11 @@ ExerciseCase display(PicturePlacement rubrik, PicturePlacement background)
 
 PageCase page(int part, int obj, const Info &info, ExerciseCase exercise, bool audioPlayerNotification)
 {
-    if (audioPlayerNotification)
+    if (audioPlayerNotification) {
         exercise.notification = Notification::AudioPlayer;
+        if (auto *colour = std::get_if<ColorClickSettings>(&exercise.settings))
+            keepClearOfAudioBar(*colour);
+    }
     PageCase row;
     row.part = part;
     row.obj = obj;

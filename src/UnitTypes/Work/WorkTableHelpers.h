@@ -43,6 +43,8 @@ QList<ColorItem> regionsAnyColour(int count, QPointF first, QPointF last);
 QList<QPointF> answerFieldsXY(int count);
 QList<QSizeF> answerFieldsSize(const QList<double> &widths);
 
+// The regions are drawn closer together towards region 1 where they would reach the palette or
+// the navigation bar.
 ExerciseCase colouring(const Palette &palette, QList<ColorItem> items, PicturePlacement rubrik,
                        PicturePlacement background, bool free = true, double initialObjAlpha = 1);
 
@@ -65,7 +67,8 @@ ExerciseCase showAnswer(const QString &font, QStringList answers, QList<double> 
 
 ExerciseCase display(PicturePlacement rubrik, PicturePlacement background);
 
-// With `audioPlayerNotification` the exercise points at the audio player.
+// With `audioPlayerNotification` the exercise points at the audio player, and a colouring page's
+// regions and palette keep clear of the audio bar over the page's foot (the palette moves up).
 PageCase page(int part, int obj, const Info &info, ExerciseCase exercise, bool audioPlayerNotification = false);
 
 } // namespace UnitTypes::Work::Rows

@@ -77,7 +77,8 @@ class DemoBookJigsawTest : public ::testing::TestWithParam<JigsawCase>
 };
 
 // The shared layout of the book's jigsaws: a 4 by 4 board of 120 by 130 cells at 520, 30, one
-// piece per cell, 25 start places, a blue glow.
+// piece per cell, 16 start places apart from one another left of it, a blue glow, and the song
+// button clear of the start places and of the board.
 TEST_P(DemoBookJigsawTest, TheFileDescribesTheBooksJigsawLayout)
 {
     const QString folder = QString::fromLatin1(GetParam().folder);
@@ -115,11 +116,22 @@ TEST_P(DemoBookJigsawTest, TheFileDescribesTheBooksJigsawLayout)
     }
     EXPECT_EQ(params.pieces().first().x(), 519.5);
     EXPECT_EQ(params.pieces().first().y(), 30.05);
-    ASSERT_EQ(params.randomPositions().numRectangles(), 25);
-    EXPECT_EQ(params.randomPositions().grid().at(5).x(), 98);
-    EXPECT_EQ(params.randomPositions().grid().at(5).y(), 138);
-    EXPECT_EQ(params.randomPositions().grid().at(24).x(), 240);
-    EXPECT_EQ(params.randomPositions().grid().at(24).y(), 340);
+    ASSERT_EQ(params.randomPositions().numRectangles(), 16);
+    const QRectF song(params.audioOnOffButton().value("x").toDouble(), params.audioOnOffButton().value("y").toDouble(),
+                      48, 48);
+    const QRectF board(520, 30, 4 * 120, 4 * 130);
+    EXPECT_FALSE(song.intersects(board));
+    EXPECT_TRUE(QRectF(0, 0, 1024, 582).contains(song));
+    for (int one = 0; one < 16; ++one) {
+        const auto &start = params.randomPositions().grid().at(one);
+        const QRectF place(start.x(), start.y(), 120, 130);
+        EXPECT_TRUE(QRectF(0, 0, board.left(), 582).contains(place)) << one;
+        EXPECT_FALSE(place.intersects(song)) << one;
+        for (int other = one + 1; other < 16; ++other) {
+            const auto &next = params.randomPositions().grid().at(other);
+            EXPECT_FALSE(place.intersects(QRectF(next.x(), next.y(), 120, 130))) << one << " and " << other;
+        }
+    }
     EXPECT_TRUE(book().exists(folder + QStringLiteral("puzzle_BG.png")));
 }
 

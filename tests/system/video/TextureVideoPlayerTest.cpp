@@ -2,6 +2,8 @@
 
 #include "components/videoPlayer/TextureVideoPlayer/VideoControl.h"
 #include "components/videoPlayer/skins/TextureVideoPlayerSkin.h"
+#include "iwb/media/audioPlayer/AudioPlayer.h"
+#include "iwb/media/audioPlayer/AudioPlayerGUI.h"
 #include "components/videoPlayer/skins/button/IconButton.h"
 #include "components/videoPlayer/skins/button/MediaSlider.h"
 #include "components/videoPlayer/subtitles/SubtitleTextField.h"
@@ -139,6 +141,32 @@ TEST_F(TextureVideoPlayerTest, TheBarsButtonsToggleTheirIconsAndDriveTheVideo)
     EXPECT_EQ(_backend->positionMs(), 0);
     EXPECT_FALSE(_backend->isPlaying());
     EXPECT_EQ(iconOf(bar->playPauseButton()), QLatin1String("Play 20x20"));
+}
+
+// The navigation bar's audio player lies over the bar's right end on a page with a main audio; every
+// control of the bar stays on the stage and takes a tap on its centre beside it.
+TEST_F(TextureVideoPlayerTest, EveryControlOfTheBarIsReachableBesideAShownAudioBar)
+{
+    TextureVideoPlayer *player = openVideo<TextureVideoPlayer>();
+    ASSERT_TRUE(player && player->controlBar());
+    this->bar().audioPlayer()->setVisible(true);
+    const auto *audioPlayer = dynamic_cast<const iwb::media::audioPlayer::AudioPlayer *>(this->bar().audioPlayer());
+    ASSERT_TRUE(audioPlayer && audioPlayer->gui());
+    const platform::display::DisplayObject *audioBar = audioPlayer->gui();
+    TextureVideoPlayerSkin *bar = player->controlBar();
+    ASSERT_TRUE(bar->captionsToggle());
+    const QList<platform::display::DisplayObject *> controls{bar->playPauseButton(), bar->stopButton(),
+                                                             bar->seekSlider(), bar->captionsToggle(),
+                                                             bar->volumeSlider()};
+    for (platform::display::DisplayObject *control : controls) {
+        const QRectF box = control->bounds(nullptr);
+        EXPECT_TRUE(QRectF(0, 0, 1024, 768).contains(box)) << control->metaObject()->className();
+        EXPECT_FALSE(audioBar->bounds(nullptr).intersects(box)) << control->metaObject()->className();
+        const platform::display::DisplayObject *hit = stage().hitTest(box.center());
+        while (hit && hit != control)
+            hit = hit->parentObject();
+        EXPECT_EQ(hit, control) << control->metaObject()->className() << " at " << box.x() << "," << box.y();
+    }
 }
 
 TEST_F(TextureVideoPlayerTest, AtTheEndTheCallerHearsFirstThenTheBarRewinds)

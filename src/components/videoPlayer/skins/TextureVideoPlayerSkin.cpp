@@ -30,9 +30,15 @@ struct Place
 };
 constexpr Place kPlayPause{17, 4, 62, 37};
 constexpr Place kStop{90, 8, 31, 31};
-constexpr Place kSeek{127, 10, 772, 30};
-constexpr Place kVolume{954, 20, 85, 45};
-constexpr Place kCaptionsToggle{906, 8, 31, 31};
+// The navigation bar's audio player lies over the bar's right end from x 835 (it sits on a layer
+// above the video's) on every page with a main audio, so the captions toggle and the volume slider
+// stand left of it, in the order and with the gaps of the book's layout (906 and 954, which would
+// put both under it and the slider past the stage's edge), and the seek slider ends before them.
+constexpr double kAudioBarLeft = 835;
+constexpr double kControlGap = 6;
+constexpr Place kVolume{kAudioBarLeft - kControlGap - 85, 20, 85, 45};
+constexpr Place kCaptionsToggle{kVolume.x - 17 - 31, 8, 31, 31};
+constexpr Place kSeek{127, 10, kCaptionsToggle.x - kControlGap - 127, 30};
 // The caption line stands this far above the bar's top edge.
 constexpr double kCaptionGap = 4;
 

@@ -200,18 +200,20 @@ TEST(WorkPagesTable, EveryColouringPageHasTheCommonPaletteAndAnswersWithinIt)
     EXPECT_FALSE(rightColours.free);
 }
 
+// Part 3, object 1 of unit 5 plays the page's audio: its box stands above the audio bar (its foot 6
+// points above the bar's top at 511) rather than at the book's y 98.2, where swatch 8 would lie under the bar.
 TEST(WorkPagesTable, TheBoxOfEachColouringPageStandsWhereTheBookPutsIt)
 {
     struct Box { int unit, part, obj; double x, y; };
     const QList<Box> boxes{{1, 1, 2, 949, 101.7}, {1, 3, 3, 949, 101.7}, {2, 1, 2, 945, 77.2}, {2, 3, 1, 945, 110.4},
-                           {3, 1, 1, 945, 98},    {4, 3, 1, 945, 98},    {5, 2, 2, 819, 105},  {5, 3, 1, 822, 98.2},
+                           {3, 1, 1, 945, 98},    {4, 3, 1, 945, 98},    {5, 2, 2, 819, 105},  {5, 3, 1, 822, 48.65},
                            {5, 3, 3, 870, 76},    {6, 1, 2, 945, 98},    {7, 1, 2, 949, 101.7}, {8, 1, 2, 945, 41},
                            {8, 1, 3, 945, 98},    {8, 2, 3, 945, 88.4},  {8, 3, 1, 942, 84.55}};
     for (const Box &box : boxes) {
         const auto &colour =
             std::get<ColorClickSettings>(WorkBase::find(box.unit, box.part, box.obj)->exercises.constFirst().settings);
         EXPECT_EQ(colour.palette.x, box.x) << box.unit << "/" << box.part << "/" << box.obj;
-        EXPECT_EQ(colour.palette.y, box.y) << box.unit << "/" << box.part << "/" << box.obj;
+        EXPECT_DOUBLE_EQ(colour.palette.y, box.y) << box.unit << "/" << box.part << "/" << box.obj;
     }
 }
 
