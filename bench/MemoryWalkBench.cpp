@@ -148,7 +148,7 @@ public:
 
     static bool isReady(int state)
     {
-        if (!home() || home()->state != state)
+        if (!home() || screens::number(home()->state) != state)
             return false;
         if (state == 2)
             return home()->bookContainer && home()->bookContainer->isReady() && home()->naviBar
@@ -255,7 +255,7 @@ void BM_BookMenuToPageAndHome(benchmark::State &state)
                 if (!walk.roundTrip(*row)) {
                     const std::string where = QStringLiteral("round %1 stopped at state %2 (%3)")
                                                   .arg(round)
-                                                  .arg(Walk::home() ? Walk::home()->state : 0)
+                                                  .arg(Walk::home() ? screens::number(Walk::home()->state) : 0)
                                                   .arg(Walk::home() ? Walk::home()->currentScreenID : QString())
                                                   .toStdString();
                     state.SkipWithError(where.c_str());

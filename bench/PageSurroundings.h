@@ -76,7 +76,7 @@ struct PageSurroundings
         stage->addChild(home);
         Main::homeContainer = home;
         home->bookNo = 1;
-        home->state = 6;
+        home->state = screens::ScreenState::Page;
         home->unitType = unitType;
         home->unitNo = unitNo;
         home->partNo = partNo;

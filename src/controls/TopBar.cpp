@@ -177,16 +177,6 @@ QString bookEntry(const QStringList &list, int unitNo)
     return index >= 0 && index < list.size() ? list.at(index) : QString();
 }
 
-bool isInsideUnit(int state)
-{
-    return state >= 4 && state <= 9;
-}
-
-bool isOnPage(int state)
-{
-    return state >= 6 && state <= 9;
-}
-
 void setField(display::TextField *field, const QString &text, bool visible)
 {
     if (!field)
@@ -357,7 +347,7 @@ void TopBar::handleTopBar(const std::optional<Params> &params)
 void TopBar::applyNavigationPosition()
 {
     const screens::HomeContainer *home = Main::homeContainer.data();
-    const int state = home ? home->state : 1;
+    const screens::ScreenState state = home ? home->state : screens::ScreenState::Home;
     if (!isInsideUnit(state)) {
         topBarLogoVisible(true);
         topBarURLVisible(true);
@@ -519,13 +509,13 @@ void TopBar::runExitSteps()
         guarded(QStringLiteral("Topbar, exerciseContainer error."), [&] { hooks.unloadPageObject(); });
     screens::HomeContainer *home = Main::homeContainer.data();
     if (home)
-        home->state = 5;
+        home->state = screens::ScreenState::Part;
     if (home && (home->unitType == QLatin1String("grammarVideo") || home->unitType == QLatin1String("song"))) {
         if (hooks.unloadPartScreen)
             guarded(QStringLiteral("TopBar, partContainer error."), [&] { hooks.unloadPartScreen(); });
         if (hooks.unloadUnitScreen)
             guarded(QStringLiteral("TopBar, unitContainer error."), [&] { hooks.unloadUnitScreen(); });
-        home->state = 3;
+        home->state = screens::ScreenState::Section;
     }
     if (hooks.handleNaviBar)
         guarded(QStringLiteral("TopBar, naviBar error."), [&] { hooks.handleNaviBar(); });

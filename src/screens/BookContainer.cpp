@@ -56,7 +56,7 @@ BookContainer::BookContainer(int num, bool _onTopShapeVisible, const Table &tabl
     controls::TopBar::bookUnitTitles = unitTitles;
     controls::TopBar::bookUnitDetails = unitDetails;
     if (Main::homeContainer)
-        Main::homeContainer->state = 2;
+        Main::homeContainer->state = ScreenState::BookMenu;
 
     addLoader(false);
     addCover(_onTopShapeVisible);
@@ -212,7 +212,7 @@ void BookContainer::openWordSearch()
     if (wordSearch)
         return;
     if (Main::homeContainer)
-        Main::homeContainer->state = 11;
+        Main::homeContainer->state = ScreenState::BookWordSearch;
     wordSearch = new components::WordSearch::WordSearchWindow();
     addChild(wordSearch);
 }

@@ -43,7 +43,7 @@ ExerciseLoader::PageClass ExerciseLoader::getClass()
     HomeContainer *home = Main::homeContainer;
     if (!home)
         return ClassReference = PageClass{};
-    home->state = 6;
+    home->state = ScreenState::Page;
     if (auto *bar = PartContainer::naviBar())
         bar->handleNaviBar();
 

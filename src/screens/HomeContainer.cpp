@@ -31,7 +31,7 @@ HomeContainer::HomeContainer(const Table &table)
     for (int index = 0; index < table.booksNo; ++index)
         _covers.append({nullptr, table.booksXY.value(index)});
     setXY(0, Y);
-    state = 1;
+    state = ScreenState::Home;
     if (booksNo > 1 || (booksNo == 1 && !autoLoadBook1)) {
         addLoader(_loaderVisible);
         loadFolder(HomeContainerParams::AssetFolder);
@@ -220,32 +220,31 @@ QString HomeContainer::getScreenID(bool silent) const
     const QString part = unit + separator + QString::number(partNo);
     const QString object = part + separator + QString::number(objNo);
     switch (state) {
-    case 1:
+    case ScreenState::Home:
         return QStringLiteral("0");
-    case 2:
+    case ScreenState::BookMenu:
         return book;
-    case 3:
+    case ScreenState::Section:
         return section;
-    case 4:
+    case ScreenState::Unit:
         return unit;
-    case 5:
+    case ScreenState::Part:
         return part;
-    case 6:
+    case ScreenState::Page:
         return object;
-    case 7:
+    case ScreenState::TextPanel:
         return object + QStringLiteral("|ST");
-    case 8:
+    case ScreenState::GrammarReference:
         return object + QStringLiteral("|GR");
-    case 9:
+    case ScreenState::WordList:
         return object + QStringLiteral("|WL");
-    case 10:
+    case ScreenState::ExerciseWordSearch:
         return object + QStringLiteral("|WS");
-    case 11:
+    case ScreenState::BookWordSearch:
         return book + QStringLiteral("|WS");
-    default:
-        Console::line(QStringLiteral("get ScreenID Error."));
-        return {};
     }
+    Console::line(QStringLiteral("get ScreenID Error."));
+    return {};
 }
 
 } // namespace screens

@@ -5,6 +5,7 @@
 #include "platform/display/TextureAtlas.h"
 #include "screens/Parameters/HomeContainerParams.h"
 #include "screens/Screen.h"
+#include "screens/ScreenState.h"
 
 #include <QList>
 #include <QPointF>
@@ -49,7 +50,7 @@ public:
     int objNo = 0;
     int objsNo = 0;
     int objOverride = 0;
-    int state = 1;
+    ScreenState state = ScreenState::Home;
     QString currentScreenID;
 
     bool autoLoadBook1 = false;

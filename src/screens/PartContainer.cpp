@@ -52,7 +52,7 @@ PartContainer::PartContainer(platform::display::Texture background, platform::di
     if (bar)
         bar->disableNaviBar();
     if (home)
-        home->state = 5;
+        home->state = ScreenState::Part;
     if (bar) {
         bar->handleNaviBar();
         // Nothing on the bar reacts while the folder loads and the buttons come in.

@@ -46,7 +46,7 @@ SectionContainer::SectionContainer(int _num, bool _onTopShapeVisible)
     HomeContainer *home = Main::homeContainer;
     if (home) {
         home->sectionNo = _num;
-        home->state = 3;
+        home->state = ScreenState::Section;
     }
 
     // A section opened under its cover (the book switch) leaves the top bar to its own record.

@@ -46,7 +46,7 @@ UnitContainer::UnitContainer(const QString &unitType, int unitNo) : Screen(Displ
 
     HomeContainer *home = Main::homeContainer;
     if (home) {
-        home->state = 4;
+        home->state = ScreenState::Unit;
         if (home->naviBar)
             home->naviBar->handleNaviBar();
     }

@@ -120,7 +120,7 @@ protected:
         if (state == 2)
             return BookWalk::isReady(2) && home().currentScreenID == QStringLiteral("0|1");
         if (state == 6)
-            return Main::homeContainer && home().state == 6 && partScreen()
+            return Main::homeContainer && home().state == screens::ScreenState::Page && partScreen()
                    && (partScreen()->exerciseContainer || !_pageExpected) && barIsLive();
         return BookWalk::isReady(state);
     }
@@ -150,7 +150,7 @@ protected:
         pumpEvents();  // the levels unloaded last are gone
         const QString id = screenIdOf(state, place);
         const std::string step = id.toStdString();
-        ASSERT_EQ(home().state, state) << step;
+        ASSERT_EQ(screens::number(home().state), state) << step;
         EXPECT_EQ(home().getScreenID(), id);
         EXPECT_EQ(home().currentScreenID, id);
 
@@ -309,7 +309,7 @@ protected:
         } else {
             ASSERT_NO_FATAL_FAILURE(tapNamed(button));
         }
-        EXPECT_EQ(home().state, 3);
+        EXPECT_EQ(home().state, screens::ScreenState::Section);
         EXPECT_EQ(home().getScreenID(), QStringLiteral("0|1|%1").arg(row.number));
     }
 
@@ -355,7 +355,7 @@ TEST_P(NavigationWalk, EveryUnitAndPartDownToAPageThenBackUpAndHome)
     } else {
         ASSERT_NO_FATAL_FAILURE(walkUnit(row, QString::fromLatin1(row.buttons.constFirst().link), false));
     }
-    if (home().state == 3) {
+    if (home().state == screens::ScreenState::Section) {
         ASSERT_NO_FATAL_FAILURE(backTo(2, atSection(row.number)));
     }
     expectStep(2, Place{});
@@ -438,7 +438,7 @@ TEST_F(NavigationWalk, AnEndedVideoExerciseLeavesASongOrAGrammarVideoForItsSecti
             Application::videoPlayer()->unload();
         }
         pumpEvents();
-        EXPECT_EQ(home().state, each.stateAfter) << label;
+        EXPECT_EQ(screens::number(home().state), each.stateAfter) << label;
         EXPECT_EQ(home().currentScreenID, each.screenId) << label;
         Chain chain;
         countScreens(Main::homeContainer, chain);

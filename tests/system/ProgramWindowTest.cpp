@@ -196,7 +196,7 @@ TEST_P(ProgramWindowResize, ABookMenuButtonStillOpensItsSection)
 
     ASSERT_TRUE(settle([] {
         const screens::HomeContainer *home = Main::homeContainer;
-        return home && home->state == 2 && home->bookContainer && home->bookContainer->isReady()
+        return home && home->state == screens::ScreenState::BookMenu && home->bookContainer && home->bookContainer->isReady()
                && home->currentScreenID == QStringLiteral("0|1");
     }));
     advance(400);
@@ -204,7 +204,7 @@ TEST_P(ProgramWindowResize, ABookMenuButtonStillOpensItsSection)
     // The book menu's "section_2" button is centred on 525, 100 of the page area, which starts
     // 70 points down.
     click({525, 170});
-    ASSERT_TRUE(settle([] { return Main::homeContainer->state == 3; }));
+    ASSERT_TRUE(settle([] { return Main::homeContainer->state == screens::ScreenState::Section; }));
     EXPECT_EQ(Main::homeContainer->sectionNo, 2);
 }
 

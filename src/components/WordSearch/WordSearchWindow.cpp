@@ -555,7 +555,7 @@ void WordSearchWindow::onExitTouch(TouchEvent &event)
     Console::line(QStringLiteral("Exit Button Clicked"));
     unload();
     if (Main::homeContainer)
-        Main::homeContainer->state = 2;
+        Main::homeContainer->state = screens::ScreenState::BookMenu;
 }
 
 void WordSearchWindow::unload()

@@ -221,7 +221,7 @@ void Wordlist::onCloseTriggered(Event &)
     if (auto *page = toolbar::core::ToolbarMain::instance().toolbarPage())
         page->setVisible(true);
     if (Main::homeContainer)
-        Main::homeContainer->state = 6;
+        Main::homeContainer->state = screens::ScreenState::Page;
 }
 
 void Wordlist::unload()

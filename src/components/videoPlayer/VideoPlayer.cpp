@@ -109,7 +109,7 @@ void VideoPlayer::unloadVideoExercise()
     if (!pageIsVideoExercise())
         return;
     screens::HomeContainer &home = *Main::homeContainer;
-    home.state = 5;
+    home.state = screens::ScreenState::Part;
     // A grammar video's page is only its video, as a song's is: closing it leaves for the section.
     static const QStringList onePageUnits{QStringLiteral("video"), QStringLiteral("game"), QStringLiteral("content"),
                                           QStringLiteral("song"), QStringLiteral("grammarVideo")};
@@ -120,7 +120,7 @@ void VideoPlayer::unloadVideoExercise()
         if (screens::PartContainer *part = unit->partContainer)
             part->unload();
         unit->unload();
-        home.state = 3;
+        home.state = screens::ScreenState::Section;
     }
     if (controls::naviBar::NaviBar *bar = home.naviBar.data())
         bar->handleNaviBar();

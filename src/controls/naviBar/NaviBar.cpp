@@ -15,6 +15,7 @@
 #include "controls/naviBar/WB_CB_Button.h"
 #include "exercises/ExerciseOperations.h"
 #include "iwb/media/audioPlayer/AudioPlayer.h"
+#include "screens/BookSections.h"
 #include "screens/HomeContainer.h"
 
 #include "platform/assets/AssetQueue.h"
@@ -25,6 +26,7 @@
 namespace controls::naviBar {
 
 using platform::console::Console;
+using screens::ScreenState;
 using platform::display::TouchEvent;
 using Operation = exercises::ExerciseOperations::Operation;
 
@@ -33,11 +35,6 @@ namespace {
 screens::HomeContainer *homeContainer()
 {
     return Main::homeContainer.data();
-}
-
-bool isPageState(int state)
-{
-    return state >= 6 && state <= 10;
 }
 
 void playButtonSound()
@@ -176,7 +173,7 @@ void NaviBar::buildAudioPlayer()
     player->initTapescriptXY(naviBar_BG->width() - 5, -73);
     player->setVisible(false);
     player->setBeforePlay([this] {
-        if (auto *home = homeContainer(); home && home->state >= 6)
+        if (auto *home = homeContainer(); home && home->state >= ScreenState::Page)
             resetExAudioButtons();
     });
     _audioPlayer = player;
@@ -245,13 +242,13 @@ void NaviBar::refreshTopBar()
         Main::topBar->handleTopBar();
 }
 
-void NaviBar::applyBookSwitchRule(int state)
+void NaviBar::applyBookSwitchRule(ScreenState state)
 {
     auto *home = homeContainer();
     bool switchable = false;
-    if (state == 3) {
+    if (state == ScreenState::Section) {
         const int section = home->sectionNo;
-        switchable = (section >= 2 && section <= 17) || section == 23 || section == 24;
+        switchable = screens::isPupilsBookSection(section) || screens::isActivityBookSection(section);
     } else {
         static const QStringList halves = {QStringLiteral("work"), QStringLiteral("unit"), QStringLiteral("revision"),
                                            QStringLiteral("revisionWork")};
@@ -264,27 +261,27 @@ void NaviBar::applyBookSwitchRule(int state)
 bool NaviBar::applyStateTable()
 {
     auto *home = homeContainer();
-    const int state = home ? home->state : 0;
-    if (state < 1 || state > 10) {
+    if (!home || !screens::isBetween(home->state, ScreenState::Home, ScreenState::ExerciseWordSearch)) {
         Console::line(QStringLiteral("handle navibar Error."));
         return false;
     }
+    const ScreenState state = home->state;
     using B = NaviBarButton;
     const QString &enabled = B::Enabled;
     const QString &disabled = B::Disabled;
 
     // Home and back: disabled on the home screen and the book menu, enabled below.
-    const QString &homeBack = state <= 2 ? disabled : enabled;
+    const QString &homeBack = state <= ScreenState::BookMenu ? disabled : enabled;
     for (B *button : {naviBar_home.data(), naviBar_back.data()}) {
         setState(button, homeBack);
-        if (state == 1)
+        if (state == ScreenState::Home)
             setShown(button, false);
     }
 
     // Previous and next: rule P on the part screen, rule O on the page, disabled elsewhere.
     bool previousLive = false;
     bool nextLive = false;
-    if (state == 5 && home->partsNo != 1) {
+    if (state == ScreenState::Part && home->partsNo != 1) {
         const bool game = home->unitType == QLatin1String("game");
         previousLive = home->partNo != 1 && !game;
         nextLive = home->partNo != home->partsNo && !game;
@@ -294,14 +291,14 @@ bool NaviBar::applyStateTable()
     }
     setState(naviBar_prev, previousLive ? enabled : disabled);
     setState(naviBar_next, nextLive ? enabled : disabled);
-    if (state == 1) {
+    if (state == ScreenState::Home) {
         setShown(naviBar_prev, false);
         setShown(naviBar_next, false);
         if (naviBar_BG)
             naviBar_BG->setVisible(false);
     }
 
-    if (state <= 2)
+    if (state <= ScreenState::BookMenu)
         setShown(naviBar_wbcb, false);
     else
         applyBookSwitchRule(state);
@@ -312,7 +309,7 @@ bool NaviBar::applyStateTable()
                           static_cast<B *>(naviBar_check.data()), naviBar_showText.data(), naviBar_wordlist.data(),
                           naviBar_grammar.data(), naviBar_video.data()})
             setShown(button, false);
-        if (state == 2)
+        if (state == ScreenState::BookMenu)
             setState(naviBar_check, disabled);
         if (_audioPlayer) {
             _audioPlayer->setVisible(false);
@@ -399,29 +396,29 @@ void NaviBar::unload()
         return;
     for (;;) {
         switch (home->state) {
-        case 2:
+        case ScreenState::BookMenu:
             return;
-        case 3:
+        case ScreenState::Section:
             if (!_screens->unloadSection())
                 return;
-            home->state = 2;
+            home->state = ScreenState::BookMenu;
             break;
-        case 4:
+        case ScreenState::Unit:
             if (!_screens->unloadUnit())
                 return;
-            home->state = 3;
+            home->state = ScreenState::Section;
             break;
-        case 5:
+        case ScreenState::Part:
             if (!_screens->unloadPart())
                 return;
-            home->state = 4;
+            home->state = ScreenState::Unit;
             break;
-        case 6:
-        case 7:
-        case 8:
-        case 9:
+        case ScreenState::Page:
+        case ScreenState::TextPanel:
+        case ScreenState::GrammarReference:
+        case ScreenState::WordList:
             unloadObj();
-            home->state = 5;
+            home->state = ScreenState::Part;
             break;
         default:
             Console::line(QStringLiteral("NaviBar Unload Error."));
@@ -438,53 +435,53 @@ void NaviBar::backTouched(TouchEvent &event)
         if (!home)
             return;
         ScreenTree &tree = *_screens;
-        const int state = home->state;
+        const ScreenState state = home->state;
         bool done = true;
-        if (state == 3) {
+        if (state == ScreenState::Section) {
             done = tree.unloadSection();
             if (done)
-                home->state = 2;
-        } else if (state == 4) {
-            if (home->sectionNo >= 2 && home->sectionNo <= 17) {
+                home->state = ScreenState::BookMenu;
+        } else if (state == ScreenState::Unit) {
+            if (screens::isSingleUnitSection(home->sectionNo)) {
                 done = tree.unloadUnit() && tree.unloadSection();
                 if (done)
-                    home->state = 2;
+                    home->state = ScreenState::BookMenu;
             } else {
                 done = tree.unloadUnit();
                 if (done)
-                    home->state = 3;
+                    home->state = ScreenState::Section;
             }
-        } else if (state == 5) {
+        } else if (state == ScreenState::Part) {
             const QString &type = home->unitType;
             if (type == QLatin1String("revision") || type == QLatin1String("revisionWork")) {
                 done = tree.unloadPart() && tree.unloadUnit() && tree.unloadSection();
                 if (done)
-                    home->state = 2;
+                    home->state = ScreenState::BookMenu;
             } else if (home->partsNo == 1) {
                 done = tree.unloadPart() && tree.unloadUnit();
                 if (done)
-                    home->state = 3;
+                    home->state = ScreenState::Section;
             } else {
                 done = tree.unloadPart();
                 if (done)
-                    home->state = 4;
+                    home->state = ScreenState::Unit;
             }
-        } else if (state >= 6 && state <= 9) {
-            home->state = 6;
+        } else if (screens::isOnPage(state)) {
+            home->state = ScreenState::Page;
             unloadObj();
-            home->state = 5;
+            home->state = ScreenState::Part;
             const QString &type = home->unitType;
             if (type == QLatin1String("content") || type == QLatin1String("song") ||
                 type == QLatin1String("grammarVideo")) {
                 done = tree.unloadPart() && tree.unloadUnit();
                 if (done)
-                    home->state = 3;
+                    home->state = ScreenState::Section;
             } else if (type == QLatin1String("game")) {
                 done = tree.unloadPart();
                 if (done)
-                    home->state = 4;
+                    home->state = ScreenState::Unit;
             }
-        } else if (state != 1) {
+        } else if (state != ScreenState::Home) {
             Console::line(QStringLiteral("BackButton Error."));
         }
         if (done)
@@ -497,9 +494,9 @@ void NaviBar::prevTouched(TouchEvent &event)
     onTap(event, [this] {
         playButtonSound();
         auto *home = homeContainer();
-        if (home && home->state == 5)
+        if (home && home->state == ScreenState::Part)
             stepPart(-1);
-        else if (home && home->state >= 6 && home->state <= 9)
+        else if (home && screens::isOnPage(home->state))
             stepObject(-1);
     });
 }
@@ -509,9 +506,9 @@ void NaviBar::nextTouched(TouchEvent &event)
     onTap(event, [this] {
         playButtonSound();
         auto *home = homeContainer();
-        if (home && home->state == 5)
+        if (home && home->state == ScreenState::Part)
             stepPart(1);
-        else if (home && home->state >= 6 && home->state <= 9)
+        else if (home && screens::isOnPage(home->state))
             stepObject(1);
     });
 }
@@ -643,22 +640,22 @@ void NaviBar::togglePanel(Panel panel)
     OnTopSprite *overlay = page->onTopSprite();
     platform::display::DisplayObject *view = nullptr;
     NaviBarButton *button = nullptr;
-    int openState = 6;
+    ScreenState openState = ScreenState::Page;
     switch (panel) {
     case Panel::ShowText:
         view = overlay ? overlay->showText() : nullptr;
         button = naviBar_showText;
-        openState = 7;
+        openState = ScreenState::TextPanel;
         break;
     case Panel::Grammar:
         view = overlay ? overlay->grammarRef() : nullptr;
         button = naviBar_grammar;
-        openState = 8;
+        openState = ScreenState::GrammarReference;
         break;
     case Panel::Wordlist:
         view = page->wordlist();
         button = naviBar_wordlist;
-        openState = 9;
+        openState = ScreenState::WordList;
         break;
     }
     if (!view || !button)
@@ -666,7 +663,7 @@ void NaviBar::togglePanel(Panel panel)
     if (view->isVisible()) {
         view->setVisible(false);
         button->setState(NaviBarButton::Enabled);
-        home->state = 6;
+        home->state = ScreenState::Page;
     } else {
         view->setVisible(true);
         button->setState(NaviBarButton::Pressed);

@@ -7,6 +7,7 @@
 #include "controls/naviBar/WB_CB_Button.h"
 
 #include "platform/display/Sprite.h"
+#include "screens/ScreenState.h"
 #include "platform/display/TextureAtlas.h"
 
 #include <QDomDocument>
@@ -154,7 +155,7 @@ private:
     void togglePanel(Panel panel);
     void afterToolToggle(const NaviBarButton *button);
     void closeVideo();
-    void applyBookSwitchRule(int state);
+    void applyBookSwitchRule(screens::ScreenState state);
     // A button of a class that acts through its own handler, linked to this bar.
     template <typename Button>
     std::unique_ptr<Button> makeOwnHandled(const ButtonRow &row);

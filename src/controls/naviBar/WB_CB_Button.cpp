@@ -4,6 +4,7 @@
 #include "Utilities/Tools.h"
 #include "components/ToolTip.h"
 #include "controls/naviBar/NaviBar.h"
+#include "screens/BookSections.h"
 #include "screens/HomeContainer.h"
 
 #include "platform/console/Console.h"
@@ -14,6 +15,7 @@
 namespace controls::naviBar {
 
 using platform::console::Console;
+using screens::ScreenState;
 
 namespace {
 
@@ -27,16 +29,6 @@ constexpr int FrameUnchanged = -1;
 
 const QString ActivityBookTip = QStringLiteral("Activity Book");
 const QString PupilsBookTip = QStringLiteral("Pupil's Book");
-
-bool inPupilsBookSection(int section)
-{
-    return (section >= 2 && section <= 9) || section == 23;
-}
-
-bool inActivityBookSection(int section)
-{
-    return (section >= 10 && section <= 17) || section == 24;
-}
 
 bool isPupilsBookUnitType(const QString &type)
 {
@@ -92,12 +84,13 @@ QString WB_CB_Button::twinUnitType(const QString &unitType)
 void WB_CB_Button::setState(const QString &state)
 {
     const screens::HomeContainer *home = Main::homeContainer.data();
-    const int navigationState = home ? home->state : 0;
+    const bool unitLevel = home && isBetween(home->state, ScreenState::Unit, ScreenState::Page);
+    const bool sectionLevel = home && home->state == ScreenState::Section;
     const QString unitType = home ? home->unitType : QString();
     if (state == Enabled) {
         int frame = FrameUnchanged;
         QString tip;
-        if (navigationState >= 4 && navigationState <= 6) {
+        if (unitLevel) {
             if (isPupilsBookUnitType(unitType)) {
                 frame = ToActivityBook;
                 tip = ActivityBookTip;
@@ -105,11 +98,11 @@ void WB_CB_Button::setState(const QString &state)
                 frame = ToPupilsBook;
                 tip = PupilsBookTip;
             }
-        } else if (navigationState == 3) {
-            if (inPupilsBookSection(home->sectionNo)) {
+        } else if (sectionLevel) {
+            if (screens::isPupilsBookSection(home->sectionNo)) {
                 frame = ToActivityBook;
                 tip = ActivityBookTip;
-            } else if (inActivityBookSection(home->sectionNo)) {
+            } else if (screens::isActivityBookSection(home->sectionNo)) {
                 frame = ToPupilsBook;
                 tip = PupilsBookTip;
             }
@@ -143,23 +136,23 @@ void WB_CB_Button::tapped()
     bar()->screens().hideSectionCover();
 }
 
-bool WB_CB_Button::switchBook(int state)
+bool WB_CB_Button::switchBook(ScreenState state)
 {
     ScreenTree &tree = bar()->screens();
     switch (state) {
-    case 3:
+    case ScreenState::Section:
         Console::line(QStringLiteral("section"));
         return tree.showBookCover() && tree.unloadSection() && loadSection();
-    case 4:
+    case ScreenState::Unit:
         Console::line(QStringLiteral("unit"));
         return tree.unloadUnit() && tree.unloadSection() && loadSection() && loadUnit();
-    case 5:
+    case ScreenState::Part:
         Console::line(QStringLiteral("part"));
         return tree.unloadPart() && tree.unloadUnit() && tree.unloadSection() && loadSection() && loadUnit();
-    case 6:
-    case 7:
-    case 8:
-    case 9:
+    case ScreenState::Page:
+    case ScreenState::TextPanel:
+    case ScreenState::GrammarReference:
+    case ScreenState::WordList:
         Console::line(QStringLiteral("Object"));
         bar()->unloadObj();
         return tree.unloadPart() && tree.unloadUnit() && tree.unloadSection() && loadSection() && loadUnit();
@@ -179,9 +172,9 @@ bool WB_CB_Button::loadSection()
     } else {
         opened = bar()->screens().loadSection(twin, true);
         if (button())
-            button()->setCurrentFrame(inActivityBookSection(twin) ? ToPupilsBook : ToActivityBook);
+            button()->setCurrentFrame(screens::isActivityBookSection(twin) ? ToPupilsBook : ToActivityBook);
     }
-    home->state = 3;
+    home->state = ScreenState::Section;
     return opened;
 }
 
@@ -198,7 +191,7 @@ bool WB_CB_Button::loadUnit()
             button()->setCurrentFrame(activityBook ? ToPupilsBook : ToActivityBook);
         }
     }
-    home->state = 4;
+    home->state = ScreenState::Unit;
     return opened;
 }
 

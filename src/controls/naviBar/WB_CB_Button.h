@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/naviBar/BarToolButton.h"
+#include "screens/ScreenState.h"
 
 namespace controls::naviBar {
 
@@ -30,7 +31,7 @@ protected:
 
 private:
     // Each answers false when the step could not be taken.
-    bool switchBook(int state);
+    bool switchBook(screens::ScreenState state);
     bool loadSection();
     bool loadUnit();
 };

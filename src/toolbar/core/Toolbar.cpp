@@ -100,10 +100,41 @@ const ToolRow *toolRow(const QString &tool)
     return found == rows.end() ? nullptr : &*found;
 }
 
+// The options a draw tool remembers: its stroke weight and its colour, each with its first
+// choice. A tool without one of them has no such field, and the draw bar hides that group.
+struct DrawOptions
+{
+    QStringList tools;
+    QString Toolbar::*weight;
+    QString firstWeight;
+    QString Toolbar::*colour;
+    QString firstColour;
+};
+
+const QList<DrawOptions> &drawOptions()
+{
+    static const QList<DrawOptions> rows{
+        {{Toolbar::TOOL_PENCIL}, &Toolbar::defaultPencilWeight, Toolbar::TOOL_DRAW_WEIGHT_1,
+         &Toolbar::defaultPencilColor, Toolbar::TOOL_DRAW_COLOUR_12},
+        {{Toolbar::TOOL_MARKER, Toolbar::TOOL_MARKER3}, &Toolbar::defaultMarkerWeight, Toolbar::TOOL_DRAW_WEIGHT_3,
+         &Toolbar::defaultMarkerColor, Toolbar::TOOL_DRAW_COLOUR_12},
+        {{Toolbar::TOOL_MARKER2}, nullptr, {}, &Toolbar::defaultMarker2Color, Toolbar::TOOL_DRAW_COLOUR_12},
+        {{Toolbar::TOOL_ERASER}, &Toolbar::defaultEraserWeight, Toolbar::TOOL_DRAW_WEIGHT_3, nullptr, {}},
+    };
+    return rows;
+}
+
+const DrawOptions *drawOptionsOf(const QString &tool)
+{
+    const QList<DrawOptions> &rows = drawOptions();
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [&](const DrawOptions &row) { return row.tools.contains(tool); });
+    return found == rows.end() ? nullptr : &*found;
+}
+
 bool isDrawTool(const QString &tool)
 {
-    return tool == Toolbar::TOOL_PENCIL || tool == Toolbar::TOOL_MARKER || tool == Toolbar::TOOL_MARKER2
-           || tool == Toolbar::TOOL_MARKER3 || tool == Toolbar::TOOL_ERASER;
+    return drawOptionsOf(tool) != nullptr;
 }
 
 bool isEditTool(const QString &tool)
@@ -237,6 +268,65 @@ std::optional<ButtonConfig> buttonRecord(const QString &id)
     if (found == table.end())
         return std::nullopt;
     return *found;
+}
+
+// The zoom slides out before a tool that needs the whole page; true when it was zoomed.
+bool zoomOutIfZoomed(ActiveOverlay &overlay)
+{
+    if (!overlay.zoomedIn())
+        return false;
+    overlay.zoomOut();
+    return true;
+}
+
+// True when the spotlight was on.
+bool spotlightOffIfOn(ActiveOverlay &overlay)
+{
+    if (!overlay.spotlightOn())
+        return false;
+    overlay.switchSpotlightOff();
+    return true;
+}
+
+// The gadget windows that a tool button shows and hides.
+struct GadgetToggle
+{
+    QString tool;
+    bool ToolbarMain::*visible;
+    void (ToolbarMain::*show)(bool);
+};
+
+const QList<GadgetToggle> &gadgetToggles()
+{
+    static const QList<GadgetToggle> rows{
+        {Toolbar::TOOL_TIMER, &ToolbarMain::timerVisible, &ToolbarMain::showTimer},
+        {Toolbar::TOOL_SCORE, &ToolbarMain::scoreVisible, &ToolbarMain::showScore},
+        {Toolbar::TOOL_KEYBOARD, &ToolbarMain::keyboardVisible, &ToolbarMain::showKeyboard},
+    };
+    return rows;
+}
+
+void toggleGadget(const QString &tool)
+{
+    ToolbarMain &facade = ToolbarMain::instance();
+    for (const GadgetToggle &gadget : gadgetToggles())
+        if (gadget.tool == tool)
+            (facade.*gadget.show)(!(facade.*gadget.visible));
+}
+
+// Save and Load share one window: the tool of the mode shown closes it, the other one swaps the mode.
+void toggleSaveLoadWindow(bool save)
+{
+    ToolbarMain &facade = ToolbarMain::instance();
+    const bool thisModeShown = save ? facade.saveWindowVisible : facade.loadWindowVisible;
+    const bool otherModeShown = save ? facade.loadWindowVisible : facade.saveWindowVisible;
+    if (thisModeShown) {
+        facade.hideSaveLoadWindow(save);
+        return;
+    }
+    if (otherModeShown)
+        facade.hideSaveLoadWindow(!save);
+    facade.showSaveLoadWindow(save);
 }
 
 QColor glowColorOf(const QString &id)
@@ -519,56 +609,72 @@ void Toolbar::changeMouseCursor(const QString &cursor)
     mousecursor::MouseCursorSystem::changeMouseCursor(cursor);
 }
 
+const QHash<QString, Toolbar::Command> &Toolbar::commands()
+{
+    static const QHash<QString, Command> table{
+        {TOOL_UNDO, {[](Toolbar &bar, const QString &) { bar._activeOverlay->undo(); }, false}},
+        {TOOL_REDO, {[](Toolbar &bar, const QString &) { bar._activeOverlay->redo(); }, false}},
+        {TOOL_CLEAR_SCREEN, {[](Toolbar &bar, const QString &) { bar._activeOverlay->clearScreen(); }, false}},
+        {TOOL_ANNOTATIONS, {[](Toolbar &, const QString &) {
+                                ToolbarMain &facade = ToolbarMain::instance();
+                                if (facade.annotationsVisible)
+                                    facade.hideAnnotationWindow();
+                                else
+                                    facade.showAnnotationWindow();
+                            },
+                            false}},
+        {TOOL_SAVE, {[](Toolbar &, const QString &) { toggleSaveLoadWindow(true); }, false}},
+        {TOOL_LOAD, {[](Toolbar &, const QString &) { toggleSaveLoadWindow(false); }, false}},
+        {TOOL_PRINT, {[](Toolbar &bar, const QString &) { bar.printScreen(); }, true}},
+        {TOOL_HIDE_TOOLBAR, {[](Toolbar &, const QString &) { ToolbarMain::instance().lowerToolbar(true); }, false}},
+    };
+    return table;
+}
+
 void Toolbar::activateTool(const QString &tool, bool playCue)
 {
-    ToolbarMain &facade = ToolbarMain::instance();
+    const QString cue = QStringLiteral("audio_") + tool;
     if (const ToolRow *row = toolRow(tool)) {
         _activeOverlay->route(row->routing);
-        if (tool == TOOL_MOUSE)
-            _activeOverlay->deselectGadget();
-        else if (tool == TOOL_PENCIL)
-            activatePencilOptionsBar();
-        else if (tool == TOOL_MARKER || tool == TOOL_MARKER3)
-            activateMarkerOptionsBar();
-        else if (tool == TOOL_MARKER2)
-            activateMarker2OptionsBar();
-        else if (tool == TOOL_ERASER)
-            activateEraserOptionsBar();
-        else if (tool == TOOL_TEXT_EDIT)
-            activateTextOptionsBar();
-    } else if (tool == TOOL_UNDO) {
-        _activeOverlay->undo();
-    } else if (tool == TOOL_REDO) {
-        _activeOverlay->redo();
-    } else if (tool == TOOL_CLEAR_SCREEN) {
-        _activeOverlay->clearScreen();
-    } else if (tool == TOOL_ANNOTATIONS) {
-        if (facade.annotationsVisible)
-            facade.hideAnnotationWindow();
-        else
-            facade.showAnnotationWindow();
-    } else if (tool == TOOL_SAVE || tool == TOOL_LOAD) {
-        const bool save = tool == TOOL_SAVE;
-        const bool thisModeShown = save ? facade.saveWindowVisible : facade.loadWindowVisible;
-        const bool otherModeShown = save ? facade.loadWindowVisible : facade.saveWindowVisible;
-        if (thisModeShown) {
-            facade.hideSaveLoadWindow(save);
-        } else {
-            if (otherModeShown)
-                facade.hideSaveLoadWindow(!save);
-            facade.showSaveLoadWindow(save);
-        }
-    } else if (tool == TOOL_PRINT) {
-        playAudio(QStringLiteral("audio_") + tool, true);
-        printScreen();
-        check4MouseNotification();
-        return;
-    } else if (tool == TOOL_HIDE_TOOLBAR) {
-        facade.lowerToolbar(true);
+        showOptionsOf(tool);
+        playAudio(cue, playCue);
+    } else {
+        // Commands, and ids that name nothing, always give their cue.
+        const auto command = commands().find(tool);
+        const bool known = command != commands().end();
+        if (known && command->cueFirst)
+            playAudio(cue, true);
+        if (known)
+            command->run(*this, tool);
+        if (!known || !command->cueFirst)
+            playAudio(cue, true);
     }
-    const bool isCommand = !toolRow(tool);
-    playAudio(QStringLiteral("audio_") + tool, isCommand || playCue);
     check4MouseNotification();
+}
+
+void Toolbar::showOptionsOf(const QString &tool)
+{
+    if (tool == TOOL_MOUSE) {
+        _activeOverlay->deselectGadget();
+    } else if (tool == TOOL_TEXT_EDIT) {
+        activateTextOptionsBar();
+    } else if (const DrawOptions *options = drawOptionsOf(tool)) {
+        // Each remembered choice starts at its first one; the bar shows only the groups the tool has.
+        if (options->weight) {
+            QString &weight = this->*options->weight;
+            if (weight.isEmpty())
+                weight = options->firstWeight;
+            selectDrawWeight(weight);
+        }
+        if (options->colour) {
+            QString &colour = this->*options->colour;
+            if (colour.isEmpty())
+                colour = options->firstColour;
+            selectDrawColour(colour);
+        }
+        _weightGroup->setVisible(options->weight != nullptr);
+        _coloursGroup->setVisible(options->colour != nullptr);
+    }
 }
 
 void Toolbar::doCommand(const QString &command)
@@ -602,74 +708,95 @@ void Toolbar::check4MouseNotification()
     }
 }
 
+const QHash<QString, Toolbar::Action> &Toolbar::buttonActions()
+{
+    static const QHash<QString, Action> table = [] {
+        const Action select = [](Toolbar &bar, const QString &id) { bar.selectTool(id); };
+        const Action command = [](Toolbar &bar, const QString &id) { bar.doCommand(id); };
+        const Action commandUnzoomed = [](Toolbar &bar, const QString &id) {
+            zoomOutIfZoomed(bar.activeOverlay());
+            bar.doCommand(id);
+        };
+        QHash<QString, Action> actions{
+            {TOOL_MOUSE,
+             [](Toolbar &bar, const QString &id) {
+                 zoomOutIfZoomed(bar.activeOverlay());
+                 bar.selectTool(id);
+             }},
+            {TOOL_PENCIL, select},
+            {TOOL_MARKER, select},
+            {TOOL_MARKER2, select},
+            {TOOL_MARKER3, select},
+            {TOOL_ERASER, select},
+            {TOOL_HIDE, select},
+            {TOOL_TEXT, select},
+            {TOOL_URL, select},
+            // Zoom and Show, tapped while their effect is on, take it off instead.
+            {TOOL_ZOOM,
+             [](Toolbar &bar, const QString &id) {
+                 if (!zoomOutIfZoomed(bar.activeOverlay()))
+                     bar.selectTool(id);
+             }},
+            {TOOL_SHOW,
+             [](Toolbar &bar, const QString &id) {
+                 if (!spotlightOffIfOn(bar.activeOverlay()))
+                     bar.selectTool(id);
+             }},
+            {TOOL_UNDO, command},
+            {TOOL_REDO, command},
+            {TOOL_HIDE_TOOLBAR, command},
+            {TOOL_CLEAR_SCREEN,
+             [](Toolbar &bar, const QString &id) {
+                 spotlightOffIfOn(bar.activeOverlay());
+                 bar.doCommand(id);
+             }},
+            {TOOL_SAVE,
+             [](Toolbar &bar, const QString &id) {
+                 zoomOutIfZoomed(bar.activeOverlay());
+                 bar.doCommand(id);
+                 bar.selectTool(TOOL_MOUSE, false);
+             }},
+            {TOOL_ANNOTATIONS, commandUnzoomed},
+            {TOOL_PRINT,
+             [](Toolbar &bar, const QString &id) {
+                 // The paper shows the page unzoomed: the zoom slides out first and the print follows.
+                 if (zoomOutIfZoomed(bar.activeOverlay())) {
+                     platform::anim::FrameClock::instance().delayedCall(&bar, SlideMs,
+                                                                        [&bar] { bar.doCommand(TOOL_PRINT); });
+                 } else {
+                     bar.doCommand(id);
+                 }
+             }},
+        };
+        actions.insert(TOOL_LOAD, actions.value(TOOL_SAVE));
+        for (const GadgetToggle &gadget : gadgetToggles())
+            actions.insert(gadget.tool, [](Toolbar &bar, const QString &id) {
+                toggleGadget(id);
+                bar.playAudio(QStringLiteral("audio_") + id, true);
+            });
+        const auto addOptions = [&actions](const QList<OptionButton> &buttons, Action action) {
+            for (const OptionButton &button : buttons)
+                actions.insert(button.id, action);
+        };
+        addOptions(weightButtons(), [](Toolbar &bar, const QString &id) { bar.selectDrawWeight(id); });
+        addOptions(colourButtons(), [](Toolbar &bar, const QString &id) { bar.selectDrawColour(id); });
+        addOptions(fontSections().at(0).buttons, [](Toolbar &bar, const QString &id) { bar.selectFontColour(id, true); });
+        addOptions(fontSections().at(1).buttons,
+                   [](Toolbar &bar, const QString &id) { bar.selectFontBackgroundColour(id, true); });
+        addOptions(fontSections().at(2).buttons, [](Toolbar &bar, const QString &id) { bar.selectFontWeight(id); });
+        return actions;
+    }();
+    return table;
+}
+
 void Toolbar::onToolbarButtonTriggered(platform::display::Event &event)
 {
     DisplayObject *button = event.currentTarget();
     if (!button)
         return;
     const QString id = button->name();
-    ToolbarMain &facade = ToolbarMain::instance();
-    ActiveOverlay &overlay = *_activeOverlay;
-    if (id == TOOL_MOUSE) {
-        if (overlay.zoomedIn())
-            overlay.zoomOut();
-        selectTool(id);
-    } else if (id == TOOL_PENCIL || id == TOOL_MARKER || id == TOOL_MARKER2 || id == TOOL_MARKER3
-               || id == TOOL_ERASER || id == TOOL_HIDE || id == TOOL_TEXT || id == TOOL_URL) {
-        selectTool(id);
-    } else if (id == TOOL_ZOOM) {
-        if (overlay.zoomedIn())
-            overlay.zoomOut();
-        else
-            selectTool(id);
-    } else if (id == TOOL_SHOW) {
-        if (overlay.spotlightOn())
-            overlay.switchSpotlightOff();
-        else
-            selectTool(id);
-    } else if (id == TOOL_TIMER) {
-        facade.showTimer(!facade.timerVisible);
-        playAudio(QStringLiteral("audio_Timer"), true);
-    } else if (id == TOOL_SCORE) {
-        facade.showScore(!facade.scoreVisible);
-        playAudio(QStringLiteral("audio_Score"), true);
-    } else if (id == TOOL_KEYBOARD) {
-        facade.showKeyboard(!facade.keyboardVisible);
-        playAudio(QStringLiteral("audio_Keyboard"), true);
-    } else if (id == TOOL_UNDO || id == TOOL_REDO || id == TOOL_HIDE_TOOLBAR) {
-        doCommand(id);
-    } else if (id == TOOL_CLEAR_SCREEN) {
-        if (overlay.spotlightOn())
-            overlay.switchSpotlightOff();
-        doCommand(id);
-    } else if (id == TOOL_SAVE || id == TOOL_LOAD) {
-        if (overlay.zoomedIn())
-            overlay.zoomOut();
-        doCommand(id);
-        selectTool(TOOL_MOUSE, false);
-    } else if (id == TOOL_ANNOTATIONS) {
-        if (overlay.zoomedIn())
-            overlay.zoomOut();
-        doCommand(id);
-    } else if (id == TOOL_PRINT) {
-        // The paper shows the page unzoomed: the zoom slides out first and the print follows.
-        if (overlay.zoomedIn()) {
-            overlay.zoomOut();
-            platform::anim::FrameClock::instance().delayedCall(this, SlideMs, [this] { doCommand(TOOL_PRINT); });
-        } else {
-            doCommand(id);
-        }
-    } else if (listHas(weightButtons(), id)) {
-        selectDrawWeight(id);
-    } else if (listHas(colourButtons(), id)) {
-        selectDrawColour(id);
-    } else if (isFontButton(0, id)) {
-        selectFontColour(id, true);
-    } else if (isFontButton(1, id)) {
-        selectFontBackgroundColour(id, true);
-    } else if (isFontButton(2, id)) {
-        selectFontWeight(id);
-    }
+    if (const Action action = buttonActions().value(id))
+        action(*this, id);
 }
 
 void Toolbar::printScreen()
@@ -777,48 +904,6 @@ void Toolbar::slideBar(Sprite *bar, double y)
     _slides.insert(bar, clock.tween(bar, SlideMs, {{"y", y}}, options));
 }
 
-void Toolbar::activatePencilOptionsBar()
-{
-    if (defaultPencilWeight.isEmpty())
-        defaultPencilWeight = TOOL_DRAW_WEIGHT_1;
-    selectDrawWeight(defaultPencilWeight);
-    if (defaultPencilColor.isEmpty())
-        defaultPencilColor = TOOL_DRAW_COLOUR_12;
-    selectDrawColour(defaultPencilColor);
-    _weightGroup->setVisible(true);
-    _coloursGroup->setVisible(true);
-}
-
-void Toolbar::activateMarkerOptionsBar()
-{
-    if (defaultMarkerWeight.isEmpty())
-        defaultMarkerWeight = TOOL_DRAW_WEIGHT_3;
-    selectDrawWeight(defaultMarkerWeight);
-    if (defaultMarkerColor.isEmpty())
-        defaultMarkerColor = TOOL_DRAW_COLOUR_12;
-    selectDrawColour(defaultMarkerColor);
-    _weightGroup->setVisible(true);
-    _coloursGroup->setVisible(true);
-}
-
-void Toolbar::activateMarker2OptionsBar()
-{
-    if (defaultMarker2Color.isEmpty())
-        defaultMarker2Color = TOOL_DRAW_COLOUR_12;
-    selectDrawColour(defaultMarker2Color);
-    _weightGroup->setVisible(false);
-    _coloursGroup->setVisible(true);
-}
-
-void Toolbar::activateEraserOptionsBar()
-{
-    if (defaultEraserWeight.isEmpty())
-        defaultEraserWeight = TOOL_DRAW_WEIGHT_3;
-    selectDrawWeight(defaultEraserWeight);
-    _weightGroup->setVisible(true);
-    _coloursGroup->setVisible(false);
-}
-
 void Toolbar::activateTextOptionsBar()
 {
     if (defaultFontColour.isEmpty())
@@ -842,35 +927,27 @@ void Toolbar::addOptionGlow(const QString &id)
 
 void Toolbar::selectDrawWeight(const QString &weight)
 {
-    removeGlow(defaultPencilWeight);
-    removeGlow(defaultMarkerWeight);
-    removeGlow(defaultEraserWeight);
-    if (_selectedTool == TOOL_PENCIL)
-        defaultPencilWeight = weight;
-    else if (_selectedTool == TOOL_MARKER || _selectedTool == TOOL_MARKER3)
-        defaultMarkerWeight = weight;
-    else if (_selectedTool == TOOL_ERASER)
-        defaultEraserWeight = weight;
-    else
+    for (const DrawOptions &options : drawOptions())
+        if (options.weight)
+            removeGlow(this->*options.weight);
+    const DrawOptions *options = drawOptionsOf(_selectedTool);
+    if (!options || !options->weight)
         return;
+    this->*options->weight = weight;
     addOptionGlow(weight);
 }
 
 void Toolbar::selectDrawColour(const QString &colour)
 {
-    removeGlow(defaultPencilColor);
-    removeGlow(defaultMarkerColor);
-    removeGlow(defaultMarker2Color);
-    if (_selectedTool == TOOL_PENCIL) {
-        defaultPencilColor = colour;
-    } else if (_selectedTool == TOOL_MARKER || _selectedTool == TOOL_MARKER3) {
-        defaultMarkerColor = colour;
-    } else if (_selectedTool == TOOL_MARKER2) {
-        defaultMarker2Color = colour;
-        Console::line(QStringLiteral("defaultMarker2Color = ") + colour);
-    } else {
+    for (const DrawOptions &options : drawOptions())
+        if (options.colour)
+            removeGlow(this->*options.colour);
+    const DrawOptions *options = drawOptionsOf(_selectedTool);
+    if (!options || !options->colour)
         return;
-    }
+    this->*options->colour = colour;
+    if (_selectedTool == TOOL_MARKER2)
+        Console::line(QStringLiteral("defaultMarker2Color = ") + colour);
     addOptionGlow(colour);
 }
 

@@ -175,6 +175,16 @@ private:
     void attachTooltip(platform::display::DisplayObject *owner, const QString &id, double offset);
     platform::display::Texture texture(const QString &name) const;
 
+    // What a tap on a button does, and what a tool's activation runs, keyed by id.
+    using Action = void (*)(Toolbar &toolbar, const QString &id);
+    static const QHash<QString, Action> &buttonActions();
+    struct Command
+    {
+        Action run;
+        bool cueFirst;  // the cue plays before the command instead of after it
+    };
+    static const QHash<QString, Command> &commands();
+
     void onToolbarButtonTriggered(platform::display::Event &event);
     void onButtonTouch(platform::display::TouchEvent &event);
     void refreshLook(const QString &id);
@@ -191,10 +201,7 @@ private:
     void raiseOptionsBar(platform::display::Sprite *bar, double height, bool &raised);
     void lowerOptionsBar(platform::display::Sprite *bar, bool &raised);
     void slideBar(platform::display::Sprite *bar, double y);
-    void activatePencilOptionsBar();
-    void activateMarkerOptionsBar();
-    void activateMarker2OptionsBar();
-    void activateEraserOptionsBar();
+    void showOptionsOf(const QString &tool);
     void activateTextOptionsBar();
     void removeGlow(const QString &id);
     void addOptionGlow(const QString &id);

@@ -120,7 +120,7 @@ protected:
     // The level of `state` has loaded, its buttons have come in and the bar takes taps again.
     virtual bool isReady(int state) const
     {
-        if (!Main::homeContainer || home().state != state)
+        if (!Main::homeContainer || screens::number(home().state) != state)
             return false;
         switch (state) {
         case 2:
@@ -141,7 +141,7 @@ protected:
     void settleAt(int state)
     {
         ASSERT_TRUE(settle([this, state] { return isReady(state); }))
-            << "state " << home().state << " (" << home().getScreenID(true).toStdString() << "), waiting for "
+            << "state " << screens::number(home().state) << " (" << home().getScreenID(true).toStdString() << "), waiting for "
             << state << "; console:\n"
             << consoleLines().mid(consoleLines().size() - 8).join(QLatin1Char('\n')).toStdString();
         advance(FadeTailMs);

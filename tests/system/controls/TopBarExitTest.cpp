@@ -31,10 +31,10 @@ protected:
         hooks.naviBarVideoPressed = [videoPressed] { return videoPressed; };
         hooks.closeNaviBarVideo = [this] { _steps << "closeNaviBarVideo"; };
         hooks.pageShowsVideoExercise = [videoPage] { return videoPage; };
-        hooks.unloadPageObject = [this] { _steps << "unloadPageObject:" + QString::number(home().state); };
+        hooks.unloadPageObject = [this] { _steps << "unloadPageObject:" + QString::number(screens::number(home().state)); };
         hooks.unloadPartScreen = [this] { _steps << "unloadPartScreen"; };
         hooks.unloadUnitScreen = [this] { _steps << "unloadUnitScreen"; };
-        hooks.handleNaviBar = [this] { _steps << "handleNaviBar:" + QString::number(home().state); };
+        hooks.handleNaviBar = [this] { _steps << "handleNaviBar:" + QString::number(screens::number(home().state)); };
     }
 
     ExitScreen *exitScreen() const
@@ -64,7 +64,7 @@ TEST_F(TopBarExitTest, OnTheHomeScreenOnlyTheQuestionOpens)
     EXPECT_TRUE(!song || !song->isPlaying());
     // The button sound comes after the silence.
     EXPECT_EQ(audio().playedNames().last(), "button");
-    EXPECT_EQ(home().state, 1);
+    EXPECT_EQ(home().state, screens::ScreenState::Home);
     EXPECT_TRUE(runtime().exitCodes().isEmpty());
 }
 
@@ -117,7 +117,7 @@ TEST_P(TopBarExitFlowTest, LeavesVideosBeforeAsking)
     tap(exitButtonCentre.x(), exitButtonCentre.y());
 
     EXPECT_EQ(_steps, c.steps);
-    EXPECT_EQ(home().state, c.stateAfter);
+    EXPECT_EQ(screens::number(home().state), c.stateAfter);
     EXPECT_TRUE(exitScreen());
     EXPECT_TRUE(runtime().exitCodes().isEmpty());
 }
@@ -153,7 +153,7 @@ TEST_F(TopBarExitTest, FailingStepsAreReportedAndTheOthersStillRun)
     EXPECT_TRUE(consoleContains("TopBar, naviBar video error."));
     EXPECT_TRUE(consoleContains("Topbar, exerciseContainer error."));
     EXPECT_EQ(_steps, QStringList({"unloadPartScreen", "unloadUnitScreen", "handleNaviBar:3"}));
-    EXPECT_EQ(home().state, 3);
+    EXPECT_EQ(home().state, screens::ScreenState::Section);
     EXPECT_TRUE(exitScreen());
     EXPECT_TRUE(runtime().exitCodes().isEmpty());
 }

@@ -65,7 +65,7 @@ protected:
 
     void goTo(int state, const QString &unitType = {}, int unitNo = 0, int objNo = 0)
     {
-        _home->state = state;
+        _home->state = static_cast<screens::ScreenState>(state);
         _home->unitType = unitType;
         _home->unitNo = unitNo;
         _home->objNo = objNo;

@@ -117,7 +117,7 @@ protected:
         waitUntil(
             [&] {
                 advance(250);
-                if (home().state == 6 && isReady(6))
+                if (home().state == screens::ScreenState::Page && isReady(6))
                     return true;
                 for (qsizetype step = wayDown.size() - 1; step >= 0; --step) {
                     if (shows(wayDown.at(step))) {
@@ -213,7 +213,7 @@ protected:
             advance(500);
         }
         advance(100);
-        if (home().state == 2)
+        if (home().state == screens::ScreenState::BookMenu)
             return true;
         if (!settle([] { return barIsLive(); })) {
             const QList<controls::naviBar::NaviBarButton *> buttons = barButtons(QStringLiteral("home"));
@@ -224,7 +224,7 @@ protected:
         }
         const QList<controls::naviBar::NaviBarButton *> buttons = barButtons(QStringLiteral("home"));
         if (buttons.isEmpty() || !buttons.constFirst()->pictureVisible())
-            return home().state >= 2;
+            return home().state >= screens::ScreenState::BookMenu;
         const QPointF centre = buttons.constFirst()->button()->bounds(nullptr).center();
         tap(centre.x(), centre.y());
         if (settle([this] { return isReady(2); }))
@@ -253,7 +253,7 @@ TEST_P(MonkeyTest, RandomUseOfEachSectionLeavesTheProgramAnswering)
         randomEvent(random);
         ASSERT_TRUE(Main::homeContainer) << "after event " << event;
     }
-    EXPECT_TRUE(answers()) << _why.toStdString() << "; state " << home().state << " (" << home().getScreenID(true).toStdString()
+    EXPECT_TRUE(answers()) << _why.toStdString() << "; state " << screens::number(home().state) << " (" << home().getScreenID(true).toStdString()
                            << "), seed " << seedOfRun() << "; console:\n"
                            << consoleLines().mid(consoleLines().size() - 12).join(QLatin1Char('\n')).toStdString();
 }

@@ -85,7 +85,7 @@ TEST_P(BookContainerLinkTest, ATapOpensWhatTheLinkNames)
     EXPECT_TRUE(consoleContains(QString::fromLatin1(c.consoleLine)));
     EXPECT_EQ(book->flashCards.isNull(), !c.flashCards);
     EXPECT_EQ(book->wordSearch.isNull(), !c.wordSearch);
-    EXPECT_EQ(_home->state, c.state);
+    EXPECT_EQ(screens::number(_home->state), c.state);
     EXPECT_EQ(_home->sectionNo, c.sectionNo);
     const auto launches = runtime().launches();
     if (!c.launched) {
@@ -125,7 +125,7 @@ TEST_F(BookContainerWordSearchTest, ItsExitReturnsToTheBookMenu)
     auto *window = new components::WordSearch::WordSearchWindow();
     book->wordSearch = window;
     book->addChild(window);
-    _home->state = 11;
+    _home->state = screens::ScreenState::BookWordSearch;
     EXPECT_EQ(_home->getScreenID(), QStringLiteral("0|1|WS"));
     ASSERT_TRUE(waitUntil([window] { return window->isBuilt(); }));
 
@@ -133,7 +133,7 @@ TEST_F(BookContainerWordSearchTest, ItsExitReturnsToTheBookMenu)
     tap(exit.x(), exit.y());
     EXPECT_TRUE(consoleContains(QStringLiteral("Exit Button Clicked")));
     EXPECT_FALSE(book->wordSearch);
-    EXPECT_EQ(_home->state, 2);
+    EXPECT_EQ(_home->state, screens::ScreenState::BookMenu);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(BookContainerTest, BuildsBookOneAndTellsTheTopBarItsUnits)
 {
     _home->setVisible(false);
     BookContainer *book = openBook(1, bookOneTable());
-    EXPECT_EQ(_home->state, 2);
+    EXPECT_EQ(_home->state, screens::ScreenState::BookMenu);
     EXPECT_EQ(controls::TopBar::bookUnitTitles.value(2), QStringLiteral("3"));
     EXPECT_EQ(controls::TopBar::bookUnitDetails.value(2), QStringLiteral("COLOURS"));
     ASSERT_TRUE(book->bgShape);
@@ -106,7 +106,7 @@ TEST_F(BookContainerTest, OneFlashCardWindowAtATime)
     tapPage(kFlashCards);
     ASSERT_TRUE(book->flashCards);
     const QPointer<components::FlashCards::FlashCardsWindow> window = book->flashCards;
-    EXPECT_EQ(_home->state, 2) << "the flash cards leave the state alone";
+    EXPECT_EQ(_home->state, screens::ScreenState::BookMenu) << "the flash cards leave the state alone";
     tapPage(kFlashCards);
     EXPECT_EQ(book->flashCards, window);
     EXPECT_EQ(consoleCount(QStringLiteral("Flashcards screen entered.")), 1);

@@ -54,7 +54,7 @@ TEST_P(ExerciseLoaderNameTest, ComposesTheClassNameFromTheUnitTypeAndNumber)
     EXPECT_EQ(found.qualifiedName, QString::fromLatin1(entry.qualifiedName));
     EXPECT_TRUE(found);
     EXPECT_EQ(ExerciseLoader::ClassReference.qualifiedName, found.qualifiedName);
-    EXPECT_EQ(home().state, 6);
+    EXPECT_EQ(home().state, screens::ScreenState::Page);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ExerciseLoaderNameTest,
@@ -88,7 +88,7 @@ TEST_F(ExerciseLoaderTest, ANameWithoutAClassGivesNoneButStillEntersThePageState
 {
     const std::pair<const char *, int> missing[] = {{"content", 2}, {"unit", 9}, {"story", 1}};
     for (const auto &[unitType, unitNo] : missing) {
-        home().state = 5;
+        home().state = screens::ScreenState::Part;
         home().unitType = QString::fromLatin1(unitType);
         home().unitNo = unitNo;
         clearConsole();
@@ -96,7 +96,7 @@ TEST_F(ExerciseLoaderTest, ANameWithoutAClassGivesNoneButStillEntersThePageState
         EXPECT_FALSE(found) << unitType;
         EXPECT_EQ(found.create(), nullptr);
         EXPECT_FALSE(ExerciseLoader::ClassReference);
-        EXPECT_EQ(home().state, 6);
+        EXPECT_EQ(home().state, screens::ScreenState::Page);
         ASSERT_EQ(consoleLines().size(), 1);
         EXPECT_EQ(consoleLines().first(), ExerciseLoader::MissingClassLine + found.qualifiedName);
     }

@@ -35,7 +35,7 @@ protected:
 
 TEST_P(HomeContainerScreenIDTest, NamesTheScreenOfTheState)
 {
-    _home.state = GetParam().state;
+    _home.state = static_cast<screens::ScreenState>(GetParam().state);
     const QString expected = GetParam().expected ? QString::fromLatin1(GetParam().expected) : QString();
 
     const QString shown = _home.getScreenID();
@@ -45,7 +45,7 @@ TEST_P(HomeContainerScreenIDTest, NamesTheScreenOfTheState)
     EXPECT_EQ(polled, expected);
     EXPECT_EQ(polled.isNull(), GetParam().expected == nullptr);
     EXPECT_EQ(consoleLines().count(QStringLiteral("get ScreenID Error.")), GetParam().expected ? 0 : 2);
-    EXPECT_EQ(_home.state, GetParam().state);
+    EXPECT_EQ(screens::number(_home.state), GetParam().state);
     EXPECT_TRUE(_home.currentScreenID.isNull()) << "asking changes nothing";
 }
 
@@ -69,12 +69,12 @@ TEST(HomeContainerScreenIDExamplesTest, SongsAndSingAndMakeUnits)
     home.unitNo = 1;
     home.partNo = 1;
     home.objNo = 5;
-    home.state = 6;
+    home.state = screens::ScreenState::Page;
     EXPECT_EQ(home.getScreenID(), QStringLiteral("0|1|20|song|1|1|5"));
     home.sectionNo = 18;
     home.unitType = QStringLiteral("singMake");
     home.unitNo = 2;
-    home.state = 4;
+    home.state = screens::ScreenState::Unit;
     EXPECT_EQ(home.getScreenID(), QStringLiteral("0|1|18|singMake|2"));
 }
 
@@ -92,16 +92,16 @@ TEST(HomeContainerScreenIDExamplesTest, GoingBackUpKeepsThePositionButNamesTheBo
     home.unitNo = 3;
     home.partNo = 2;
     home.objNo = 4;
-    home.state = 6;
+    home.state = screens::ScreenState::Page;
     ASSERT_EQ(home.getScreenID(), QStringLiteral("0|1|4|unit|3|2|4"));
-    home.state = 2;
+    home.state = screens::ScreenState::BookMenu;
     EXPECT_EQ(home.getScreenID(), QStringLiteral("0|1"));
     EXPECT_EQ(home.sectionNo, 4);
     EXPECT_EQ(home.unitType, QStringLiteral("unit"));
     EXPECT_EQ(home.unitNo, 3);
     EXPECT_EQ(home.partNo, 2);
     EXPECT_EQ(home.objNo, 4);
-    home.state = 11;
+    home.state = screens::ScreenState::BookWordSearch;
     EXPECT_EQ(home.getScreenID(), QStringLiteral("0|1|WS"));
 }
 

@@ -66,7 +66,7 @@ TEST_F(HomeContainerTest, BuildsTheCoversFromTheTable)
 {
     HomeContainer *home = builtHome();
     EXPECT_EQ(home->y(), 70);
-    EXPECT_EQ(home->state, 1);
+    EXPECT_EQ(home->state, screens::ScreenState::Home);
     EXPECT_EQ(home->booksNo, 1);
     ASSERT_NE(home->background(), nullptr);
     platform::display::Image *cover = home->cover(0);
@@ -86,7 +86,7 @@ TEST_F(HomeContainerTest, TheShippedTimerOpensBookOneAtTheFirstTick)
     advance(1);
     EXPECT_EQ(home->bookNo, 1);
     ASSERT_TRUE(home->bookContainer);
-    EXPECT_EQ(home->state, 2);
+    EXPECT_EQ(home->state, screens::ScreenState::BookMenu);
     EXPECT_FALSE(home->isTimerRunning());
     EXPECT_FALSE(home->cover(0)->useHandCursor()) << "covers go deaf once a book opens";
 

@@ -52,7 +52,7 @@ TEST_F(PartContainerChainTest, TheBarIsQuietUntilTheLastButtonStartsItsFade)
 {
     PartContainer *part = openPart(QStringLiteral("unit"), 2, 1);
     ASSERT_NE(part, nullptr);
-    EXPECT_EQ(_home->state, 5);
+    EXPECT_EQ(_home->state, screens::ScreenState::Part);
     EXPECT_GE(_bar->handleCalls, 1);
     EXPECT_EQ(_bar->listenerCalls, QList<bool>{false});
     EXPECT_FALSE(_unit->bgShape->isVisible()) << "the fade uncovers the unit screen";
@@ -82,7 +82,7 @@ TEST_F(PartContainerChainTest, AGameWithoutAPageClassStaysHidden)
     PartContainer *part = openPart(QStringLiteral("game"), 9, 1);
     ASSERT_NE(part, nullptr);
     EXPECT_FALSE(part->isVisible());
-    EXPECT_EQ(_home->state, 6);
+    EXPECT_EQ(_home->state, screens::ScreenState::Page);
     EXPECT_EQ(part->exerciseContainer, nullptr);
 }
 

@@ -72,7 +72,7 @@ protected:
         _home->objOverride = objOverride;
         _part = new PartContainer(_background, _pagePicture);
         stage().addChild(_part);
-        EXPECT_EQ(_home->state, 5);
+        EXPECT_EQ(_home->state, screens::ScreenState::Part);
         EXPECT_TRUE(waitUntil([this] { return _part && _part->partImage(); }));
         return *_part;
     }
@@ -161,7 +161,7 @@ TEST_F(PartContainerTest, ButtonsFadeInOneByOneAndTakeTapsOnceTheirFadeHasBegun)
     // Unseen, the first button opens nothing.
     tapButton(1);
     EXPECT_EQ(part.exerciseContainer, nullptr);
-    EXPECT_EQ(home().state, 5);
+    EXPECT_EQ(home().state, screens::ScreenState::Part);
 
     advance(150);
     EXPECT_TRUE(first->touchable());
@@ -187,7 +187,7 @@ TEST_F(PartContainerTest, ATapOpensItsObjectAndSaysWhereItIs)
     tapButton(5);
     EXPECT_EQ(home().objNo, 5);
     EXPECT_EQ(home().objsNo, 7);
-    EXPECT_EQ(home().state, 6);
+    EXPECT_EQ(home().state, screens::ScreenState::Page);
     EXPECT_TRUE(consoleLines().contains(
         QStringLiteral("Loading, Book : 1, Section : 4, Unit Type_No : unit_6, Part : 1, obj : 5")));
     EXPECT_EQ(pageClass(), QStringLiteral("UnitTypes.Unit.Unit6"));
@@ -242,7 +242,7 @@ TEST_P(PartContainerOpenAtOnceTest, OpensThePageWithoutButtons)
     PartContainer &part = open(QString::fromLatin1(row.unitType), row.unitNo, 2, row.objOverride);
     EXPECT_EQ(pageClass(), QString::fromLatin1(row.pageClass));
     EXPECT_EQ(home().objsNo, row.objsNo);
-    EXPECT_EQ(home().state, 6);
+    EXPECT_EQ(home().state, screens::ScreenState::Page);
     EXPECT_EQ(pageClass(), QString::fromLatin1(row.pageClass));
     EXPECT_EQ(consoleContains(screens::ExerciseLoader::MissingClassLine), QString::fromLatin1(row.pageClass).isEmpty());
     advance(3000);
@@ -283,7 +283,7 @@ TEST_F(PartContainerTest, UnloadFreesItsOwnPartsButNeverTheBorrowedTextures)
     QPointer<controls::ExerciseButton> button = part.exButtons[0].button;
     ASSERT_TRUE(page);
     home().objNo = 1;
-    const int stateBefore = home().state;
+    const screens::ScreenState stateBefore = home().state;
 
     clearConsole();
     part.unload();

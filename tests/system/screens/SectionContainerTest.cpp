@@ -36,7 +36,7 @@ TEST_P(SectionContainerRowTest, ShowsButtonsOrOpensItsOnlyUnitAsTheBookSays)
 
     if (expected.showsButtons) {
         EXPECT_EQ(section->unitContainer, nullptr);
-        EXPECT_EQ(_home->state, 3);
+        EXPECT_EQ(_home->state, screens::ScreenState::Section);
         ASSERT_EQ(section->sectionUnits().size(), expected.buttons.size());
         for (qsizetype i = 0; i < expected.buttons.size(); ++i) {
             const book_one::SectionButton &want = expected.buttons.at(i);
@@ -48,7 +48,7 @@ TEST_P(SectionContainerRowTest, ShowsButtonsOrOpensItsOnlyUnitAsTheBookSays)
         }
     } else {
         ASSERT_NE(section->unitContainer, nullptr);
-        EXPECT_EQ(_home->state, 4);
+        EXPECT_EQ(_home->state, screens::ScreenState::Unit);
         EXPECT_EQ(_home->unitType, book_one::unitTypeOf(firstLink));
         EXPECT_EQ(_home->unitNo, book_one::unitNumberOf(firstLink));
         EXPECT_TRUE(section->sectionUnits().first().image.isNull());
@@ -170,7 +170,7 @@ TEST_F(SectionContainerTest, OpeningAnotherUnitUnloadsTheOldOne)
     ASSERT_NE(section->unitContainer, nullptr);
     EXPECT_NE(section->unitContainer, old);
     EXPECT_EQ(_home->unitNo, 2);
-    EXPECT_EQ(_home->state, 4);
+    EXPECT_EQ(_home->state, screens::ScreenState::Unit);
     EXPECT_TRUE(waitForUnit(section->unitContainer));
 }
 

@@ -129,7 +129,7 @@ TEST_F(UnitContainerTest, ThreePartsFadeInAt150300And450AndTakeTapsFromTheLastTi
 {
     UnitContainer *unit = openUnit(QStringLiteral("unit"), 3);
     ASSERT_EQ(unit->unitParts().size(), 3);
-    EXPECT_EQ(_home->state, 4);
+    EXPECT_EQ(_home->state, screens::ScreenState::Unit);
     EXPECT_EQ(unit->partContainer, nullptr);
     EXPECT_FALSE(unit->bgShape->isVisible());
     ASSERT_NE(unit->unitBG(), nullptr);
@@ -271,7 +271,7 @@ TEST_F(UnitContainerTest, UnloadFreesThePartScreenAndTheFolderAndIsSafeToRepeat)
     unit->loadPart(2);
     QPointer<screens::PartContainer> part = unit->partContainer;
     ASSERT_NE(part, nullptr);
-    const int state = _home->state;
+    const screens::ScreenState state = _home->state;
 
     unit->unload();
     EXPECT_TRUE(part.isNull() || part->isUnloaded());

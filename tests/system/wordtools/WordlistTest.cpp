@@ -106,12 +106,12 @@ TEST_F(WordlistTest, TheBarOpensItAndItsCloseReturnsToThePage)
     EXPECT_EQ(list->rows().size(), 12) << "the words of unit2";
     tapButton(bar().naviBar_wordlist);
     EXPECT_TRUE(list->isVisible());
-    EXPECT_EQ(home().state, 9);
+    EXPECT_EQ(home().state, screens::ScreenState::WordList);
     EXPECT_EQ(bar().naviBar_wordlist->state(), QStringLiteral("pressed"));
 
     tapOn(list->closeButton());
     EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(home().state, 6);
+    EXPECT_EQ(home().state, screens::ScreenState::Page);
     EXPECT_EQ(bar().naviBar_wordlist->state(), QStringLiteral("enabled"));
 }
 

@@ -103,7 +103,7 @@ void NaviBarMigrationBase::prevTouched(TouchEvent &event)
     if (!endedOnButton(event))
         return;
     const screens::HomeContainer *home = Main::homeContainer.data();
-    if (home && home->state == 5)
+    if (home && home->state == screens::ScreenState::Part)
         setState(naviBar_prev2, home->partNo == 1 ? NaviBarButton::Disabled : NaviBarButton::Enabled);
     else
         platform::console::Console::line(QStringLiteral("Error"));
@@ -115,9 +115,9 @@ void NaviBarMigrationBase::nextTouched(TouchEvent &event)
     if (!endedOnButton(event))
         return;
     const screens::HomeContainer *home = Main::homeContainer.data();
-    if (home && home->state == 5)
+    if (home && home->state == screens::ScreenState::Part)
         setState(naviBar_next2, home->partNo == home->partsNo ? NaviBarButton::Disabled : NaviBarButton::Enabled);
-    else if (home && home->state == 6)
+    else if (home && home->state == screens::ScreenState::Page)
         setState(naviBar_next2, home->objNo == home->objsNo ? NaviBarButton::Disabled : NaviBarButton::Enabled);
     else
         platform::console::Console::line(QStringLiteral("Error"));

@@ -260,7 +260,7 @@ TEST_F(WorkPagesWalk, TheRevisionUnitAndItsActivityAreTwins)
     EXPECT_EQ(bookSwitchTip(), QStringLiteral("Activity Book"));
 
     ASSERT_NO_FATAL_FAILURE(tapBar(QStringLiteral("cb_wb")));
-    ASSERT_TRUE(opened(24, QStringLiteral("revisionWork"))) << home().state;
+    ASSERT_TRUE(opened(24, QStringLiteral("revisionWork"))) << screens::number(home().state);
     advance(FadeTailMs);
     EXPECT_EQ(home().unitNo, 1);
     EXPECT_EQ(bookSwitch()->button()->currentFrame(), 0);

@@ -72,7 +72,7 @@ TEST_P(NaviBarBackTest, UnloadsTheLevelsOfTheRowAndLandsOnItsState)
     if (gone(page))
         unloaded.prepend(QStringLiteral("page"));
     EXPECT_EQ(unloaded.join(u','), QLatin1String(row.unloaded));
-    EXPECT_EQ(home().state, row.stateAfter);
+    EXPECT_EQ(screens::number(home().state), row.stateAfter);
     EXPECT_EQ(consoleLines().filter(QStringLiteral("Current Screen ID")).size(), 1);
 }
 
@@ -82,14 +82,14 @@ INSTANTIATE_TEST_SUITE_P(Table, NaviBarBackTest, ::testing::ValuesIn(backCases),
 TEST_F(NaviBarActionsTest, BackOutsideTheKnownStatesUnloadsNothing)
 {
     show(6);
-    home().state = 10;
+    home().state = screens::ScreenState::ExerciseWordSearch;
     bar().listenersActive(true);
 
     tapButton(button(QStringLiteral("back")));
 
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(consoleContains(QStringLiteral("BackButton Error.")));
-    EXPECT_EQ(home().state, 10);
+    EXPECT_EQ(home().state, screens::ScreenState::ExerciseWordSearch);
 }
 
 TEST_F(NaviBarActionsTest, BackStopsWhereALevelIsMissing)
@@ -100,7 +100,7 @@ TEST_F(NaviBarActionsTest, BackStopsWhereALevelIsMissing)
     tapButton(button(QStringLiteral("back")));
 
     EXPECT_EQ(calls, QStringList{QStringLiteral("unloadUnit")});
-    EXPECT_EQ(home().state, 4);
+    EXPECT_EQ(home().state, screens::ScreenState::Unit);
 }
 
 // ---- Home.
@@ -121,7 +121,7 @@ TEST_P(NaviBarHomeTest, UnwindsToTheBookMenuFromEveryLevel)
                                 QStringLiteral("unloadSection")};
     EXPECT_EQ(calls, levels.mid(std::max(0, 5 - state))) << "children first, each once";
     EXPECT_EQ(gone(page), state >= 6);
-    EXPECT_EQ(home().state, 2);
+    EXPECT_EQ(home().state, screens::ScreenState::BookMenu);
     EXPECT_EQ(button(QStringLiteral("home"))->state(), QLatin1String("disabled"));
     EXPECT_EQ(home().currentScreenID, QLatin1String("0|1"));
 }
@@ -135,14 +135,14 @@ TEST_F(NaviBarActionsTest, HomeWithTheTextPanelOpenUnloadsThePageOnce)
     show(6);
     bar().naviBar_showText->setState(QStringLiteral("enabled"));
     tapButton(bar().naviBar_showText);
-    ASSERT_EQ(home().state, 7);
+    ASSERT_EQ(home().state, screens::ScreenState::TextPanel);
 
     tapButton(button(QStringLiteral("home")));
 
     EXPECT_TRUE(gone(page));
     EXPECT_EQ(calls, (QStringList{QStringLiteral("unloadPart"), QStringLiteral("unloadUnit"),
                                   QStringLiteral("unloadSection")}));
-    EXPECT_EQ(home().state, 2);
+    EXPECT_EQ(home().state, screens::ScreenState::BookMenu);
 }
 
 TEST_F(NaviBarActionsTest, AMissingPageObjectIsNamedAndTheUnwindingGoesOn)
@@ -150,7 +150,7 @@ TEST_F(NaviBarActionsTest, AMissingPageObjectIsNamedAndTheUnwindingGoesOn)
     show(6);
     tapButton(button(QStringLiteral("home")));
     EXPECT_TRUE(consoleContains(QStringLiteral("Navibar, Unit Base unload error.")));
-    EXPECT_EQ(home().state, 2);
+    EXPECT_EQ(home().state, screens::ScreenState::BookMenu);
 }
 
 // ---- Previous and next.
@@ -191,7 +191,7 @@ TEST_F(NaviBarActionsTest, PreviousAndNextOnAPageStepTheObject)
     home().objNo = 2;
     bar().handleNaviBar();
     screens().onLoadExercise = [this] {
-        home().state = 6;
+        home().state = screens::ScreenState::Page;
         makePage({});
         bar().handleNaviBar();
     };
@@ -279,12 +279,12 @@ TEST_F(NaviBarActionsTest, OneToolOpenAtATime)
     bar().naviBar_check->setState(QStringLiteral("enabled"));
 
     tapButton(bar().naviBar_showText);
-    EXPECT_EQ(home().state, 7);
+    EXPECT_EQ(home().state, screens::ScreenState::TextPanel);
     EXPECT_TRUE(page->onTopSprite()->showText()->isVisible());
     EXPECT_EQ(bar().naviBar_showText->state(), QLatin1String("pressed"));
 
     tapButton(bar().naviBar_grammar);
-    EXPECT_EQ(home().state, 8);
+    EXPECT_EQ(home().state, screens::ScreenState::GrammarReference);
     EXPECT_FALSE(page->onTopSprite()->showText()->isVisible());
     EXPECT_TRUE(page->onTopSprite()->grammarRef()->isVisible());
     EXPECT_EQ(bar().naviBar_showText->state(), QLatin1String("enabled"));
@@ -296,7 +296,7 @@ TEST_F(NaviBarActionsTest, OneToolOpenAtATime)
               (QStringList{QStringLiteral("audio.resetAudioButtons"), QStringLiteral("audio.resetAudioButtons")}));
 
     tapButton(bar().naviBar_grammar);
-    EXPECT_EQ(home().state, 6);
+    EXPECT_EQ(home().state, screens::ScreenState::Page);
     EXPECT_FALSE(bar().audioPlayer()->deactivatedBtns());
     EXPECT_TRUE(bar().naviBar_check->isListening());
 }
@@ -307,7 +307,7 @@ TEST_F(NaviBarActionsTest, AToolWithoutItsPanelDoesNothing)
     show(6);
     bar().naviBar_wordlist->setState(QStringLiteral("enabled"));
     tapButton(bar().naviBar_wordlist);
-    EXPECT_EQ(home().state, 6);
+    EXPECT_EQ(home().state, screens::ScreenState::Page);
     EXPECT_EQ(bar().naviBar_wordlist->state(), QLatin1String("enabled"));
 }
 
@@ -326,7 +326,7 @@ TEST_F(NaviBarActionsTest, TheVideoButtonOpensAndClosesThePlayerWithoutChangingT
     EXPECT_TRUE(Application::videoPlayer().isNull());
     EXPECT_EQ(bar().naviBar_video->state(), QLatin1String("enabled"));
     EXPECT_FALSE(bar().audioPlayer()->deactivatedBtns());
-    EXPECT_EQ(home().state, 6);
+    EXPECT_EQ(home().state, screens::ScreenState::Page);
 }
 
 // ---- Live and dead buttons.

@@ -198,7 +198,7 @@ protected:
     void goTo(int state, const QString &unitType = QStringLiteral("unit"), int sectionNo = 4)
     {
         _home->bookNo = 1;
-        _home->state = state;
+        _home->state = static_cast<screens::ScreenState>(state);
         _home->unitType = unitType;
         _home->sectionNo = sectionNo;
         _home->unitNo = 3;

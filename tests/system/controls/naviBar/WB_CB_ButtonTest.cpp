@@ -66,7 +66,7 @@ TEST_F(WB_CB_ButtonTest, FromAUnitScreenItOpensTheTwinSectionAndUnit)
     EXPECT_EQ(calls, (QStringList{QStringLiteral("unloadUnit"), QStringLiteral("unloadSection"),
                                   QStringLiteral("loadSection 12 1"), QStringLiteral("loadUnit work 3"),
                                   QStringLiteral("hideSectionCover")}));
-    EXPECT_EQ(home().state, 4);
+    EXPECT_EQ(home().state, screens::ScreenState::Unit);
     EXPECT_EQ(bookSwitch().button()->currentFrame(), 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(WB_CB_ButtonTest, ASectionWithoutATwinOpensNothing)
     EXPECT_TRUE(consoleContains(QStringLiteral("WB-CB Button, loadSection error.")));
     EXPECT_EQ(calls, (QStringList{QStringLiteral("showBookCover"), QStringLiteral("unloadSection"),
                                   QStringLiteral("hideSectionCover")}));
-    EXPECT_EQ(home().state, 3);
+    EXPECT_EQ(home().state, screens::ScreenState::Section);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(NaviBarMigrationTest, ATapOnATwinDoesWhatATapOnTheFirstDoes)
         calls.clear();
         tapButton(button(QStringLiteral("back"), group));
         EXPECT_EQ(calls, QStringList{QStringLiteral("unloadPart")});
-        EXPECT_EQ(home().state, 4);
+        EXPECT_EQ(home().state, screens::ScreenState::Unit);
         expectMirrored("back");
     }
 }

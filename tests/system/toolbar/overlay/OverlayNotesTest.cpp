@@ -39,7 +39,7 @@ protected:
     // Shows the book's screen of that number and lets the poll see it.
     void showScreen(int bookNo)
     {
-        _home->state = 2;
+        _home->state = screens::ScreenState::BookMenu;
         _home->bookNo = bookNo;
         advance(SaveSystem::POLLING_DELAY);
     }

@@ -36,7 +36,7 @@ protected:
     // Shows a screen and lets the poll see it.
     void show(int state, int bookNo = 1)
     {
-        _home->state = state;
+        _home->state = static_cast<screens::ScreenState>(state);
         _home->bookNo = bookNo;
         advance(SaveSystem::POLLING_DELAY);
     }
@@ -82,13 +82,13 @@ TEST_F(SaveSystemTest, FollowsTheScreenIdentifierWithinOnePoll)
 
     // A handler passing through several states shows the poll only where it ends.
     _home->bookNo = 1;
-    _home->state = 3;
-    _home->state = 2;
+    _home->state = screens::ScreenState::Section;
+    _home->state = screens::ScreenState::BookMenu;
     advance(SaveSystem::POLLING_DELAY);
     EXPECT_EQ(saveSystem.currentPageName(), QStringLiteral("0|1"));
 
     // A state without an identifier changes nothing.
-    _home->state = 99;
+    _home->state = static_cast<screens::ScreenState>(99);
     advance(SaveSystem::POLLING_DELAY);
     EXPECT_EQ(saveSystem.currentPageName(), QStringLiteral("0|1"));
 
