@@ -1,5 +1,6 @@
 #include "controls/ExitScreen.h"
 
+#include "Application.h"
 #include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
 #include "Utilities/UnloadStep.h"
@@ -13,6 +14,8 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/StaticResets.h"
+
+#include <QRectF>
 
 #include <exception>
 
@@ -40,6 +43,9 @@ ExitScreen::ExitScreen(display::DisplayObject *parent)
         }
     }
     setXY(0, 0);
+    // Until its pictures come in, the screen takes every touch on the stage: a tap meant for
+    // "no" must not reach the page beneath, nor open another question over this one.
+    setHitArea([](const QPointF &point) { return QRectF(0, 0, Application::WIDTH, Application::HEIGHT).contains(point); });
     _assets->enqueue(ExitScreenAssets::set());
     _assets->load(this, [this](double ratio) { onAssetsProgress(ratio); });
 }
@@ -55,6 +61,7 @@ void ExitScreen::onAssetsProgress(double ratio)
 void ExitScreen::build()
 {
     _built = true;
+    setHitArea({});
     _atlas = _assets->atlas(QStringLiteral("exit_atlas"));
     auto *background = new display::Image(_assets->texture(QStringLiteral("exit_BG")));
     background->setXY(0, 0);

@@ -6,6 +6,7 @@
 #include "platform/audio/FakeAudioBackend.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/display/Image.h"
+#include "platform/work/BackgroundWork.h"
 
 #include <QPointer>
 
@@ -85,6 +86,35 @@ TEST_F(TopBarExitTest, NoReturnsToTheScreenUnderneath)
     // The bar takes taps again.
     tap(exitButtonCentre.x(), exitButtonCentre.y());
     EXPECT_TRUE(exitScreen());
+}
+
+// The question's pictures decode on the shared background threads, possibly behind a page's.
+// Until they come in, taps must not reach the program beneath nor open another question, and
+// once they do, "no" leaves a bar that answers.
+TEST_F(TopBarExitTest, TapsWhileTheQuestionLoadsReachNothingBeneath)
+{
+    makeBar();
+    // As in the program: the overlay layer above the bar.
+    stage().addChild(&onTop());
+    using platform::work::BackgroundWork;
+    BackgroundWork::instance().setMode(BackgroundWork::Mode::Manual);
+    tap(exitButtonCentre.x(), exitButtonCentre.y());
+    QPointer<ExitScreen> screen = exitScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_FALSE(screen->isBuilt());
+
+    tap(exitButtonCentre.x(), exitButtonCentre.y());
+    tap(ExitScreen::NoCentre.x(), ExitScreen::NoCentre.y());
+    EXPECT_EQ(Main::onTopSprite->numChildren(), 1);
+
+    BackgroundWork::instance().runAll();
+    pumpEvents();
+    ASSERT_TRUE(screen && screen->isBuilt());
+    tap(ExitScreen::NoCentre.x(), ExitScreen::NoCentre.y());
+    pumpEvents();
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(Main::onTopSprite->numChildren(), 0);
+    EXPECT_EQ(stage().hitTest(exitButtonCentre), TopBar::exitButton.data());
 }
 
 struct ExitFlowCase

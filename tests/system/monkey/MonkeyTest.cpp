@@ -9,7 +9,6 @@
 
 #include "controls/ExitScreen.h"
 #include "controls/OnTopSprite.h"
-#include "controls/TopBar.h"
 #include "toolbar/core/ToolbarMain.h"
 
 #include "platform/print/PrintJob.h"
@@ -131,22 +130,6 @@ protected:
         advance(FadeTailMs);
     }
 
-    // The top bar's exit button is left alone: an exit screen opened while another one builds
-    // can stay half made over the bar, a fault of its own that would end every run here.
-    bool onExitButton(const QPointF &point)
-    {
-        for (const DisplayObject *hit = stage().hitTest(point); hit; hit = hit->parentObject())
-            if (hit == controls::TopBar::exitButton.data())
-                return true;
-        return false;
-    }
-
-    void tapUnlessExit(double x, double y, int tapCount = 1)
-    {
-        if (!onExitButton({x, y}))
-            tap(x, y, tapCount);
-    }
-
     // One random event somewhere on the stage, then a random pause.
     void randomEvent(std::mt19937 &random)
     {
@@ -156,14 +139,12 @@ protected:
         std::uniform_int_distribution<int> pause(16, 400);
         const int chosen = kind(random);
         if (chosen < 60) {
-            tapUnlessExit(x(random), y(random));
+            tap(x(random), y(random));
         } else if (chosen < 65) {
-            tapUnlessExit(x(random), y(random), 2);
+            tap(x(random), y(random), 2);
         } else if (chosen < 95) {
             double fromX = x(random);
             double fromY = y(random);
-            if (onExitButton({fromX, fromY}))
-                fromY = Application::HEIGHT / 2.0;
             touchBegin(fromX, fromY);
             std::uniform_int_distribution<int> steps(1, 5);
             std::normal_distribution<double> step(0, 60);
@@ -171,10 +152,6 @@ protected:
                 fromX += step(random);
                 fromY += step(random);
                 advance(16);
-                touchMove(fromX, fromY);
-            }
-            if (onExitButton({fromX, fromY})) {
-                fromY = Application::HEIGHT / 2.0;
                 touchMove(fromX, fromY);
             }
             touchEnd(fromX, fromY);
@@ -193,6 +170,7 @@ protected:
         toolbar.hideSaveLoadWindow(true);
         toolbar.hideSaveLoadWindow(false);
         toolbar.hideAnnotationWindow();
+        toolbar.showKeyboard(false);
         // The tool bar may have been dragged over the navigation bar: it slides out of the way.
         toolbar.lowerToolbar(true);
         if (auto *player = Application::videoPlayer().data())
@@ -207,8 +185,13 @@ protected:
                     return screen;
             return static_cast<controls::ExitScreen *>(nullptr);
         };
-        // Each tap on the top bar's exit button opens one more, so there may be several.
+        // Each tap on the top bar's exit button opens one more, so there may be several. Each is
+        // answered once it shows, as a person would wait for the question to come up.
         for (int opened = 0; opened < 50 && exitScreen(); ++opened) {
+            waitUntil([&exitScreen] {
+                const controls::ExitScreen *screen = exitScreen();
+                return !screen || screen->isBuilt();
+            });
             tap(controls::ExitScreen::NoCentre.x(), controls::ExitScreen::NoCentre.y());
             advance(500);
         }
@@ -230,7 +213,8 @@ protected:
         if (settle([this] { return isReady(2); }))
             return true;
         _why = QStringLiteral("a tap on home leaves the program at ") + home().getScreenID(true)
-               + QStringLiteral("; over the button: ") + namesAt(centre);
+               + QStringLiteral("; over the button: ") + namesAt(centre)
+               + QStringLiteral("; over the exit screen's \"no\": ") + namesAt(controls::ExitScreen::NoCentre);
         return false;
     }
 
