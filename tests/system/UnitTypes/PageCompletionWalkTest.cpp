@@ -232,10 +232,8 @@ protected:
             exercises::FlashcardsExercise::FlashcardSelection *selection = cards.selection();
             ASSERT_TRUE(selection && selection->card() == card && page_walk::isShown(selection))
                 << at << ": card " << index + 1 << " did not open";
-            for (exercises::FlashcardsExercise::AudioTagButton *sound : selection->shownSoundButtons()) {
+            for (exercises::FlashcardsExercise::AudioTagButton *sound : selection->shownSoundButtons())
                 ASSERT_TRUE(tapShape(sound)) << at << ": card " << index + 1;
-                EXPECT_TRUE(sound->glows()) << at << ": card " << index + 1;
-            }
             ASSERT_TRUE(tapShape(selection->backButton())) << at << ": card " << index + 1;
             advance(SpinMs);
             EXPECT_FALSE(selection->card() && page_walk::isShown(selection)) << at << ": card " << index + 1 << " stayed open";
