@@ -82,11 +82,16 @@ ToolbarSaveLoad::ToolbarSaveLoad() : _notes(std::make_unique<SaveSystemNotes>())
     const QRectF built = bounds(this);
     _listText = new TextField(kListWidthFraction * built.width(), kListHeightFraction * built.height(), {}, listFormat);
     _listText->setWordWrap(false);
-    // The 24-point lines keep the 30-point rows of the delete buttons and of the taps.
+    // The 24-point lines keep the 30-point rows of the delete buttons and of the taps, also in a
+    // font whose own lines stand taller than 30 points (its leading then is negative).
     _listText->setText(QStringLiteral("X\nX"));
     const double twoLines = _listText->textBounds().height();
     _listText->setText(QStringLiteral("X"));
-    _listText->setLeading(std::max(0.0, lineHeight - (twoLines - _listText->textBounds().height())));
+    _listText->setLeading(lineHeight - (twoLines - _listText->textBounds().height()));
+    // Fonts whose lines stand taller than the book's reach past the box's fraction: the box keeps
+    // every listed line whole.
+    _listText->setText(QStringList(linesCapacity, QStringLiteral("X")).join(QLatin1Char('\n')));
+    _listText->setHeight(std::max(_listText->height(), std::ceil(_listText->textBounds().bottom())));
     _listText->setText(QString());
     _listText->setXY(LIST_X, LIST_Y);
     _listText->addEventListener(EventType::Touch, this, &ToolbarSaveLoad::onListTouch);

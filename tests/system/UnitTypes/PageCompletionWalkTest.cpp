@@ -10,14 +10,29 @@
 #include "exercises/DragAndDropPictures/DragAndDropPicturesExercise.h"
 #include "exercises/DragAndDropPictures/DragPictureObject.h"
 #include "exercises/DragAndDropPictures/DropPictureObject.h"
+#include "exercises/FlashcardsExercise/AudioTagButton.h"
+#include "exercises/FlashcardsExercise/Flashcard.h"
+#include "exercises/FlashcardsExercise/FlashcardSelection.h"
+#include "exercises/FlashcardsExercise/FlashcardsExercise.h"
+#include "exercises/Follow/FollowExercise.h"
+#include "exercises/Matching/MatchingEndObject.h"
+#include "exercises/Matching/MatchingExercise.h"
+#include "exercises/Matching/MatchingStartObject.h"
+#include "exercises/MultipleChoice/MultipleChoiceChoice.h"
+#include "exercises/MultipleChoice/MultipleChoiceExercise.h"
+#include "exercises/MultipleChoice/MultipleChoiceSentence.h"
+#include "exercises/ShowAnswer/ShowAnswerPicturesExercise.h"
 #include "exercises/components/ExerciseCheckButton.h"
+#include "platform/display/Image.h"
 
-// The real program on the demo book: on every page of the page tables, the colouring, circle,
-// jigsaw and drag-and-drop exercises are finished by taps from the answers of the page tables and
-// the jigsaw's file (a swatch of a region's answer, then the region; every right object; every
-// piece, then its cell; a copy of each slot's picture, the slot and its check button), and each
-// of the first three plays the reward where the book has it play, on a
-// page that holds it alone or that forces it.
+// The real program on the demo book: on every page of the page tables, every exercise is finished
+// by taps from the answers of the page tables and the jigsaw's file (a swatch of a region's answer,
+// then the region; every right object; every piece, then its cell; a copy of each slot's picture,
+// the slot and its check button; each end's starts, then its check button; each sentence's right
+// choice and its check; every reveal button; the points of a path in order; every flash card
+// opened, its sounds played and closed again). Colouring, circle, jigsaw and follow play the
+// reward on a page that holds them alone or that forces it; on a page with drag-and-drop,
+// matching or multiple choice the navigation bar plays it once, when the last checked item is right.
 namespace {
 
 using page_walk::DisplayObject;
@@ -141,15 +156,104 @@ protected:
         }
     }
 
+    // Every end is linked to each of its starts (a tap on the start, one on the end) and checked by
+    // its own button.
+    void linkEveryLine(const std::string &at, exercises::Matching::MatchingExercise &matching)
+    {
+        const QList<exercises::Matching::MatchingStartObject *> starts = matching.starts();
+        const QList<exercises::Matching::MatchingEndObject *> ends = matching.ends();
+        ASSERT_FALSE(ends.isEmpty()) << at;
+        for (exercises::Matching::MatchingEndObject *end : ends) {
+            for (const int answer : end->answers()) {
+                ASSERT_LE(answer, starts.size()) << at << ": end " << end->i();
+                ASSERT_TRUE(tapShape(starts.at(answer - 1))) << at << ": start " << answer;
+                ASSERT_TRUE(tapShape(end)) << at << ": end " << end->i();
+                EXPECT_TRUE(end->isMatchedTo(answer - 1)) << at << ": end " << end->i() << ", start " << answer;
+            }
+            ASSERT_TRUE(end->checkBtn()) << at << ": end " << end->i();
+            ASSERT_TRUE(tapShape(end->checkBtn())) << at << ": check button of end " << end->i();
+            EXPECT_TRUE(end->checked() && end->solved()) << at << ": end " << end->i();
+        }
+        EXPECT_TRUE(matching.isSolved) << at;
+    }
+
+    void chooseEveryAnswer(const std::string &at, exercises::MultipleChoice::MultipleChoiceExercise &exercise)
+    {
+        const QList<exercises::MultipleChoice::MultipleChoiceSentence *> sentences = exercise.sentences();
+        ASSERT_FALSE(sentences.isEmpty()) << at;
+        for (exercises::MultipleChoice::MultipleChoiceSentence *sentence : sentences) {
+            exercises::MultipleChoice::MultipleChoiceChoice *right = sentence->choiceAt(sentence->answer());
+            ASSERT_TRUE(right) << at << ": sentence " << sentence->num();
+            ASSERT_TRUE(tapShape(right)) << at << ": sentence " << sentence->num();
+            EXPECT_TRUE(sentence->isSolved()) << at << ": sentence " << sentence->num();
+            ASSERT_TRUE(sentence->check()) << at << ": sentence " << sentence->num();
+            ASSERT_TRUE(tapShape(sentence->check())) << at << ": check of sentence " << sentence->num();
+            EXPECT_TRUE(sentence->isChecked()) << at << ": sentence " << sentence->num();
+        }
+        EXPECT_TRUE(exercise.isSolved) << at;
+    }
+
+    void flipEveryAnswer(const std::string &at, exercises::ShowAnswer::ShowAnswerPicturesExercise &exercise)
+    {
+        ASSERT_GT(exercise.itemCount(), 0) << at;
+        for (int item = 0; item < exercise.itemCount(); ++item) {
+            ASSERT_TRUE(exercise.button(item)) << at << ": answer " << item + 1 << " has no button";
+            ASSERT_TRUE(tapShape(exercise.button(item))) << at << ": answer " << item + 1;
+            EXPECT_TRUE(exercise.revealed(item)) << at << ": answer " << item + 1;
+        }
+        EXPECT_TRUE(exercise.isSolved) << at;
+    }
+
+    // The points in the page's order; a first point given as reached is not tapped again.
+    void followThePath(const std::string &at, exercises::Follow::FollowExercise &follow,
+                       const UnitTypes::FollowSettings &settings)
+    {
+        const QList<platform::display::Image *> points = follow.points();
+        ASSERT_FALSE(settings.correctOrder.isEmpty()) << at;
+        for (qsizetype step = settings.firstClicked ? 1 : 0; step < settings.correctOrder.size(); ++step) {
+            const int point = settings.correctOrder.at(step);
+            ASSERT_LE(point, points.size()) << at;
+            ASSERT_TRUE(tapShape(points.at(point - 1))) << at << ": point " << point;
+        }
+        EXPECT_TRUE(follow.isSolved) << at;
+        EXPECT_EQ(follow.arrowCounter(), follow.arrows().size()) << at;
+    }
+
+    // Each card spins into the middle, plays each of its sounds and goes back to its place.
+    void openEveryCard(const std::string &at, exercises::FlashcardsExercise::FlashcardsExercise &cards)
+    {
+        constexpr int SpinMs = 1500;
+        const QList<exercises::FlashcardsExercise::Flashcard *> all = cards.cards();
+        ASSERT_FALSE(all.isEmpty()) << at;
+        for (qsizetype index = 0; index < all.size(); ++index) {
+            exercises::FlashcardsExercise::Flashcard *card = all.at(index);
+            ASSERT_TRUE(tapShape(card)) << at << ": card " << index + 1;
+            advance(SpinMs);
+            exercises::FlashcardsExercise::FlashcardSelection *selection = cards.selection();
+            ASSERT_TRUE(selection && selection->card() == card && page_walk::isShown(selection))
+                << at << ": card " << index + 1 << " did not open";
+            for (exercises::FlashcardsExercise::AudioTagButton *sound : selection->shownSoundButtons())
+                ASSERT_TRUE(tapShape(sound)) << at << ": card " << index + 1;
+            ASSERT_TRUE(tapShape(selection->backButton())) << at << ": card " << index + 1;
+            advance(SpinMs);
+            EXPECT_FALSE(selection->card() && page_walk::isShown(selection)) << at << ": card " << index + 1 << " stayed open";
+        }
+    }
+
     void finishPage(const pagefolders::ObjectFolder &folder, UnitTypes::UnitTypeBase &page)
     {
         const std::string at = page_walk::pageName(folder);
         const QList<exercises::ExerciseBase *> built = exercisesOf(page);
         ASSERT_EQ(built.size(), folder.exercises.size()) << at;
+        int barExercises = 0;
+        int barRewards = 0;
         for (qsizetype index = 0; index < built.size(); ++index) {
             exercises::ExerciseBase *exercise = built.at(index);
             const int before = _rewards;
+            // Finished by the exercise itself (its own reward) or by the navigation bar's count of the
+            // page's checked items (one reward once every item of the page is right).
             bool finished = false;
+            bool barCounted = false;
             if (auto *colour = qobject_cast<exercises::Color::ColorClickExercise *>(exercise)) {
                 ASSERT_NO_FATAL_FAILURE(colourEveryRegion(at, *colour));
                 finished = true;
@@ -161,14 +265,36 @@ protected:
                 finished = true;
             } else if (auto *drag = qobject_cast<exercises::DragAndDropPictures::DragAndDropPicturesExercise *>(
                            exercise)) {
-                // Its reward comes from the navigation bar's check, not from the exercise.
                 ASSERT_NO_FATAL_FAILURE(dropEveryPicture(at, *drag));
+                barCounted = true;
+            } else if (auto *matching = qobject_cast<exercises::Matching::MatchingExercise *>(exercise)) {
+                ASSERT_NO_FATAL_FAILURE(linkEveryLine(at, *matching));
+                barCounted = true;
+            } else if (auto *choice = qobject_cast<exercises::MultipleChoice::MultipleChoiceExercise *>(exercise)) {
+                ASSERT_NO_FATAL_FAILURE(chooseEveryAnswer(at, *choice));
+                barCounted = true;
+            } else if (auto *reveal = qobject_cast<exercises::ShowAnswer::ShowAnswerPicturesExercise *>(exercise)) {
+                ASSERT_NO_FATAL_FAILURE(flipEveryAnswer(at, *reveal));
+            } else if (auto *follow = qobject_cast<exercises::Follow::FollowExercise *>(exercise)) {
+                ASSERT_NO_FATAL_FAILURE(
+                    followThePath(at, *follow, std::get<UnitTypes::FollowSettings>(folder.exercises.at(index).settings)));
+                finished = true;
+            } else if (auto *cards = qobject_cast<exercises::FlashcardsExercise::FlashcardsExercise *>(exercise)) {
+                // Cards ask nothing of the child and have no reward.
+                ASSERT_NO_FATAL_FAILURE(openEveryCard(at, *cards));
+            }
+            if (barCounted) {
+                ++barExercises;
+                barRewards += _rewards - before;
             }
             if (finished) {
                 const bool rewarded = page.childrenEx() == 1 || folder.exercises.at(index).forceBravo;
                 EXPECT_EQ(_rewards - before, rewarded ? 1 : 0)
                     << at << ": " << exercise->metaObject()->className() << " finished";
             }
+        }
+        if (barExercises > 0) {
+            EXPECT_EQ(barRewards, 1) << at << ": the bar's reward once every checked item is right";
         }
     }
 

@@ -52,6 +52,7 @@ public:
             backend->setSourceDurationMs(kVideoMs);
             backend->setFrameSize(_frameSize);
             backend->setOpenError(_openError);
+            backend->setLoadDelayMs(_loadDelayMs);
             _backend = backend.get();
             return backend;
         });
@@ -137,6 +138,8 @@ protected:
     }
 
     QString _openError;
+    // How long the engine takes to read a source before it knows its length.
+    double _loadDelayMs = 0;
     QSize _frameSize{1024, 536};
     QPointer<platform::video::FakeVideoBackend> _backend;
 };

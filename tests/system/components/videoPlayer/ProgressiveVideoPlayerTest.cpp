@@ -153,6 +153,23 @@ TEST_F(ProgressiveVideoPlayerTest, ChapterButtonsJumpToTheChapters)
     EXPECT_TRUE(_backend->calls().contains(QStringLiteral("seek 0"))) << _backend->calls().join(u',').toStdString();
 }
 
+// A source that takes its time to load: from the first position updates of the play, "next" jumps.
+TEST_F(ProgressiveVideoPlayerTest, NextJumpsFromTheStartOfASlowlyLoadedVideo)
+{
+    _loadDelayMs = 800;
+    ProgressiveVideoPlayer *player = openVideo();
+    ASSERT_TRUE(player);
+    advance(1000);
+    ASSERT_TRUE(player->nextButton());
+    ASSERT_GT(_backend->positionMs(), 0);
+    ASSERT_LT(_backend->positionMs(), 2000);
+    EXPECT_TRUE(player->nextButton()->isVisible());
+    EXPECT_TRUE(player->nextButton()->enabled());
+    _backend->clearCalls();
+    tapOn(player->nextButton());
+    EXPECT_TRUE(_backend->calls().contains(QStringLiteral("seek 7000"))) << _backend->calls().join(u',').toStdString();
+}
+
 TEST_F(ProgressiveVideoPlayerTest, CaptionsMadeFromTheSrtFileFollowThePlay)
 {
     const QString timedText = runtime().programFolder() + QStringLiteral("/assets/videos/v.xml");

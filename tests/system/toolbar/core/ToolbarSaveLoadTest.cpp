@@ -163,6 +163,7 @@ TEST_F(ToolbarSaveLoadTest, TheListShowsAtMostFourNamesEachWithItsDeleteButton)
     EXPECT_EQ(dialog()->listedNames(), QStringList({"monday", "tuesday", "wednesday", "thursday"}));
     EXPECT_EQ(dialog()->listText()->text(), QStringLiteral("monday\ntuesday\nwednesday\nthursday\n"));
     EXPECT_NEAR(dialog()->listText()->textBounds().height(), 4 * 30, 3) << "lines as high as the rows of buttons";
+    EXPECT_LE(dialog()->listText()->textBounds().bottom(), dialog()->listText()->height()) << "the fourth name whole";
     const QList<Button *> deletes = dialog()->deleteButtons();
     ASSERT_EQ(deletes.size(), 4);
     for (int line = 0; line < 4; ++line) {

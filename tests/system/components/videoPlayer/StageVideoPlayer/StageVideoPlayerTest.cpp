@@ -147,6 +147,24 @@ TEST_F(StageVideoPlayerTest, TheChaptersSkinsButtonsAndClickSkipAreaJump)
     EXPECT_TRUE(skin->nextChapter()->visible());
 }
 
+// A source that takes its time to load: the chapters wait for its length, and from the first
+// position updates "next" jumps.
+TEST_F(StageVideoPlayerTest, NextJumpsFromTheStartOfASlowlyLoadedVideo)
+{
+    _loadDelayMs = 800;
+    StageVideoPlayer *player = openVideo();
+    ASSERT_TRUE(player);
+    advance(1000);
+    auto *skin = qobject_cast<SkinUnderPlayStopSeekCaptionVolChapters *>(player->loader()->skin());
+    ASSERT_TRUE(skin && skin->nextChapter());
+    ASSERT_GT(_backend->positionMs(), 0);
+    ASSERT_LT(_backend->positionMs(), 2000);
+    EXPECT_TRUE(skin->nextChapter()->enabled());
+    _backend->clearCalls();
+    tapOn(skin->source()->childByName(QStringLiteral("next_mc")));
+    EXPECT_TRUE(_backend->calls().contains(QStringLiteral("seek 7000"))) << _backend->calls().join(u',').toStdString();
+}
+
 TEST_F(StageVideoPlayerTest, ThePlainSkinGetsNoChapterButtonsAndTheVideoPlays)
 {
     StageVideoPlayer *player = openVideo(chaptersDescription(QStringLiteral("SkinUnderPlayStopSeekCaptionVol")));
