@@ -124,7 +124,7 @@ protected:
         // A unit of one part opens straight on its part screen.
         ASSERT_TRUE(settle([this] { return isReady(4) || isReady(5); })) << caseName(unit);
         advance(FadeTailMs);
-        const bool onePart = home().state == 5;
+        const bool onePart = home().state == screens::ScreenState::Part;
         for (auto part = unit.parts.cbegin(); part != unit.parts.cend(); ++part) {
             if (!onePart) {
                 ASSERT_NO_FATAL_FAILURE(tapNamed(screens::UnitContainer::partPicture(part.key()))) << caseName(unit);
