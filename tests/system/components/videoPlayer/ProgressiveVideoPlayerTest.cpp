@@ -153,6 +153,24 @@ TEST_F(ProgressiveVideoPlayerTest, ChapterButtonsJumpToTheChapters)
     EXPECT_TRUE(_backend->calls().contains(QStringLiteral("seek 0"))) << _backend->calls().join(u',').toStdString();
 }
 
+// A finger rests on the button for a while: position updates come and re-enable the button
+// before it lifts, and the tap still jumps.
+TEST_F(ProgressiveVideoPlayerTest, NextJumpsOnATapHeldAcrossPositionUpdates)
+{
+    ProgressiveVideoPlayer *player = openVideo();
+    ASSERT_TRUE(player && player->nextButton());
+    advance(1400);
+    ASSERT_TRUE(player->nextButton()->enabled());
+    const QPointF centre = player->nextButton()->bounds(nullptr).center();
+    _backend->clearCalls();
+    touchBegin(centre.x(), centre.y());
+    const qint64 pressedAt = _backend->positionMs();
+    advance(150);
+    ASSERT_GT(_backend->positionMs(), pressedAt) << "the video played on during the tap";
+    touchEnd(centre.x(), centre.y());
+    EXPECT_TRUE(_backend->calls().contains(QStringLiteral("seek 7000"))) << _backend->calls().join(u',').toStdString();
+}
+
 // A source that takes its time to load: from the first position updates of the play, "next" jumps.
 TEST_F(ProgressiveVideoPlayerTest, NextJumpsFromTheStartOfASlowlyLoadedVideo)
 {
