@@ -8,6 +8,8 @@
 
 #include "system/video/VideoPlayersFixture.h"
 
+#include "platform/video/GstVideoBackend.h"
+
 namespace {
 
 using components::videoPlayer::ProgressiveVideoPlayer;
@@ -151,6 +153,58 @@ TEST_F(ProgressiveVideoPlayerTest, ChapterButtonsJumpToTheChapters)
     _backend->clearCalls();
     tapOn(player->previousButton());
     EXPECT_TRUE(_backend->calls().contains(QStringLiteral("seek 0"))) << _backend->calls().join(u',').toStdString();
+}
+
+// A finger rests on the button for a while: position updates come and re-enable the button
+// before it lifts, and the tap still jumps.
+TEST_F(ProgressiveVideoPlayerTest, NextJumpsOnATapHeldAcrossPositionUpdates)
+{
+    ProgressiveVideoPlayer *player = openVideo();
+    ASSERT_TRUE(player && player->nextButton());
+    advance(1400);
+    ASSERT_TRUE(player->nextButton()->enabled());
+    const QPointF centre = player->nextButton()->bounds(nullptr).center();
+    _backend->clearCalls();
+    touchBegin(centre.x(), centre.y());
+    const qint64 pressedAt = _backend->positionMs();
+    advance(150);
+    ASSERT_GT(_backend->positionMs(), pressedAt) << "the video played on during the tap";
+    touchEnd(centre.x(), centre.y());
+    EXPECT_TRUE(_backend->calls().contains(QStringLiteral("seek 7000"))) << _backend->calls().join(u',').toStdString();
+}
+
+// The real engine says where it is on a timer of its own while it decodes: early in the play a
+// held tap on "next" still jumps, and the seek lands at the chapter rather than being dropped.
+TEST_F(ProgressiveVideoPlayerTest, OnTheRealEngineAHeldTapEarlyInThePlayLandsOnTheNextChapter)
+{
+    const QString demoVideo = QDir(QStringLiteral(EBOOK_PROGRAM_DIR))
+                                  .filePath(QStringLiteral("assets/videos/book1/unit/4/part1/obj1.flv"));
+    ASSERT_TRUE(QFile::exists(demoVideo)) << "the demo book is made by scripts/build";
+    const QString video = runtime().programFolder() + QStringLiteral("/assets/videos/v.flv");
+    ASSERT_TRUE(QFile::remove(video) && QFile::copy(demoVideo, video));
+    QPointer<platform::video::GstVideoBackend> engine;
+    VideoPlayerSelector::setBackendFactory([&engine] {
+        auto made = std::make_unique<platform::video::GstVideoBackend>();
+        engine = made.get();
+        return made;
+    });
+
+    ProgressiveVideoPlayer *player = openVideo();
+    ASSERT_TRUE(player && engine && player->nextButton());
+    ASSERT_TRUE(waitUntil([&] { return engine->positionMs() >= 1000; }, 20000));
+    ASSERT_TRUE(player->nextButton()->isVisible());
+    ASSERT_TRUE(player->nextButton()->enabled());
+    const QPointF centre = player->nextButton()->bounds(nullptr).center();
+    touchBegin(centre.x(), centre.y());
+    const qint64 pressedAt = engine->positionMs();
+    ASSERT_TRUE(waitUntil([&] { return engine->positionMs() >= pressedAt + 200; }, 20000));
+    touchEnd(centre.x(), centre.y());
+
+    // Until the seek lands the engine answers with its target; then the play goes on from there,
+    // or, were the seek dropped, from where the tap was.
+    ASSERT_TRUE(waitUntil([&] { return engine->positionMs() != 7000; }, 20000));
+    EXPECT_GT(engine->positionMs(), 7000);
+    EXPECT_LT(engine->positionMs(), 7000 + 1500);
 }
 
 // A source that takes its time to load: from the first position updates of the play, "next" jumps.

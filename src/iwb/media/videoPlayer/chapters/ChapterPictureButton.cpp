@@ -28,13 +28,15 @@ ChapterPictureButton::ChapterPictureButton(platform::display::Texture up, platfo
 void ChapterPictureButton::setEnabled(bool enabled)
 {
     _enabled = enabled;
-    _pressed = false;
     if (enabled) {
         _clickListener = _pendingListener;
         addEventListener(platform::display::EventType::Touch, this, &ChapterPictureButton::onTouch);
         setUseHandCursor(true);
         setState(STATE_ENABLED);
     } else {
+        // Only disabling forgets a press: while the video plays the player enables its buttons
+        // anew at every position update, many times during one tap.
+        _pressed = false;
         removeEventListener(platform::display::EventType::Touch, this, &ChapterPictureButton::onTouch);
         setUseHandCursor(false);
         setState(STATE_DISABLED);

@@ -112,6 +112,25 @@ TEST_F(ChapterPictureButtonTest, AListenerGivenLaterTakesEffectAtTheNextEnabling
     EXPECT_EQ(later, 1);
 }
 
+// A playing video enables its buttons anew at each position update, many times during a tap;
+// only a disabling in between forgets the press.
+TEST_F(ChapterPictureButtonTest, APressOutlivesBeingEnabledAgainButNotBeingDisabled)
+{
+    _button->setEnabled(true);
+    touchBegin(110, 110);
+    for (int update = 0; update < 3; ++update)
+        _button->setEnabled(true);
+    EXPECT_EQ(shown(), QStringLiteral("up")) << "each update shows the enabled look";
+    touchEnd(110, 110);
+    EXPECT_EQ(_clicks, 1);
+
+    touchBegin(110, 110);
+    _button->setEnabled(false);
+    _button->setEnabled(true);
+    touchEnd(110, 110);
+    EXPECT_EQ(_clicks, 1);
+}
+
 class StillPlayback : public iwb::media::videoPlayer::chapters::ChapterPlayback
 {
 public:
