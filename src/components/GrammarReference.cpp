@@ -14,14 +14,10 @@ void GrammarReference::unload()
 {
     if (!beginUnload())
         return;
-    try {
-        freePicture();
-        freeSheet();
-        unloadPane();
-        freePanel();
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
+    freePicture();
+    freeSheet();
+    unloadPane();
+    freePanel();
 }
 
 } // namespace components

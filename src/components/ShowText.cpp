@@ -14,13 +14,9 @@ void ShowText::unload()
 {
     if (!beginUnload())
         return;
-    try {
-        unloadPane();  // frees the picture with it
-        freeSheet();
-        freePanel();
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
+    unloadPane();  // frees the picture with it
+    freeSheet();
+    freePanel();
 }
 
 } // namespace components

@@ -36,13 +36,9 @@ void Team::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        Utilities::Dispose::image(_logo, false);
-        Utilities::Dispose::displayObj(_counter);
-        Utilities::Dispose::displayObj(this);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(",unload error"));
-    }
+    Utilities::Dispose::image(_logo, false);
+    Utilities::Dispose::displayObj(_counter);
+    Utilities::Dispose::displayObj(this);
 }
 
 } // namespace Games::ChoosingGame

@@ -271,20 +271,16 @@ void MyButton::dispose()
 {
     if (isDisposed())
         return;
-    try {
-        removeEventListeners();
-        Utilities::Dispose::texture(_upState);
-        if (_hasOwnDownState)
-            Utilities::Dispose::texture(_downState);
-        else
-            _downState.release();  // the same texture as the up state, already freed
-        Utilities::Dispose::image(_background);
-        Utilities::Dispose::displayObj(_textField);
-        Utilities::Dispose::sprite(_contents);
-        Sprite::dispose();
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error"));
-    }
+    removeEventListeners();
+    Utilities::Dispose::texture(_upState);
+    if (_hasOwnDownState)
+        Utilities::Dispose::texture(_downState);
+    else
+        _downState.release();  // the same texture as the up state, already freed
+    Utilities::Dispose::image(_background);
+    Utilities::Dispose::displayObj(_textField);
+    Utilities::Dispose::sprite(_contents);
+    Sprite::dispose();
 }
 
 } // namespace components::WordSearch

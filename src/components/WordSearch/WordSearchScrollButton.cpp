@@ -56,16 +56,12 @@ void WordSearchScrollButton::unload()
     _onClick = nullptr;
     if (isDisposed())
         return;
-    try {
-        removeEventListeners();
-        setFilter({});
-        setVisible(false);
-        removeFromParent();
-        dispose();
-        deleteLater();
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error"));
-    }
+    removeEventListeners();
+    setFilter({});
+    setVisible(false);
+    removeFromParent();
+    dispose();
+    deleteLater();
 }
 
 } // namespace components::WordSearch

@@ -13,11 +13,7 @@ void DragAndDropPicture::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        Utilities::Dispose::image(this);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
+    Utilities::Dispose::image(this);
 }
 
 } // namespace exercises::DragAndDropPictures

@@ -186,7 +186,7 @@ void DragAndDropPicturesExercise::initHitMCs()
         const QPointer<DragAndDropPicturesExercise> self(this);
         button->setListener([self, guard, index](platform::display::Event &event) {
             if (self && guard && ItemTaps::endedOn(event, *guard))
-                ItemTaps::guarded([&] { self->checkButtonTapped(index); });
+                self->checkButtonTapped(index);
         });
         addChild(button);
         _slotButtons.append(button);

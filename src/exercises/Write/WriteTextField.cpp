@@ -118,14 +118,10 @@ void WriteTextField::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        removeEventListeners();
-        if (parentSprite())
-            removeFromParent();
-        dispose();
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(",unload error"));
-    }
+    removeEventListeners();
+    if (parentSprite())
+        removeFromParent();
+    dispose();
     deleteLater();
 }
 

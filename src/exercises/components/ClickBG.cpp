@@ -19,11 +19,7 @@ void ClickBG::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        Utilities::Dispose::displayObj(this);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
+    Utilities::Dispose::displayObj(this);
     if (parentSprite())
         removeFromParent();
     deleteLater();

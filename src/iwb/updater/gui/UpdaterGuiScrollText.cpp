@@ -36,13 +36,9 @@ UpdaterGuiScrollText::UpdaterGuiScrollText(const QString &text, double x, double
 void UpdaterGuiScrollText::unload(bool disposeChildren)
 {
     // The bar, its thumb and its track are the container's own parts and go with it.
-    try {
-        if (!disposeChildren)
-            removeAllItems(false);
-        utils::Dispose::scroll(this, disposeChildren);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
+    if (!disposeChildren)
+        removeAllItems(false);
+    utils::Dispose::scroll(this, disposeChildren);
 }
 
 } // namespace iwb::updater::gui
