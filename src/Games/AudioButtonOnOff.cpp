@@ -3,7 +3,6 @@
 #include "Games/BackgroundSong.h"
 #include "Utilities/Dispose.h"
 
-#include "platform/console/Console.h"
 #include "platform/display/TouchEvent.h"
 
 namespace Games {

@@ -1,7 +1,5 @@
 #include "components/GrammarReference.h"
 
-#include "platform/console/Console.h"
-
 namespace components {
 
 GrammarReference::GrammarReference(const platform::display::Texture &texture, bool autoAlign, double x, double y,

@@ -1,7 +1,5 @@
 #include "components/ShowText.h"
 
-#include "platform/console/Console.h"
-
 namespace components {
 
 ShowText::ShowText(const platform::display::Texture &texture, bool autoAlign, double x, double y, double scale,

@@ -3,7 +3,6 @@
 #include "Games/GameSupport.h"
 #include "Utilities/Dispose.h"
 
-#include "platform/console/Console.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 

@@ -1,7 +1,6 @@
 #include "components/WordSearch/MyButton.h"
 
 #include "Utilities/Dispose.h"
-#include "platform/console/Console.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"

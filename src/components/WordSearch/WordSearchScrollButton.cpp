@@ -1,6 +1,5 @@
 #include "components/WordSearch/WordSearchScrollButton.h"
 
-#include "platform/console/Console.h"
 #include "platform/display/Event.h"
 #include "platform/display/TouchEvent.h"
 

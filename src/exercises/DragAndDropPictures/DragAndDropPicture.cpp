@@ -2,8 +2,6 @@
 
 #include "Utilities/Dispose.h"
 
-#include "platform/console/Console.h"
-
 namespace exercises::DragAndDropPictures {
 
 DragAndDropPicture::DragAndDropPicture(const platform::display::Texture &texture) : Image(texture) {}

@@ -4,8 +4,6 @@
 #include "exercises/Write/WriteTextField.h"
 #include "exercises/components/ExerciseCheckButton.h"
 
-#include "platform/console/Console.h"
-
 namespace exercises::Write {
 
 using components::ExerciseCheckButton;

@@ -2,8 +2,6 @@
 
 #include "exercises/Write/WriteSentence.h"
 
-#include "platform/console/Console.h"
-
 namespace exercises::Write {
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include "Utilities/Dispose.h"
 
-#include "platform/console/Console.h"
-
 namespace exercises::components {
 
 ClickBG::ClickBG(double alpha, quint32 color, double x, double y, double width, double height)

@@ -1,7 +1,6 @@
 #include "iwb/updater/gui/UpdaterGuiScrollText.h"
 
 #include "iwb/updater/utils/Dispose.h"
-#include "platform/console/Console.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 
