@@ -3,7 +3,6 @@
 #include "Games/BackgroundSong.h"
 #include "Utilities/Dispose.h"
 
-#include "platform/console/Console.h"
 #include "platform/display/TouchEvent.h"
 
 namespace Games {
@@ -27,18 +26,14 @@ void AudioButtonOnOff::onTouch(platform::display::TouchEvent &event)
     const platform::display::Touch *touch = event.touch(this, TouchPhase::Ended);
     if (!touch || _unloaded || !_song)
         return;
-    try {
-        if (_isAudioPlaying) {
-            _song->stop();
-            setPressed(true);
-            _isAudioPlaying = false;
-        } else {
-            _song->play();
-            setPressed(false);
-            _isAudioPlaying = true;
-        }
-    } catch (...) {
-        // A failed toggle leaves the state as far as it got.
+    if (_isAudioPlaying) {
+        _song->stop();
+        setPressed(true);
+        _isAudioPlaying = false;
+    } else {
+        _song->play();
+        setPressed(false);
+        _isAudioPlaying = true;
     }
 }
 
@@ -47,18 +42,10 @@ void AudioButtonOnOff::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        if (_song)
-            _song->stop();
-        _song.reset();
-    } catch (...) {
-        platform::console::Console::line(UnloadErrorLine);
-    }
-    try {
-        Utilities::Dispose::myButton(this);
-    } catch (...) {
-        platform::console::Console::line(UnloadErrorLine);
-    }
+    if (_song)
+        _song->stop();
+    _song.reset();
+    Utilities::Dispose::myButton(this);
 }
 
 } // namespace Games

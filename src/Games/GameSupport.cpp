@@ -21,14 +21,10 @@ using platform::display::TouchPhase;
 std::optional<GameSupport::Tap> GameSupport::processTouch(const platform::display::TouchEvent &event,
                                                           const platform::display::DisplayObject *sender)
 {
-    try {
-        const platform::display::Touch *touch = event.touch(sender, TouchPhase::Ended);
-        if (!touch)
-            return std::nullopt;
-        return Tap{*touch, touch->tapCount != 1};
-    } catch (...) {
-        return std::nullopt;  // a failing test counts as no tap
-    }
+    const platform::display::Touch *touch = event.touch(sender, TouchPhase::Ended);
+    if (!touch)
+        return std::nullopt;
+    return Tap{*touch, touch->tapCount != 1};
 }
 
 void GameSupport::glow(platform::display::DisplayObject *object, quint32 color, double blur, double strength)

@@ -13,6 +13,7 @@
 #include "screens/HomeContainer.h"
 
 #include "platform/console/Console.h"
+#include "platform/console/Guarded.h"
 #include "platform/display/Quad.h"
 
 namespace UnitTypes {
@@ -85,14 +86,10 @@ void UnitTypeBase::initUnitTypeBase(bool hasWordlist, bool hasBravo)
     if (_onTopSprite)
         Sprite::addChild(_onTopSprite);
     if (hasWordlist) {
-        try {
-            auto *wordlist = new components::Wordlist::Wordlist();
-            Sprite::addChild(wordlist);
-            wordlist->setVisible(false);
-            _wordlist = wordlist;
-        } catch (...) {
-            Console::line(QStringLiteral("Wordlist load Error !!!"));
-        }
+        auto *wordlist = new components::Wordlist::Wordlist();
+        Sprite::addChild(wordlist);
+        wordlist->setVisible(false);
+        _wordlist = wordlist;
     }
     if (hasBravo) {
         auto *bravo = new components::BravoBase(screens::NavigationHooks::forReward());
@@ -114,13 +111,10 @@ void UnitTypeBase::unloadExercises(Utilities::UnloadSteps &steps)
                 return;
             const QString exerciseName = exercise->name();
             Console::line(QStringLiteral("Unloading ") + exerciseName);
-            try {
-                if (auto *unloadable = dynamic_cast<Utilities::Unloadable *>(exercise.data())) {
-                    unloadable->unload();
-                    return;
-                }
-            } catch (...) {
-            }
+            // A failed unload is named by the line below, as is an exercise without one.
+            if (auto *unloadable = dynamic_cast<Utilities::Unloadable *>(exercise.data());
+                unloadable && platform::console::guarded(QString(), [unloadable] { unloadable->unload(); }))
+                return;
             Console::line(QStringLiteral("Unloading ") + exerciseName + QStringLiteral(" error."));
             // Whatever its own unload left, the exercise leaves the page.
             if (exercise) {

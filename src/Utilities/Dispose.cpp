@@ -1,9 +1,11 @@
 #include "Utilities/Dispose.h"
 
+#include "Utilities/UnloadStep.h"
 #include "Utilities/Unloadable.h"
 #include "components/WordSearch/MyButton.h"
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
+#include "platform/console/Guarded.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/display/Button.h"
 #include "platform/display/FrameClip.h"
@@ -15,7 +17,6 @@
 #include <QImage>
 #include <QPointer>
 
-#include <stdexcept>
 #include <variant>
 
 namespace Utilities {
@@ -25,15 +26,10 @@ using platform::display::Sprite;
 
 namespace {
 
-// Runs the steps; the first one that fails ends them with the console line.
-template <typename Steps>
-void guarded(const QString &failureLine, Steps &&steps)
+// Runs the steps; the first one that fails (a kind's own dispose) ends them with the console line.
+void guarded(const QString &failureLine, const std::function<void()> &steps)
 {
-    try {
-        steps();
-    } catch (...) {
-        Dispose::line(failureLine);
-    }
+    platform::console::guarded(Dispose::lineText(failureLine), steps);
 }
 
 void free(DisplayObject &object)
@@ -68,11 +64,7 @@ void freeWithoutChildren(DisplayObject *object, const QString &failureLine)
 void freeChild(Sprite &container, DisplayObject *child, const Dispose::ChildDisposal &freeByRule)
 {
     const QPointer<DisplayObject> guard(child);
-    try {
-        freeByRule(child);
-    } catch (...) {
-        // Every operation guards itself; a rule of a caller's own may not.
-    }
+    freeByRule(child);
     if (guard && guard->parentSprite() == &container)
         container.removeChild(guard.data(), true);
 }
@@ -90,18 +82,19 @@ QString shortClassName(const QObject &object)
 void unloadByItself(DisplayObject &object, Unloadable &unloadable)
 {
     const QString name = object.name().isEmpty() ? shortClassName(object) : object.name();
-    try {
-        unloadable.unload();
-    } catch (...) {
-        platform::console::Console::line(name + QStringLiteral(", unload error."));
-    }
+    unloadStep(name, [&unloadable] { unloadable.unload(); });
 }
 
 } // namespace
 
+QString Dispose::lineText(const QString &text)
+{
+    return QStringLiteral("Dispose") + text;
+}
+
 void Dispose::line(const QString &text)
 {
-    platform::console::Console::line(QStringLiteral("Dispose") + text);
+    platform::console::Console::line(lineText(text));
 }
 
 QString Dispose::textForm(const DisplayObject *object)
@@ -114,12 +107,12 @@ QString Dispose::textForm(const DisplayObject *object)
 
 void Dispose::filter(DisplayObject *object)
 {
-    guarded(QStringLiteral(", Filter unload error"), [&] {
-        if (!object)
-            throw std::invalid_argument("no object");
-        if (!std::holds_alternative<std::monostate>(object->filter()))
-            object->setFilter(std::monostate{});
-    });
+    if (!object) {
+        line(QStringLiteral(", Filter unload error"));
+        return;
+    }
+    if (!std::holds_alternative<std::monostate>(object->filter()))
+        object->setFilter(std::monostate{});
 }
 
 void Dispose::displayObj(DisplayObject *object)
@@ -175,17 +168,17 @@ void Dispose::assets(platform::assets::AssetQueue *queue)
 {
     if (!queue)
         return;
-    guarded(QStringLiteral(", assets unload error"), [&] { queue->purge(); });
+    queue->purge();
 }
 
 void Dispose::atlas(platform::display::TextureAtlas &atlas)
 {
-    guarded(QStringLiteral(", atlas unload error"), [&] { atlas.release(); });
+    atlas.release();
 }
 
 void Dispose::texture(platform::display::Texture &texture)
 {
-    guarded(QStringLiteral(", texture unload error"), [&] { texture.release(); });
+    texture.release();
 }
 
 void Dispose::button(platform::display::Button *button)
@@ -202,12 +195,12 @@ void Dispose::bitmap(platform::display::Image *bitmap)
 {
     if (!bitmap)
         return;
-    guarded(QStringLiteral(", Bitmap unload error"), [&] { bitmap->setTexture({}); });
+    bitmap->setTexture({});
 }
 
 void Dispose::bitmapData(QImage &pixels)
 {
-    guarded(QStringLiteral(", BitmapData unload error"), [&] { pixels = QImage(); });
+    pixels = QImage();
 }
 
 void Dispose::scroll(platform::controls::ScrollContainer *pane, bool disposeChildren)

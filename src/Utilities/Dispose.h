@@ -28,8 +28,9 @@ class MyButton;
 namespace Utilities {
 
 // Frees what the display list holds; every unload of the program is built from these. Each
-// operation runs its steps inside one guard: the first failing step ends it with one console line
-// ("Dispose, …") and nothing is raised. An absent object is no failure: nothing happens.
+// operation that reaches an object's own dispose or unload runs its steps inside one guard: the
+// first failing step ends it with one console line ("Dispose, …") and nothing is raised. An
+// absent object is no failure: nothing happens.
 //
 // "Freed" means disposed (listeners, scheduled work and texture handles dropped) and deleted
 // later. Textures are shared by reference, so freeing a texture releases one handle: an image,
@@ -78,6 +79,8 @@ public:
     static void scroll(platform::controls::ScrollContainer *pane, bool disposeChildren, const ChildDisposal &freeChild);
     // How a child is named in the console lines of a container's disposal.
     static QString textForm(const DisplayObject *object);
+    // A console line of this class: "Dispose" and the text.
+    static QString lineText(const QString &text);
     static void line(const QString &text);
 };
 

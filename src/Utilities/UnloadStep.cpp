@@ -1,7 +1,7 @@
 #include "Utilities/UnloadStep.h"
 
 #include "Utilities/Dispose.h"
-#include "platform/console/Console.h"
+#include "platform/console/Guarded.h"
 #include "platform/display/Sprite.h"
 
 #include <QPointer>
@@ -10,29 +10,16 @@ namespace Utilities {
 
 void unloadStep(const QString &name, const std::function<void()> &step)
 {
-    try {
-        step();
-    } catch (...) {
-        platform::console::Console::line(name + QStringLiteral(", unload error."));
-    }
+    platform::console::guarded(name + QStringLiteral(", unload error."), step);
 }
 
 UnloadSteps::UnloadSteps(QString failureLine) : _failureLine(std::move(failureLine)) {}
 
-void UnloadSteps::fail()
-{
-    if (!_failed)
-        platform::console::Console::line(_failureLine);
-    _failed = true;
-}
-
 UnloadSteps &UnloadSteps::run(const std::function<void()> &step)
 {
-    try {
-        step();
-    } catch (...) {
-        fail();
-    }
+    // The line once per unload, however many steps fail.
+    if (!platform::console::guarded(_failed ? QString() : _failureLine, step))
+        _failed = true;
     return *this;
 }
 

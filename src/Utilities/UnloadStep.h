@@ -32,8 +32,6 @@ public:
     bool failed() const { return _failed; }
 
 private:
-    void fail();
-
     QString _failureLine;
     bool _failed = false;
 };

@@ -23,12 +23,8 @@ platform::display::DisplayObject *AlphaImage::hitTest(const QPointF &localPoint)
 
 void AlphaImage::unload(bool textureDisposal)
 {
-    try {
-        Utilities::Dispose::bitmapData(_bitmapData);
-        Utilities::Dispose::image(this, textureDisposal);
-    } catch (...) {
-        // Freeing a picture that is on its way out is not worth a line.
-    }
+    Utilities::Dispose::bitmapData(_bitmapData);
+    Utilities::Dispose::image(this, textureDisposal);
 }
 
 } // namespace components

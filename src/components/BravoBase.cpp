@@ -209,14 +209,10 @@ void BravoBase::unload()
 {
     if (_state == State::Freed)
         return;
-    try {
-        releaseResources();
-        Utilities::Dispose::displayObj(_bg);
-        Utilities::Dispose::frameAnimation(_bravoAnim);
-    } catch (...) {
-        Console::line(QStringLiteral("Bravo unload error."));
-    }
-    // Whatever failed above, the reward leaves its page with what is left of it.
+    releaseResources();
+    Utilities::Dispose::displayObj(_bg);
+    Utilities::Dispose::frameAnimation(_bravoAnim);
+    // The reward leaves its page with what is left of it.
     Utilities::Dispose::sprite(this);
 }
 

@@ -1,7 +1,5 @@
 #include "components/GrammarReference.h"
 
-#include "platform/console/Console.h"
-
 namespace components {
 
 GrammarReference::GrammarReference(const platform::display::Texture &texture, bool autoAlign, double x, double y,
@@ -14,14 +12,10 @@ void GrammarReference::unload()
 {
     if (!beginUnload())
         return;
-    try {
-        freePicture();
-        freeSheet();
-        unloadPane();
-        freePanel();
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
+    freePicture();
+    freeSheet();
+    unloadPane();
+    freePanel();
 }
 
 } // namespace components

@@ -62,25 +62,21 @@ void MyScrollPane::unload(bool disposeChildren)
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        // The bar is part of the container and goes with it; here it stops listening and hides.
-        if (platform::controls::ScrollBar *bar = scrollBar()) {
-            bar->dispose();
-            bar->setVisible(false);
-        }
-        removeEventListeners();
-        // Taken out one by one whatever each child's own freeing does, so the loop always ends.
-        while (numItems() > 0) {
-            const QPointer<DisplayObject> child(itemAt(0));
-            if (disposeChildren)
-                Utilities::Dispose::dispose(child);
-            if (child && itemIndex(child) >= 0)
-                removeItem(child, disposeChildren);
-        }
-        Utilities::Dispose::scroll(this, disposeChildren);
-    } catch (...) {
-        Console::line(name() + QStringLiteral(", unload error."));
+    // The bar is part of the container and goes with it; here it stops listening and hides.
+    if (platform::controls::ScrollBar *bar = scrollBar()) {
+        bar->dispose();
+        bar->setVisible(false);
     }
+    removeEventListeners();
+    // Taken out one by one whatever each child's own freeing does, so the loop always ends.
+    while (numItems() > 0) {
+        const QPointer<DisplayObject> child(itemAt(0));
+        if (disposeChildren)
+            Utilities::Dispose::dispose(child);
+        if (child && itemIndex(child) >= 0)
+            removeItem(child, disposeChildren);
+    }
+    Utilities::Dispose::scroll(this, disposeChildren);
 }
 
 } // namespace components

@@ -1,7 +1,5 @@
 #include "components/ShowText.h"
 
-#include "platform/console/Console.h"
-
 namespace components {
 
 ShowText::ShowText(const platform::display::Texture &texture, bool autoAlign, double x, double y, double scale,
@@ -14,13 +12,9 @@ void ShowText::unload()
 {
     if (!beginUnload())
         return;
-    try {
-        unloadPane();  // frees the picture with it
-        freeSheet();
-        freePanel();
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
+    unloadPane();  // frees the picture with it
+    freeSheet();
+    freePanel();
 }
 
 } // namespace components

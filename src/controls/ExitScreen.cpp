@@ -9,6 +9,7 @@
 #include "platform/assets/AssetQueue.h"
 #include "platform/audio/Audio.h"
 #include "platform/console/Console.h"
+#include "platform/console/Guarded.h"
 #include "platform/display/FrameClip.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
@@ -17,7 +18,6 @@
 
 #include <QRectF>
 
-#include <exception>
 
 namespace controls {
 
@@ -35,13 +35,8 @@ ExitScreen::ExitScreen(display::DisplayObject *parent)
     setName(DisplayName);
     // Every channel at once; the players keep their own state and are not told.
     platform::audio::Audio::stopAll();
-    if (stopAudioBar) {
-        try {
-            stopAudioBar();
-        } catch (const std::exception &) {
-            Console::line(DisplayName + QStringLiteral(", audio bar stop error."));
-        }
-    }
+    if (stopAudioBar)
+        platform::console::guarded(DisplayName + QStringLiteral(", audio bar stop error."), stopAudioBar);
     setXY(0, 0);
     // Until its pictures come in, the screen takes every touch on the stage: a tap meant for
     // "no" must not reach the page beneath, nor open another question over this one.

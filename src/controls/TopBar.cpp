@@ -9,6 +9,7 @@
 #include "controls/OnTopSprite.h"
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
+#include "platform/console/Guarded.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -19,12 +20,11 @@
 
 #include <QMap>
 
-#include <exception>
-
 namespace controls {
 
 namespace display = platform::display;
 using platform::console::Console;
+using platform::console::guarded;
 
 namespace {
 
@@ -189,19 +189,6 @@ void setField(display::TextField *field, const QString &text, bool visible)
 void showRecordText(display::TextField *field, const QString &text)
 {
     setField(field, text, !text.isEmpty());
-}
-
-// Runs one guarded step of the exit button; a failure is written and the next step goes on.
-template <typename Step>
-void guarded(const QString &failureLine, Step &&step)
-{
-    try {
-        step();
-    } catch (const std::exception &) {
-        Console::line(failureLine);
-    } catch (...) {
-        Console::line(failureLine);
-    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@ public:
 
     using DisplayObject = platform::display::DisplayObject;
 
+    using Shared::assets;
     using Shared::atlas;
     using Shared::bitmap;
     using Shared::bitmapData;
@@ -30,8 +31,6 @@ public:
     using Shared::texture;
 
     static void sprite(platform::display::Sprite *container, bool disposeChildren = true);
-    // The failure says ", Assets unload error." here.
-    static void assets(platform::assets::AssetQueue *queue);
     // An object with an unload frees itself (and a console line says so); when it has none, or
     // its unload fails, it is freed by kind: frame clip, image, button, container, other.
     static void dispose(DisplayObject *object, bool disposeTextures = true);

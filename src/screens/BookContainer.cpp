@@ -9,6 +9,7 @@
 #include "iwb/controls/navibar/NaviBarMigration.h"
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
+#include "platform/console/Guarded.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/Runtime.h"
@@ -162,17 +163,14 @@ void BookContainer::listenTo(ButtonGroup &group)
 
 void BookContainer::onButtonTouch(TouchEvent &event)
 {
-    try {
-        auto *button = dynamic_cast<Image *>(event.currentTarget());
-        if (!button)
-            return;
-        followPointer(event, *button);
-        if (!acceptsTap(event, *button))
-            return;
-        Utilities::Tools::playButtonSound();
-        openLink(button->name());
-    } catch (...) {
-    }
+    auto *button = dynamic_cast<Image *>(event.currentTarget());
+    if (!button)
+        return;
+    followPointer(event, *button);
+    if (!acceptsTap(event, *button))
+        return;
+    Utilities::Tools::playButtonSound();
+    openLink(button->name());
 }
 
 void BookContainer::openLink(const QString &buttonName)
@@ -234,13 +232,11 @@ void BookContainer::loadSection(int num, bool _onTopShapeVisible)
     if (Main::homeContainer)
         Main::homeContainer->sectionNo = num;
     // A section still loading under the menu is replaced, never left behind.
-    if (sectionContainer) {
-        try {
-            sectionContainer->unload();
-        } catch (...) {
-        }
-    }
-    [[maybe_unused]] const SectionLoader loader(num, _onTopShapeVisible);
+    if (sectionContainer)
+        sectionContainer->unload();
+    // A number with no section class leaves the menu as it is.
+    platform::console::guarded(QStringLiteral("Book, section %1 cannot be opened.").arg(num),
+                               [num, _onTopShapeVisible] { [[maybe_unused]] const SectionLoader loader(num, _onTopShapeVisible); });
 }
 
 void BookContainer::unloadGroup(ButtonGroup &group, Utilities::UnloadSteps &steps)

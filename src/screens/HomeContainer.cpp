@@ -113,20 +113,17 @@ void HomeContainer::silenceCovers()
 
 void HomeContainer::onCoverTouch(TouchEvent &event)
 {
-    try {
-        auto *cover = dynamic_cast<Image *>(event.currentTarget());
-        if (!cover)
-            return;
-        followPointer(event, *cover);
-        if (!acceptsTap(event, *cover))
-            return;
-        Utilities::Tools::playButtonSound();
-        const int index = cover->name().section(QLatin1Char('_'), 1).toInt();
-        Console::line(QStringLiteral("Home, Book ") + QString::number(index + 1) + QStringLiteral(" Clicked"));
-        stopTimer();
-        loadBook(index + 1);
-    } catch (...) {
-    }
+    auto *cover = dynamic_cast<Image *>(event.currentTarget());
+    if (!cover)
+        return;
+    followPointer(event, *cover);
+    if (!acceptsTap(event, *cover))
+        return;
+    Utilities::Tools::playButtonSound();
+    const int index = cover->name().section(QLatin1Char('_'), 1).toInt();
+    Console::line(QStringLiteral("Home, Book ") + QString::number(index + 1) + QStringLiteral(" Clicked"));
+    stopTimer();
+    loadBook(index + 1);
 }
 
 void HomeContainer::startTimer()
@@ -167,12 +164,8 @@ void HomeContainer::loadBook(int num)
 
     bookNo = num;
     addNaviBar();
-    if (bookContainer) {
-        try {
-            bookContainer->unload();
-        } catch (...) {
-        }
-    }
+    if (bookContainer)
+        bookContainer->unload();
     bookContainer = new BookContainer(num);
     addChild(bookContainer);
 }

@@ -213,41 +213,33 @@ void PartContainer::addExButtons()
 
 void PartContainer::exBtnClicked(TouchEvent &event)
 {
-    try {
-        auto *button = event.currentTarget();
-        if (!button || !acceptsTap(event, *button))
-            return;
-        // A page still loading under its part screen is open already: the buttons wait for it.
-        if (exerciseContainer && !exerciseContainer->isUnloaded())
-            return;
-        Utilities::Tools::playButtonSound();
-        HomeContainer *home = Main::homeContainer;
-        if (!home)
-            return;
-        home->objNo = objectNumberOf(*button);
-        home->objsNo = static_cast<int>(exButtons.size());
-        Console::line(QStringLiteral("Loading, Book : %1, Section : %2, Unit Type_No : %3_%4, Part : %5, obj : %6")
-                          .arg(home->bookNo)
-                          .arg(home->sectionNo)
-                          .arg(home->unitType)
-                          .arg(home->unitNo)
-                          .arg(home->partNo)
-                          .arg(home->objNo));
-        loadExercise();
-    } catch (...) {
-        // A failed tap leaves the part screen as it was.
-    }
+    auto *button = event.currentTarget();
+    if (!button || !acceptsTap(event, *button))
+        return;
+    // A page still loading under its part screen is open already: the buttons wait for it.
+    if (exerciseContainer && !exerciseContainer->isUnloaded())
+        return;
+    Utilities::Tools::playButtonSound();
+    HomeContainer *home = Main::homeContainer;
+    if (!home)
+        return;
+    home->objNo = objectNumberOf(*button);
+    home->objsNo = static_cast<int>(exButtons.size());
+    Console::line(QStringLiteral("Loading, Book : %1, Section : %2, Unit Type_No : %3_%4, Part : %5, obj : %6")
+                      .arg(home->bookNo)
+                      .arg(home->sectionNo)
+                      .arg(home->unitType)
+                      .arg(home->unitNo)
+                      .arg(home->partNo)
+                      .arg(home->objNo));
+    loadExercise();
 }
 
 void PartContainer::unloadPage()
 {
     if (!exerciseContainer)
         return;
-    try {
-        exerciseContainer->unload();
-    } catch (...) {
-        // The page is left behind; the new one covers it.
-    }
+    exerciseContainer->unload();
 }
 
 void PartContainer::loadExercise()

@@ -4,6 +4,7 @@
 #include "Utilities/Tools.h"
 #include "controls/Loader.h"
 #include "platform/assets/AssetQueue.h"
+#include "platform/console/Guarded.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
 
@@ -126,11 +127,8 @@ void Screen::unload()
         return;
     _unloaded = true;
     FrameClock::instance().cancelOwner(this);
-    try {
-        unloadChild();
-    } catch (...) {
-        // The child's own unload reports its failures; this one goes on.
-    }
+    // The child screen's own unload reports its failures; this one goes on either way.
+    platform::console::guarded(QString(), [this] { unloadChild(); });
     Utilities::UnloadSteps steps(name() + QStringLiteral(", unload error."));
     unloadOwnParts(steps);
     steps.run([this] {

@@ -144,16 +144,12 @@ void SectionContainer::finishFadeIn()
 
 void SectionContainer::onButtonTouch(TouchEvent &event)
 {
-    try {
-        auto *button = qobject_cast<Image *>(event.currentTarget());
-        if (!button)
-            return;
-        followPointer(event, *button);
-        if (acceptsTap(event, *button))
-            openTappedUnit(*button);
-    } catch (...) {
-        // A tap that cannot be followed leaves the screen as it is.
-    }
+    auto *button = qobject_cast<Image *>(event.currentTarget());
+    if (!button)
+        return;
+    followPointer(event, *button);
+    if (acceptsTap(event, *button))
+        openTappedUnit(*button);
 }
 
 void SectionContainer::openTappedUnit(const Image &button)
@@ -187,13 +183,8 @@ void SectionContainer::loadUnit(const QString &_type, int _num)
     SectionContainer *holder = this;
     if (BookContainer *book = bookContainer(); book && book->sectionContainer)
         holder = book->sectionContainer;
-    if (holder->unitContainer) {
-        try {
-            holder->unitContainer->unload();
-        } catch (...) {
-            // The new unit opens whatever the old one left.
-        }
-    }
+    if (holder->unitContainer)
+        holder->unitContainer->unload();
     auto *unit = new UnitContainer(home ? home->unitType : _type, home ? home->unitNo : unitNo);
     holder->unitContainer = unit;
     holder->addChild(unit);

@@ -158,34 +158,25 @@ int UnitContainer::findCaller(const platform::display::DisplayObject *button) co
 
 void UnitContainer::btnClicked(TouchEvent &event)
 {
-    try {
-        auto *button = qobject_cast<Image *>(event.currentTarget());
-        callerID = findCaller(button);
-        if (callerID < 0)
-            return;
-        followPointer(event, *button, _unitParts.at(callerID).scale);
-        if (!acceptsTap(event, *button))
-            return;
-        const int partNo = callerID + 1;
-        Console::line(QStringLiteral("UnitContainer, part %1 clicked").arg(partNo));
-        Utilities::Tools::playButtonSound();
-        loadPart(partNo);
-    } catch (...) {
-        // A part that cannot be opened leaves the unit screen as it is.
-    }
+    auto *button = qobject_cast<Image *>(event.currentTarget());
+    callerID = findCaller(button);
+    if (callerID < 0)
+        return;
+    followPointer(event, *button, _unitParts.at(callerID).scale);
+    if (!acceptsTap(event, *button))
+        return;
+    const int partNo = callerID + 1;
+    Console::line(QStringLiteral("UnitContainer, part %1 clicked").arg(partNo));
+    Utilities::Tools::playButtonSound();
+    loadPart(partNo);
 }
 
 void UnitContainer::loadPart(int partNo)
 {
     if (isUnloaded())
         return;
-    if (partContainer) {
-        try {
-            partContainer->unload();
-        } catch (...) {
-            // The new part opens whatever the old one left.
-        }
-    }
+    if (partContainer)
+        partContainer->unload();
     if (HomeContainer *home = Main::homeContainer) {
         home->partNo = partNo;
         home->partsNo = static_cast<int>(_unitParts.size());

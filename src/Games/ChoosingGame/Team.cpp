@@ -3,7 +3,6 @@
 #include "Games/GameSupport.h"
 #include "Utilities/Dispose.h"
 
-#include "platform/console/Console.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 
@@ -36,13 +35,9 @@ void Team::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        Utilities::Dispose::image(_logo, false);
-        Utilities::Dispose::displayObj(_counter);
-        Utilities::Dispose::displayObj(this);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(",unload error"));
-    }
+    Utilities::Dispose::image(_logo, false);
+    Utilities::Dispose::displayObj(_counter);
+    Utilities::Dispose::displayObj(this);
 }
 
 } // namespace Games::ChoosingGame

@@ -3,7 +3,6 @@
 #include "Games/GameSupport.h"
 #include "Utilities/Dispose.h"
 
-#include "platform/console/Console.h"
 #include "platform/display/Image.h"
 
 namespace Games::MemoryCard {
@@ -62,20 +61,16 @@ void MemoryCard::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        auto &clock = platform::anim::FrameClock::instance();
-        clock.cancel(blinkTimer);
-        blinkTimer = 0;
-        clock.cancelOwner(this);
-        GameSupport::stop(soundChannel);
-        GameSupport::stop(flipChannel);
-        // The atlas's textures are shared: freeing the images leaves the other cards drawn.
-        Utilities::Dispose::image(_imgFace);
-        Utilities::Dispose::image(_imgBack);
-        Utilities::Dispose::displayObj(this);
-    } catch (...) {
-        platform::console::Console::line(UnloadErrorLine);
-    }
+    auto &clock = platform::anim::FrameClock::instance();
+    clock.cancel(blinkTimer);
+    blinkTimer = 0;
+    clock.cancelOwner(this);
+    GameSupport::stop(soundChannel);
+    GameSupport::stop(flipChannel);
+    // The atlas's textures are shared: freeing the images leaves the other cards drawn.
+    Utilities::Dispose::image(_imgFace);
+    Utilities::Dispose::image(_imgBack);
+    Utilities::Dispose::displayObj(this);
 }
 
 } // namespace Games::MemoryCard

@@ -24,8 +24,6 @@ class MemoryCard : public platform::display::Sprite
 {
     Q_OBJECT
 public:
-    static inline const QString UnloadErrorLine = QStringLiteral("Memory Card, Unload error.");
-
     MemoryCard(const platform::display::Texture &back, const platform::display::Texture &face,
                const QString &faceName, const platform::audio::Sound &sound);
 

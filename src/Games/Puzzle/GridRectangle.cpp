@@ -58,14 +58,10 @@ void GridRectangle::unload()
     _quad = nullptr;
     if (!quad || quad->isDisposed())
         return;
-    try {
-        quad->removeEventListeners();
-        quad->removeFromParent();
-        quad->dispose();
-        quad->deleteLater();
-    } catch (...) {
-        // Freeing a cell never stops the game's own unload.
-    }
+    quad->removeEventListeners();
+    quad->removeFromParent();
+    quad->dispose();
+    quad->deleteLater();
 }
 
 } // namespace Games::Puzzle

@@ -1,7 +1,6 @@
 #include "components/WordSearch/MyButton.h"
 
 #include "Utilities/Dispose.h"
-#include "platform/console/Console.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
@@ -271,20 +270,16 @@ void MyButton::dispose()
 {
     if (isDisposed())
         return;
-    try {
-        removeEventListeners();
-        Utilities::Dispose::texture(_upState);
-        if (_hasOwnDownState)
-            Utilities::Dispose::texture(_downState);
-        else
-            _downState.release();  // the same texture as the up state, already freed
-        Utilities::Dispose::image(_background);
-        Utilities::Dispose::displayObj(_textField);
-        Utilities::Dispose::sprite(_contents);
-        Sprite::dispose();
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error"));
-    }
+    removeEventListeners();
+    Utilities::Dispose::texture(_upState);
+    if (_hasOwnDownState)
+        Utilities::Dispose::texture(_downState);
+    else
+        _downState.release();  // the same texture as the up state, already freed
+    Utilities::Dispose::image(_background);
+    Utilities::Dispose::displayObj(_textField);
+    Utilities::Dispose::sprite(_contents);
+    Sprite::dispose();
 }
 
 } // namespace components::WordSearch

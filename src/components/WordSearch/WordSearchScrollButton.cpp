@@ -1,6 +1,5 @@
 #include "components/WordSearch/WordSearchScrollButton.h"
 
-#include "platform/console/Console.h"
 #include "platform/display/Event.h"
 #include "platform/display/TouchEvent.h"
 
@@ -56,16 +55,12 @@ void WordSearchScrollButton::unload()
     _onClick = nullptr;
     if (isDisposed())
         return;
-    try {
-        removeEventListeners();
-        setFilter({});
-        setVisible(false);
-        removeFromParent();
-        dispose();
-        deleteLater();
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error"));
-    }
+    removeEventListeners();
+    setFilter({});
+    setVisible(false);
+    removeFromParent();
+    dispose();
+    deleteLater();
 }
 
 } // namespace components::WordSearch

@@ -499,33 +499,29 @@ void WordSearchWindow::onRowTouch(WordSearchScrollButton *row, TouchEvent &event
 {
     if (!row || !tapEndsOn(event, row))
         return;
-    try {
-        const WordSearchItem &item = row->item();
-        Utilities::Tools::playButtonSound();
-        Console::line(item.data());
-        if (_highlighted)
-            _highlighted->setColor(QColor::fromRgb(RowColor));
-        initBackgroundSprite();
-        _highlighted = row;
-        row->setColor(QColor::fromRgb(HighlightColor));
-        _wordText->setText(item.word());
-        _translationText->setText(item.translation());
-        _wordSoundButton->setVisible(false);
-        _translationSoundButton->setVisible(false);
-        if (!item.sound().isEmpty()) {
-            _wordSound = prepareSound(item.unit(), item.sound());
-            _wordSoundButton->setVisible(true);
-        }
-        if (!item.example().isEmpty()) {
-            _translationSound = prepareSound(item.unit(), item.example());
-            _translationSoundButton->setVisible(true);
-        }
-        if (!item.image().isEmpty()) {
-            const UnitKeyParts parts = getUnitAndNumber(item.unit());
-            WordSearchAssets::setTexture(wsImage, item.image(), parts.unitType, parts.unitNumber.toInt());
-        }
-    } catch (...) {
-        // A sound or picture that cannot be asked for leaves the rest of the details shown.
+    const WordSearchItem &item = row->item();
+    Utilities::Tools::playButtonSound();
+    Console::line(item.data());
+    if (_highlighted)
+        _highlighted->setColor(QColor::fromRgb(RowColor));
+    initBackgroundSprite();
+    _highlighted = row;
+    row->setColor(QColor::fromRgb(HighlightColor));
+    _wordText->setText(item.word());
+    _translationText->setText(item.translation());
+    _wordSoundButton->setVisible(false);
+    _translationSoundButton->setVisible(false);
+    if (!item.sound().isEmpty()) {
+        _wordSound = prepareSound(item.unit(), item.sound());
+        _wordSoundButton->setVisible(true);
+    }
+    if (!item.example().isEmpty()) {
+        _translationSound = prepareSound(item.unit(), item.example());
+        _translationSoundButton->setVisible(true);
+    }
+    if (!item.image().isEmpty()) {
+        const UnitKeyParts parts = getUnitAndNumber(item.unit());
+        WordSearchAssets::setTexture(wsImage, item.image(), parts.unitType, parts.unitNumber.toInt());
     }
 }
 

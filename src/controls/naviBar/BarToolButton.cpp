@@ -31,11 +31,7 @@ void BarToolButton::onTouch(platform::display::TouchEvent &event)
 {
     if (!event.touch(event.currentTarget(), platform::display::TouchPhase::Ended))
         return;
-    try {
-        tapped();
-    } catch (...) {
-        // Swallowed like every failure of the bar's buttons.
-    }
+    tapped();
 }
 
 NaviBar *BarToolButton::bar() const
@@ -58,14 +54,11 @@ void BarToolButton::callOnPageExercises(Operation operation, void (ExerciseOpera
     const int count = std::min<int>(page->childrenEx(), static_cast<int>(exercises.size()));
     for (int index = 0; index < count; ++index) {
         DisplayObject *exercise = exercises.at(index).data();
-        try {
-            ExerciseOperations *operations = ExerciseOperations::of(exercise);
-            if (!operations || !operations->offers(operation))
-                throw operation;
+        ExerciseOperations *operations = ExerciseOperations::of(exercise);
+        if (operations && operations->offers(operation))
             (operations->*call)();
-        } catch (...) {
+        else
             platform::console::Console::line(ExerciseOperations::textOf(exercise) + failureSuffix);
-        }
     }
 }
 

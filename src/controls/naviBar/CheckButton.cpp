@@ -81,18 +81,16 @@ void CheckButton::checkExercises(const QList<QPointer<DisplayObject>> &arr)
     int correct = 0;
     int total = 0;
     for (DisplayObject *exercise : counted) {
-        try {
-            ExerciseOperations *operations = ExerciseOperations::of(exercise);
-            if (!operations->offers(Operation::CheckAll))
-                throw Operation::CheckAll;
-            operations->checkAll();
-            operations->updateScoreBox();
-            active += operations->activeNum();
-            correct += operations->correctNum();
-            total += operations->totalNum();
-        } catch (...) {
+        ExerciseOperations *operations = ExerciseOperations::of(exercise);
+        if (!operations->offers(Operation::CheckAll)) {
             Console::line(ExerciseOperations::textOf(exercise) + QStringLiteral(" checkAll error."));
+            continue;
         }
+        operations->checkAll();
+        operations->updateScoreBox();
+        active += operations->activeNum();
+        correct += operations->correctNum();
+        total += operations->totalNum();
     }
     Console::line(QStringLiteral("Active = ") + number(active));
     Console::line(QStringLiteral("Correct = ") + number(correct));
@@ -129,19 +127,15 @@ void CheckButton::handleCheckButton(bool _skipBravo, bool _traceable)
     int correct = 0;
     int total = 0;
     for (DisplayObject *exercise : counted) {
-        try {
-            const ExerciseOperations *operations = ExerciseOperations::of(exercise);
-            const int exerciseActive = operations->activeNum();
-            const int exerciseChecked = operations->checkedNum();
-            const int exerciseCorrect = operations->correctNum();
-            const int exerciseTotal = operations->totalNum();
-            active += exerciseActive;
-            checked += exerciseChecked;
-            correct += exerciseCorrect;
-            total += exerciseTotal;
-        } catch (...) {
-            Console::line(ExerciseOperations::textOf(exercise) + QStringLiteral(" checkAll error."));
-        }
+        const ExerciseOperations *operations = ExerciseOperations::of(exercise);
+        const int exerciseActive = operations->activeNum();
+        const int exerciseChecked = operations->checkedNum();
+        const int exerciseCorrect = operations->correctNum();
+        const int exerciseTotal = operations->totalNum();
+        active += exerciseActive;
+        checked += exerciseChecked;
+        correct += exerciseCorrect;
+        total += exerciseTotal;
     }
     if (_traceable) {
         Console::line(QStringLiteral("Active = ") + number(active));

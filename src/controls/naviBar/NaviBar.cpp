@@ -373,11 +373,7 @@ void NaviBar::onTap(const TouchEvent &event, const std::function<void()> &work)
 {
     if (!endedOnButton(event))
         return;
-    try {
-        work();
-    } catch (...) {
-        // A failing action leaves the bar as it was at the failure; the steps write their own lines.
-    }
+    work();
 }
 
 void NaviBar::homeTouched(TouchEvent &event)
@@ -580,11 +576,7 @@ void NaviBar::unloadObj()
         Console::line(QStringLiteral("Navibar, Unit Base unload error."));
         return;
     }
-    try {
-        page->unload();
-    } catch (...) {
-        Console::line(QStringLiteral("Navibar, Unit Base unload error."));
-    }
+    page->unload();
 }
 
 // ---- The tools that toggle.

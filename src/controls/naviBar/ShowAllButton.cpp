@@ -14,14 +14,6 @@ using exercises::ExerciseOperations;
 using platform::console::Console;
 using platform::display::DisplayObject;
 
-namespace {
-
-struct PageObjectMissing
-{
-};
-
-} // namespace
-
 ShowAllButton::ShowAllButton(const platform::display::TextureAtlas &atlas, const QString &type, const QString &state,
                              bool pictureShown, Listener, const QString &toolTipText, double toolTipScaleX,
                              double toolTipScaleY, const QString &font, double fontSize, quint32 color, bool bold)
@@ -32,22 +24,20 @@ ShowAllButton::ShowAllButton(const platform::display::TextureAtlas &atlas, const
 
 void ShowAllButton::initButton()
 {
-    try {
-        setState(Disabled);
-        auto *page = pageObject();
-        if (!page)
-            throw PageObjectMissing();
-        for (const QPointer<DisplayObject> &exercise : page->exercisesArray()) {
-            const ExerciseOperations *operations = ExerciseOperations::of(exercise.data());
-            if (!operations || !operations->hasShowAll())
-                continue;
-            // A free write exercise has no answers to reveal, and it still decides.
-            if (!operations->isFree())
-                setState(Enabled);
-            return;
-        }
-    } catch (...) {
+    setState(Disabled);
+    auto *page = pageObject();
+    if (!page) {
         Console::line(QStringLiteral("ShowAllButton, init Button error."));
+        return;
+    }
+    for (const QPointer<DisplayObject> &exercise : page->exercisesArray()) {
+        const ExerciseOperations *operations = ExerciseOperations::of(exercise.data());
+        if (!operations || !operations->hasShowAll())
+            continue;
+        // A free write exercise has no answers to reveal, and it still decides.
+        if (!operations->isFree())
+            setState(Enabled);
+        return;
     }
 }
 

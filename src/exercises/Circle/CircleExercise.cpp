@@ -89,24 +89,20 @@ void CircleExercise::listenTo(CircleObject *object, bool listening)
 
 void CircleExercise::objClicked(platform::display::Event &event)
 {
-    try {
-        auto *object = qobject_cast<CircleObject *>(event.currentTarget());
-        const auto *touch = dynamic_cast<TouchEvent *>(&event);
-        if (!object || !touch || !touch->touch(object, TouchPhase::Ended) || isUnloaded())
-            return;
-        Console::line(name() + QStringLiteral(", Object Clicked : ") + object->name());
-        if (object->answer()) {
-            object->setAlpha(1);
-            object->setClicked(true);
-            listenTo(object, false);
-            Utilities::Tools::playCorrectSound();
-        } else {
-            Utilities::Tools::playWrongSound();
-        }
-        checkCompletion();
-    } catch (...) {
-        // A failed tap leaves the exercise running.
+    auto *object = qobject_cast<CircleObject *>(event.currentTarget());
+    const auto *touch = dynamic_cast<TouchEvent *>(&event);
+    if (!object || !touch || !touch->touch(object, TouchPhase::Ended) || isUnloaded())
+        return;
+    Console::line(name() + QStringLiteral(", Object Clicked : ") + object->name());
+    if (object->answer()) {
+        object->setAlpha(1);
+        object->setClicked(true);
+        listenTo(object, false);
+        Utilities::Tools::playCorrectSound();
+    } else {
+        Utilities::Tools::playWrongSound();
     }
+    checkCompletion();
 }
 
 void CircleExercise::checkCompletion()

@@ -210,44 +210,36 @@ void ColorClickExercise::listenTo(ColorObject *region, bool listening)
 
 void ColorClickExercise::colorClicked(platform::display::Event &event)
 {
-    try {
-        auto *swatch = qobject_cast<ColorPaletteItem *>(event.currentTarget());
-        const auto *touch = dynamic_cast<TouchEvent *>(&event);
-        if (!swatch || !touch || !touch->touch(swatch, TouchPhase::Ended) || isUnloaded() || !_palette)
-            return;
-        Console::line(name() + QStringLiteral(", Color Clicked : ") + swatch->name());
-        _palette->removeFilters();
-        swatch->addFilter();
-        _palette->setCurrColor(swatch);
-    } catch (...) {
-        // A failed tap leaves the exercise running.
-    }
+    auto *swatch = qobject_cast<ColorPaletteItem *>(event.currentTarget());
+    const auto *touch = dynamic_cast<TouchEvent *>(&event);
+    if (!swatch || !touch || !touch->touch(swatch, TouchPhase::Ended) || isUnloaded() || !_palette)
+        return;
+    Console::line(name() + QStringLiteral(", Color Clicked : ") + swatch->name());
+    _palette->removeFilters();
+    swatch->addFilter();
+    _palette->setCurrColor(swatch);
 }
 
 void ColorClickExercise::colorObjClicked(platform::display::Event &event)
 {
-    try {
-        auto *region = qobject_cast<ColorObject *>(event.currentTarget());
-        const auto *touch = dynamic_cast<TouchEvent *>(&event);
-        if (!region || !touch || !touch->touch(region, TouchPhase::Ended) || isUnloaded())
-            return;
-        Console::line(name() + QStringLiteral(", Color Object Clicked : ") + region->name());
-        ColorPaletteItem *swatch = _palette ? _palette->currColor() : nullptr;
-        if (!swatch)
-            return;
-        if (_free || region->rightColor(swatch)) {
-            region->setCurrColor(swatch);
-            listenTo(region, false);
-            if (region->alpha() != 1)
-                region->setAlpha(1);
-            Utilities::Tools::playCorrectSound();
-        } else {
-            Utilities::Tools::playWrongSound();
-        }
-        checkCompletion();
-    } catch (...) {
-        // A failed tap leaves the exercise running.
+    auto *region = qobject_cast<ColorObject *>(event.currentTarget());
+    const auto *touch = dynamic_cast<TouchEvent *>(&event);
+    if (!region || !touch || !touch->touch(region, TouchPhase::Ended) || isUnloaded())
+        return;
+    Console::line(name() + QStringLiteral(", Color Object Clicked : ") + region->name());
+    ColorPaletteItem *swatch = _palette ? _palette->currColor() : nullptr;
+    if (!swatch)
+        return;
+    if (_free || region->rightColor(swatch)) {
+        region->setCurrColor(swatch);
+        listenTo(region, false);
+        if (region->alpha() != 1)
+            region->setAlpha(1);
+        Utilities::Tools::playCorrectSound();
+    } else {
+        Utilities::Tools::playWrongSound();
     }
+    checkCompletion();
 }
 
 void ColorClickExercise::checkCompletion()

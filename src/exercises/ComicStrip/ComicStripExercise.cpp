@@ -204,10 +204,15 @@ void ComicStripExercise::setTextFormat(TextField *field, const QString &kind, qi
     format.align = platform::display::horizontalAlignFromName(_align);
     format.size = _size;
     const bool after = kind == After;
-    format.color = colorOf(after ? _afterColor : (color == -1 ? _beforeColor : rgbOf(color)));
+    format.color = colorOf(after ? _afterColor : beforeColorOr(color));
     format.bold = after ? _afterBold : _beforeBold;
     format.italic = after ? _afterItalic : _beforeItalic;
     field->setFormat(format);
+}
+
+quint32 ComicStripExercise::beforeColorOr(qint64 color) const
+{
+    return color == KindColor ? _beforeColor : rgbOf(color);
 }
 
 void ComicStripExercise::changeTxtColor(TextField *field, const QString &kind, qint64 color) const
@@ -217,7 +222,7 @@ void ComicStripExercise::changeTxtColor(TextField *field, const QString &kind, q
     if (kind == After)
         field->setColor(colorOf(_afterColor));
     else if (kind == Before)
-        field->setColor(colorOf(color == -1 ? _beforeColor : rgbOf(color)));
+        field->setColor(colorOf(beforeColorOr(color)));
 }
 
 bool ComicStripExercise::offers(Operation operation) const

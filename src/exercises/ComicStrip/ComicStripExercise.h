@@ -80,10 +80,12 @@ public:
     void setHideTextButton(double x, double y, double scale = 1);
     void setHelp(bool on, int firstPage = 1, bool hideObjects = false);
 
-    // Gives the field the strip's format of `kind` ("before" or "after"); -1 takes the kind's colour.
-    void setTextFormat(platform::display::TextField *field, const QString &kind, qint64 color = -1) const;
-    // Changes only the colour: "before" to `color` (its before colour for -1), "after" to the after colour.
-    void changeTxtColor(platform::display::TextField *field, const QString &kind, qint64 color = -1) const;
+    // A colour argument that asks for the kind's own colour.
+    static constexpr qint64 KindColor = -1;
+    // Gives the field the strip's format of `kind` ("before" or "after"); KindColor takes the kind's colour.
+    void setTextFormat(platform::display::TextField *field, const QString &kind, qint64 color = KindColor) const;
+    // Changes only the colour: "before" to `color` (its before colour for KindColor), "after" to the after colour.
+    void changeTxtColor(platform::display::TextField *field, const QString &kind, qint64 color = KindColor) const;
 
     bool offers(Operation operation) const override;
     int changePart(int step) override;
@@ -114,6 +116,9 @@ protected:
     void unloadOwnParts(Utilities::UnloadSteps &steps) override;
 
 private:
+    // The colour of "before" text: `color`, or the before colour for KindColor.
+    quint32 beforeColorOr(qint64 color) const;
+
     struct Placed
     {
         QPointer<platform::display::Image> image;

@@ -2,8 +2,6 @@
 
 #include "Utilities/Dispose.h"
 
-#include "platform/console/Console.h"
-
 namespace exercises::DragAndDropPictures {
 
 DragAndDropPicture::DragAndDropPicture(const platform::display::Texture &texture) : Image(texture) {}
@@ -13,11 +11,7 @@ void DragAndDropPicture::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        Utilities::Dispose::image(this);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
+    Utilities::Dispose::image(this);
 }
 
 } // namespace exercises::DragAndDropPictures

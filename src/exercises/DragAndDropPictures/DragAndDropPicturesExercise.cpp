@@ -186,13 +186,13 @@ void DragAndDropPicturesExercise::initHitMCs()
         const QPointer<DragAndDropPicturesExercise> self(this);
         button->setListener([self, guard, index](platform::display::Event &event) {
             if (self && guard && ItemTaps::endedOn(event, *guard))
-                ItemTaps::guarded([&] { self->checkButtonTapped(index); });
+                self->checkButtonTapped(index);
         });
         addChild(button);
         _slotButtons.append(button);
     }
     _currDrag = nullptr;
-    _dropFlag = -1;
+    _dropFlag = NoSlotSelected;
 }
 
 void DragAndDropPicturesExercise::initSolutionMCs()
@@ -324,7 +324,7 @@ void DragAndDropPicturesExercise::deselect()
             _currDrag->removeFilter();
     }
     _currDrag = nullptr;
-    _dropFlag = -1;
+    _dropFlag = NoSlotSelected;
 }
 
 void DragAndDropPicturesExercise::copyTapped(DragPictureObject &copy)
@@ -340,7 +340,7 @@ void DragAndDropPicturesExercise::copyTapped(DragPictureObject &copy)
         }
         return;
     }
-    if (_dropFlag != -1) {
+    if (_dropFlag != NoSlotSelected) {
         DropPictureObject *slot = _slots.value(_dropFlag - 1);
         if (slot && slot->occupiedBy() && slot->occupiedBy()->picture == copy.i()) {
             hitActive(*slot, nullptr, false);
@@ -358,7 +358,7 @@ void DragAndDropPicturesExercise::copyTapped(DragPictureObject &copy)
 
 void DragAndDropPicturesExercise::sourceTapped(int picture)
 {
-    if (isUnloaded() || _showingAll || _dropFlag == -1)
+    if (isUnloaded() || _showingAll || _dropFlag == NoSlotSelected)
         return;
     DropPictureObject *slot = _slots.value(_dropFlag - 1);
     if (slot && slot->occupiedBy() && slot->occupiedBy()->picture == picture) {
@@ -376,10 +376,10 @@ void DragAndDropPicturesExercise::slotTapped(int index)
         return;
     if (_currDrag && !slot->occupied()) {
         DragPictureObject *copy = _currDrag;
-        if (_dropFlag != -1) {
+        if (_dropFlag != NoSlotSelected) {
             if (DropPictureObject *previous = _slots.value(_dropFlag - 1))
                 hitActive(*previous, nullptr, false);
-            _dropFlag = -1;
+            _dropFlag = NoSlotSelected;
         }
         removeFilters();
         copy->removeFilter();
@@ -403,7 +403,7 @@ void DragAndDropPicturesExercise::clickBGTapped()
 {
     if (isUnloaded() || _showingAll)
         return;
-    if (_dropFlag != -1) {
+    if (_dropFlag != NoSlotSelected) {
         if (DropPictureObject *slot = _slots.value(_dropFlag - 1))
             hitActive(*slot, nullptr, false);
         removeFilters();

@@ -72,7 +72,8 @@ public:
     components::ExerciseCheckButton *solutionButton(int slot) const;
     platform::display::Image *showImage(int slot) const;
     DragPictureObject *currDrag() const;
-    // The 1-based selected slot, or -1.
+    static constexpr int NoSlotSelected = -1;
+    // The 1-based selected slot, or NoSlotSelected.
     int dropFlag() const { return _dropFlag; }
 
 protected:
@@ -136,7 +137,7 @@ private:
     bool _clickBGAdded = false;
     bool _clickBGListened = false;
     QPointer<DragPictureObject> _currDrag;
-    int _dropFlag = -1;
+    int _dropFlag = NoSlotSelected;
     bool _showingAll = false;
 };
 

@@ -141,31 +141,27 @@ void FlashcardsExercise::listenToCards(bool listening)
 
 void FlashcardsExercise::cardClicked(platform::display::Event &event)
 {
-    try {
-        auto *card = qobject_cast<Flashcard *>(event.currentTarget());
-        const auto *touch = dynamic_cast<TouchEvent *>(&event);
-        if (!card || !touch || !touch->touch(card, TouchPhase::Ended) || isUnloaded() || !_cardsSprite)
-            return;
-        Console::line(name() + QStringLiteral(", Card Clicked : ") + card->image());
-        listenToCards(false);
-        if (_cardsSprite->numChildren() > 0)
-            _cardsSprite->swapChildren(card, _cardsSprite->childAt(_cardsSprite->numChildren() - 1));
-        // A card still turning home is taken from where it stands.
-        FrameClock::instance().killTweensOf(card);
-        card->setRotation(std::fmod(card->rotation(), 2 * std::numbers::pi));
-        const QPointer<Flashcard> opened = card;
-        platform::anim::TweenOptions options;
-        options.onComplete = [this, opened] {
-            if (opened && !isUnloaded())
-                cardOpened(opened);
-        };
-        FrameClock::instance().tween(card, TurnMs,
-                                     {{"scale", 1.0}, {"x", CentreX}, {"y", CentreY},
-                                      {"rotation", card->rotation() + TwoTurns}},
-                                     options);
-    } catch (...) {
-        // A failed tap leaves the exercise running.
-    }
+    auto *card = qobject_cast<Flashcard *>(event.currentTarget());
+    const auto *touch = dynamic_cast<TouchEvent *>(&event);
+    if (!card || !touch || !touch->touch(card, TouchPhase::Ended) || isUnloaded() || !_cardsSprite)
+        return;
+    Console::line(name() + QStringLiteral(", Card Clicked : ") + card->image());
+    listenToCards(false);
+    if (_cardsSprite->numChildren() > 0)
+        _cardsSprite->swapChildren(card, _cardsSprite->childAt(_cardsSprite->numChildren() - 1));
+    // A card still turning home is taken from where it stands.
+    FrameClock::instance().killTweensOf(card);
+    card->setRotation(std::fmod(card->rotation(), 2 * std::numbers::pi));
+    const QPointer<Flashcard> opened = card;
+    platform::anim::TweenOptions options;
+    options.onComplete = [this, opened] {
+        if (opened && !isUnloaded())
+            cardOpened(opened);
+    };
+    FrameClock::instance().tween(card, TurnMs,
+                                 {{"scale", 1.0}, {"x", CentreX}, {"y", CentreY},
+                                  {"rotation", card->rotation() + TwoTurns}},
+                                 options);
 }
 
 void FlashcardsExercise::cardOpened(Flashcard *card)
@@ -205,55 +201,47 @@ void FlashcardsExercise::stopSound()
 
 void FlashcardsExercise::soundClicked(platform::display::Event &event)
 {
-    try {
-        auto *button = qobject_cast<platform::display::Button *>(event.currentTarget());
-        if (!button || isUnloaded())
-            return;
-        stopSound();
-        const QString soundName = button->name();
-        if (!assets().hasSound(soundName))
-            return;
-        AudioTagButton *tag = nullptr;
-        for (AudioTagButton *candidate : _selection->shownSoundButtons())
-            if (candidate->button() == button)
-                tag = candidate;
-        soundChannel = platform::audio::Audio::play(assets().sound(soundName));
-        if (!soundChannel)
-            return;
-        if (tag)
-            tag->glow();
-        const QPointer<AudioTagButton> glowing = tag;
-        connect(soundChannel, &platform::audio::SoundChannel::completed, this, [glowing] {
-            if (glowing)
-                glowing->disposeButtonFilter();
-        });
-    } catch (...) {
-        // A failed tap leaves the exercise running.
-    }
+    auto *button = qobject_cast<platform::display::Button *>(event.currentTarget());
+    if (!button || isUnloaded())
+        return;
+    stopSound();
+    const QString soundName = button->name();
+    if (!assets().hasSound(soundName))
+        return;
+    AudioTagButton *tag = nullptr;
+    for (AudioTagButton *candidate : _selection->shownSoundButtons())
+        if (candidate->button() == button)
+            tag = candidate;
+    soundChannel = platform::audio::Audio::play(assets().sound(soundName));
+    if (!soundChannel)
+        return;
+    if (tag)
+        tag->glow();
+    const QPointer<AudioTagButton> glowing = tag;
+    connect(soundChannel, &platform::audio::SoundChannel::completed, this, [glowing] {
+        if (glowing)
+            glowing->disposeButtonFilter();
+    });
 }
 
 void FlashcardsExercise::backClicked(platform::display::Event &)
 {
-    try {
-        if (isUnloaded() || !_selection || !_cardsSprite)
-            return;
-        Flashcard *card = _selection->card();
-        _selection->reset();
-        _selection->setVisible(false);
-        _selection->releaseCard();
-        if (card) {
-            _cardsSprite->addChild(card);
-            platform::anim::TweenOptions options;
-            FrameClock::instance().tween(card, TurnMs,
-                                         {{"scale", card->initScale()}, {"x", card->initX()}, {"y", card->initY()},
-                                          {"rotation", card->rotation() - TwoTurns}},
-                                         options);
-        }
-        stopSound();
-        listenToCards(true);
-    } catch (...) {
-        // A failed tap leaves the exercise running.
+    if (isUnloaded() || !_selection || !_cardsSprite)
+        return;
+    Flashcard *card = _selection->card();
+    _selection->reset();
+    _selection->setVisible(false);
+    _selection->releaseCard();
+    if (card) {
+        _cardsSprite->addChild(card);
+        platform::anim::TweenOptions options;
+        FrameClock::instance().tween(card, TurnMs,
+                                     {{"scale", card->initScale()}, {"x", card->initX()}, {"y", card->initY()},
+                                      {"rotation", card->rotation() - TwoTurns}},
+                                     options);
     }
+    stopSound();
+    listenToCards(true);
 }
 
 void FlashcardsExercise::unloadOwnParts(Utilities::UnloadSteps &steps)

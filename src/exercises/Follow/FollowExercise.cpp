@@ -190,28 +190,24 @@ void FollowExercise::listenTo(ClickMC &point, bool listening)
 
 void FollowExercise::pointClicked(platform::display::Event &event)
 {
-    try {
-        auto *image = qobject_cast<Image *>(event.currentTarget());
-        const auto *touch = dynamic_cast<TouchEvent *>(&event);
-        if (!image || !touch || !touch->touch(image, TouchPhase::Ended) || isUnloaded())
-            return;
-        ClickMC *point = nullptr;
-        for (ClickMC &candidate : _clickMCs)
-            if (candidate.image == image)
-                point = &candidate;
-        if (!point)
-            return;
-        Console::line(name() + QStringLiteral(", Point Clicked : ") + image->name());
-        if (point->id == _nextMC && _nextMC != 0) {
-            reach(*point);
-            Utilities::Tools::playCorrectSound();
-        } else {
-            Utilities::Tools::playWrongSound();
-        }
-        checkCompletion();
-    } catch (...) {
-        // A failed tap leaves the exercise running.
+    auto *image = qobject_cast<Image *>(event.currentTarget());
+    const auto *touch = dynamic_cast<TouchEvent *>(&event);
+    if (!image || !touch || !touch->touch(image, TouchPhase::Ended) || isUnloaded())
+        return;
+    ClickMC *point = nullptr;
+    for (ClickMC &candidate : _clickMCs)
+        if (candidate.image == image)
+            point = &candidate;
+    if (!point)
+        return;
+    Console::line(name() + QStringLiteral(", Point Clicked : ") + image->name());
+    if (point->id == _nextMC && _nextMC != 0) {
+        reach(*point);
+        Utilities::Tools::playCorrectSound();
+    } else {
+        Utilities::Tools::playWrongSound();
     }
+    checkCompletion();
 }
 
 void FollowExercise::reach(ClickMC &point)

@@ -149,15 +149,11 @@ void KaraokeObjectParams::reset() const
 void KaraokeObjectParams::unload() const
 {
     for (const ObjectLink &link : _objectLinks) {
-        try {
-            DisplayObject *thing = link.linkedObject();
-            if (auto *picture = qobject_cast<platform::display::Image *>(thing))
-                Utilities::Dispose::image(picture);
-            else
-                Utilities::Dispose::displayObj(thing);
-        } catch (...) {
-            // A thing reached by several links is already on its way out.
-        }
+        DisplayObject *thing = link.linkedObject();
+        if (auto *picture = qobject_cast<platform::display::Image *>(thing))
+            Utilities::Dispose::image(picture);
+        else
+            Utilities::Dispose::displayObj(thing);
     }
 }
 

@@ -104,7 +104,7 @@ void MatchingExercise::presentExercise()
         const QPointer<MatchingExercise> self(this);
         button->setListener([self, guard, index](platform::display::Event &event) {
             if (self && guard && ItemTaps::endedOn(event, *guard))
-                ItemTaps::guarded([&] { self->checkButtonTapped(index); });
+                self->checkButtonTapped(index);
         });
         addChild(button);
         auto *end = new MatchingEndObject(endFrames, index, _endsXY.at(index).x(), _endsXY.at(index).y(),

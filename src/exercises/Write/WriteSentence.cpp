@@ -4,8 +4,6 @@
 #include "exercises/Write/WriteTextField.h"
 #include "exercises/components/ExerciseCheckButton.h"
 
-#include "platform/console/Console.h"
-
 namespace exercises::Write {
 
 using components::ExerciseCheckButton;
@@ -101,16 +99,12 @@ void WriteSentence::unload()
         return;
     _unloaded = true;
     _onInput = {};
-    try {
-        for (WriteTextField *field : fields())
-            field->unload();
-        _texts.clear();
-        if (_check) {
-            // A free sentence's button was never added: it is this sentence's to free all the same.
-            _check->unload();
-        }
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error"));
+    for (WriteTextField *field : fields())
+        field->unload();
+    _texts.clear();
+    if (_check) {
+        // A free sentence's button was never added: it is this sentence's to free all the same.
+        _check->unload();
     }
     if (parentSprite())
         removeFromParent();

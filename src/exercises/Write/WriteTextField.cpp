@@ -2,8 +2,6 @@
 
 #include "exercises/Write/WriteSentence.h"
 
-#include "platform/console/Console.h"
-
 namespace exercises::Write {
 
 namespace {
@@ -118,14 +116,10 @@ void WriteTextField::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        removeEventListeners();
-        if (parentSprite())
-            removeFromParent();
-        dispose();
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(",unload error"));
-    }
+    removeEventListeners();
+    if (parentSprite())
+        removeFromParent();
+    dispose();
     deleteLater();
 }
 

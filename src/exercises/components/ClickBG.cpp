@@ -2,8 +2,6 @@
 
 #include "Utilities/Dispose.h"
 
-#include "platform/console/Console.h"
-
 namespace exercises::components {
 
 ClickBG::ClickBG(double alpha, quint32 color, double x, double y, double width, double height)
@@ -19,11 +17,7 @@ void ClickBG::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    try {
-        Utilities::Dispose::displayObj(this);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
+    Utilities::Dispose::displayObj(this);
     if (parentSprite())
         removeFromParent();
     deleteLater();

@@ -120,11 +120,7 @@ void ExerciseCheckButton::unload()
     _unloaded = true;
     removeListener();
     _listener = {};
-    try {
-        Utilities::Dispose::frameAnimation(this);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error"));
-    }
+    Utilities::Dispose::frameAnimation(this);
     if (parentSprite())
         removeFromParent();
     deleteLater();

@@ -22,8 +22,8 @@ void ItemTaps::listen(DisplayObject &item, QObject *owner, Handler onTap)
     item.addEventListener(
         Touch, owner,
         [target, onTap = std::move(onTap)](Event &event) {
-            if (target && endedOn(event, *target))
-                guarded(onTap);
+            if (target && onTap && endedOn(event, *target))
+                onTap();
         },
         owner);
     item.setUseHandCursor(true);
@@ -44,15 +44,6 @@ bool ItemTaps::endedOn(Event &event, const DisplayObject &item)
 {
     const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
     return touch && touch->touch(&item, platform::display::TouchPhase::Ended) != nullptr;
-}
-
-void ItemTaps::guarded(const std::function<void()> &work)
-{
-    try {
-        if (work)
-            work();
-    } catch (...) {
-    }
 }
 
 void ItemTaps::glow(DisplayObject &item, quint32 color)

@@ -13,8 +13,7 @@ namespace exercises::components {
 
 // Taps on the items of the picture and choice exercises. An item listens only while the child may
 // change it and shows the hand cursor exactly while it listens; listening twice is listening once.
-// The handler runs when a touch ends on the item, never after its owner is gone, and a failure
-// inside it ends that handler quietly so that the exercise keeps running.
+// The handler runs when a touch ends on the item, never after its owner is gone.
 class ItemTaps
 {
 public:
@@ -29,8 +28,6 @@ public:
 
     // True when the event is a touch that ended on `item` or inside it.
     static bool endedOn(platform::display::Event &event, const platform::display::DisplayObject &item);
-    // Runs `work`, swallowing any failure: a tap handler never takes the exercise down.
-    static void guarded(const std::function<void()> &work);
 
     // The feedback glows of the exercises: one colour at full strength, blurred 15 points.
     static void glow(platform::display::DisplayObject &item, quint32 color);

@@ -165,13 +165,8 @@ void UpdateChecker::finish()
 
 void UpdateChecker::unload()
 {
-    if (_dialog) {
-        try {
-            _dialog->unload();
-        } catch (const std::exception &error) {
-            trace(QStringLiteral("UpdateChecker, unload error :") + QString::fromUtf8(error.what()));
-        }
-    }
+    if (_dialog)
+        _dialog->unload();
     if (_finished)
         return;
     _finished = true;

@@ -66,6 +66,15 @@ TEST_F(SectionContainerTest, LoaderRejectsANumberWithoutAClass)
     EXPECT_EQ(_book->sectionContainer, nullptr);
 }
 
+TEST_F(SectionContainerTest, TheMenuAskingForANumberWithoutAClassSaysSoAndStays)
+{
+    _book->loadSection(25);
+    EXPECT_TRUE(consoleContains(QStringLiteral("Book, section 25 cannot be opened.")));
+    EXPECT_EQ(_book->sectionContainer, nullptr);
+    EXPECT_EQ(_home->bookContainer, _book);
+    EXPECT_TRUE(_book->isOnStage());
+}
+
 struct ObjectUnitCase
 {
     int section;

@@ -131,19 +131,15 @@ void ScoreBox::unload()
     if (_unloaded)
         return;
     _unloaded = true;
-    // A failure ends the unload silently; the box still leaves the display.
-    try {
-        _assets->cancel();
-        if (_textField && !_textField->parentSprite())
-            delete _textField.data();
-        Utilities::Dispose::displayObj(_textField);
-        if (_image)
-            _image->unload();
-        Utilities::Dispose::assets(_assets.get());
-        _exercises.clear();
-        _given.clear();
-    } catch (...) {
-    }
+    _assets->cancel();
+    if (_textField && !_textField->parentSprite())
+        delete _textField.data();
+    Utilities::Dispose::displayObj(_textField);
+    if (_image)
+        _image->unload();
+    Utilities::Dispose::assets(_assets.get());
+    _exercises.clear();
+    _given.clear();
     if (parentSprite())
         removeFromParent();
     dispose();

@@ -165,11 +165,7 @@ void UpdaterGUI::unload()
 {
     if (!_alert)
         return;
-    try {
-        _alert->unload();
-    } catch (const std::exception &error) {
-        Console::line(QStringLiteral("UpdaterGUI, unload error :") + QString::fromUtf8(error.what()));
-    }
+    _alert->unload();
     _alert = nullptr;
 }
 

@@ -76,16 +76,12 @@ void UpdaterGuiAlert::silenceButtons()
 
 void UpdaterGuiAlert::unload()
 {
-    try {
-        if (_text) {
-            _text->setVisible(false);
-            _text->unload();
-        }
-        for (UpdaterGuiButton *button : {_skipButton, _autoButton, _manualButton})
-            utils::Dispose::sprite(button);
-    } catch (...) {
-        // Closing the dialog must never stop start-up.
+    if (_text) {
+        _text->setVisible(false);
+        _text->unload();
     }
+    for (UpdaterGuiButton *button : {_skipButton, _autoButton, _manualButton})
+        utils::Dispose::sprite(button);
     _text = nullptr;
     _skipButton = _autoButton = _manualButton = nullptr;
     _handler = {};

@@ -1,7 +1,6 @@
 #include "iwb/updater/gui/UpdaterGuiScrollText.h"
 
 #include "iwb/updater/utils/Dispose.h"
-#include "platform/console/Console.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 
@@ -36,13 +35,9 @@ UpdaterGuiScrollText::UpdaterGuiScrollText(const QString &text, double x, double
 void UpdaterGuiScrollText::unload(bool disposeChildren)
 {
     // The bar, its thumb and its track are the container's own parts and go with it.
-    try {
-        if (!disposeChildren)
-            removeAllItems(false);
-        utils::Dispose::scroll(this, disposeChildren);
-    } catch (...) {
-        platform::console::Console::line(name() + QStringLiteral(", unload error."));
-    }
+    if (!disposeChildren)
+        removeAllItems(false);
+    utils::Dispose::scroll(this, disposeChildren);
 }
 
 } // namespace iwb::updater::gui

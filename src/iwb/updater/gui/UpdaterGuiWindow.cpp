@@ -112,13 +112,9 @@ UpdaterGuiButton *UpdaterGuiWindow::createButton(const QString &label, double x,
 
 void UpdaterGuiWindow::unload()
 {
-    try {
-        utils::Dispose::button(_closeButton);
-        _closeButton = nullptr;
-        utils::Dispose::sprite(this);
-    } catch (...) {
-        // Closing the dialog must never stop start-up.
-    }
+    utils::Dispose::button(_closeButton);
+    _closeButton = nullptr;
+    utils::Dispose::sprite(this);
 }
 
 } // namespace iwb::updater::gui

@@ -157,6 +157,17 @@ TEST_F(ChoosingGameParamsTest, AMissingOrIllFormedKeyRefusesTheFileWithAConsoleL
     }
 }
 
+TEST_F(ChoosingGameParamsTest, OfSeveralBadKeysOnlyTheFirstInReadingOrderIsNamed)
+{
+    QByteArray twoFaults = without(QStringLiteral("rubrik"));
+    twoFaults.replace("\"fish\"", "7");
+    const auto document = ChoosingGameParams::readFile(twoFaults, QStringLiteral("quiz"));
+    ASSERT_TRUE(document.has_value());
+    clearConsole();
+    EXPECT_FALSE(ChoosingGameParams::fromJson(*document, QStringLiteral("quiz")).has_value());
+    EXPECT_EQ(consoleLines(), QStringList{QStringLiteral("ChoosingGameParams, quiz \"rubrik\" is missing")});
+}
+
 TEST_F(ChoosingGameParamsTest, TruncatedDeepOrHugeTextIsNotRead)
 {
     const QByteArray cases[] = {
