@@ -10,6 +10,7 @@
 #include "exercises/VideoExercise.h"
 #include "iwb/controls/navibar/NaviBarMigration.h"
 #include "iwb/media/audioPlayer/IAudioPlayer.h"
+#include "toolbar/savesystem/core/SaveSystem.h"
 #include "screens/BookContainer.h"
 #include "screens/HomeContainer.h"
 #include "screens/PartContainer.h"
@@ -108,6 +109,8 @@ void NavigationHooks::install()
         if (auto *bar = naviBar())
             bar->handleNaviBar();
     };
+    toolbar::savesystem::core::SaveSystem::setScreenIdSource(
+        [] { return Main::homeContainer ? Main::homeContainer->getScreenID(true) : QString(); });
 }
 
 } // namespace screens

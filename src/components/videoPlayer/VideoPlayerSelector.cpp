@@ -215,6 +215,9 @@ void VideoPlayerSelector::setBackendFactory(BackendFactory factory)
 
 void VideoPlayerSelector::resetStatics()
 {
+    // A video left open goes with the run: nothing else holds the selector.
+    delete Application::videoPlayer().data();
+    Application::videoPlayer().clear();
     backendFactory() = {};
 }
 
