@@ -2,6 +2,7 @@
 #
 # The program's own layering: a real component, given one include of a real screen header, fails
 # the check of the components' layer, with the lists that the build itself wrote.
+include(${CMAKE_CURRENT_LIST_DIR}/Steps.cmake)
 
 set(component components/Wordlist/Wordlist.cpp)
 set(screen screens/HomeContainer.h)
@@ -10,24 +11,12 @@ foreach(file ${component} ${screen})
   configure_file(${SYSTEM_ROOT}/${file} ${WORK}/root/${file} COPYONLY)
 endforeach()
 file(WRITE ${WORK}/sources.txt "${component}\n")
+set(check ${CMAKE_COMMAND} -DLAYER=ebook_components -DROOT=${WORK}/root -DSOURCES=${WORK}/sources.txt
+          -DREACHABLE=${REACHABLE} -DSTAMP=${WORK}/stamp -P ${CHECK_SCRIPT})
 
-function(check what)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DLAYER=ebook_components -DROOT=${WORK}/root -DSOURCES=${WORK}/sources.txt
-                          -DREACHABLE=${REACHABLE} -DSTAMP=${WORK}/stamp -P ${CHECK_SCRIPT}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(${what}_result ${result} PARENT_SCOPE)
-  set(${what}_output "${out}${err}" PARENT_SCOPE)
-endfunction()
-
-check(asItIs)
-if(NOT asItIs_result EQUAL 0)
-  message(FATAL_ERROR "The component as it is fails its layer's check:\n${asItIs_output}")
-endif()
+layering_run(asItIs ${check})
+layering_expect_success(asItIs "The component as it is fails its layer's check")
 file(APPEND ${WORK}/root/${component} "#include \"${screen}\"\n")
-check(withScreen)
-if(withScreen_result EQUAL 0)
-  message(FATAL_ERROR "A component that includes ${screen} passed its layer's check")
-endif()
-if(NOT withScreen_output MATCHES "${component} includes \"screens/HomeContainer\\.h\"")
-  message(FATAL_ERROR "The check failed, but not on the screen header:\n${withScreen_output}")
-endif()
+layering_run(withScreen ${check})
+layering_expect_failure(withScreen "${component} includes \"screens/HomeContainer\\.h\""
+  "A component that includes ${screen} passed its layer's check")
