@@ -6,7 +6,7 @@
 set(EBOOK_LAYER_CHECK_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckLayerIncludes.cmake)
 
 # The files below ROOT that FOLDERS (recursively) and FILES (paths without extension, any of
-# .cpp/.h/.qrc) name, less the paths that EXCLUDE names the same way; relative to ROOT.
+# .cpp/.h/.qrc) name, less the files and folders that EXCLUDE names the same ways; relative to ROOT.
 function(_ebook_layer_files out root)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "FOLDERS;FILES;EXCLUDE")
   set(files)
@@ -24,6 +24,7 @@ function(_ebook_layer_files out root)
   endforeach()
   foreach(stem IN LISTS arg_EXCLUDE)
     list(REMOVE_ITEM files ${stem}.cpp ${stem}.h ${stem}.qrc)
+    list(FILTER files EXCLUDE REGEX "^${stem}/")
   endforeach()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()

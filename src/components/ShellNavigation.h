@@ -7,6 +7,7 @@
 class QObject;
 class QRectF;
 namespace platform::display {
+class DisplayObject;
 class Quad;
 class Sprite;
 } // namespace platform::display
@@ -24,10 +25,13 @@ public:
     static ShellNavigation &current();
     static void setCurrent(ShellNavigation *navigation);
 
-    // The unit shown: its navigation type and number.
+    // The screen shown (the home screen when there is none), its unit (navigation type and
+    // number) and the number of its page object.
+    virtual screens::ScreenState screenState() const { return screens::ScreenState::Home; }
+    virtual void setScreenState(screens::ScreenState) {}
     virtual QString unitType() const { return {}; }
     virtual int unitNo() const { return 0; }
-    virtual void setScreenState(screens::ScreenState) {}
+    virtual int objNo() const { return 0; }
     // The book screen lets go of its flash cards or word search window when that is this one.
     virtual void forgetWordTool(const QObject *) {}
 
@@ -46,10 +50,13 @@ public:
     // unit has only that page.
     virtual void leaveVideoExercise() {}
 
-    // The program's layers: the touch blocker, the layer videos draw on, the top bar's height.
+    // The program's layers: the root of the display list, the touch blocker, the layer videos draw
+    // on, the layer over everything, the top bar's height.
+    virtual bool isProgramRoot(const platform::display::DisplayObject *) const { return false; }
     virtual platform::display::Quad *touchBlocker() const { return nullptr; }
     virtual void touchBlockerRectangle(const QRectF &) {}
     virtual platform::display::Sprite *videoLayer() const { return nullptr; }
+    virtual platform::display::Sprite *onTopLayer() const { return nullptr; }
     virtual int topBarHeight() const { return 0; }
 
 protected:

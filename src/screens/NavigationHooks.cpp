@@ -8,6 +8,7 @@
 #include "components/ShellNavigation.h"
 #include "components/WordSearch/WordSearchWindow.h"
 #include "controls/ExitScreen.h"
+#include "controls/OnTopSprite.h"
 #include "controls/TopBar.h"
 #include "controls/naviBar/NaviBarButton.h"
 #include "exercises/VideoExercise.h"
@@ -65,8 +66,13 @@ void setNaviBarButton(controls::naviBar::NaviBarButton *button, bool enabled)
 class ScreensNavigation final : public components::ShellNavigation
 {
 public:
+    ScreenState screenState() const override
+    {
+        return Main::homeContainer ? Main::homeContainer->state : ScreenState::Home;
+    }
     QString unitType() const override { return Main::homeContainer ? Main::homeContainer->unitType : QString(); }
     int unitNo() const override { return Main::homeContainer ? Main::homeContainer->unitNo : 0; }
+    int objNo() const override { return Main::homeContainer ? Main::homeContainer->objNo : 0; }
     void setScreenState(ScreenState state) override
     {
         if (Main::homeContainer)
@@ -142,9 +148,14 @@ public:
             bar->handleNaviBar();
     }
 
+    bool isProgramRoot(const platform::display::DisplayObject *object) const override
+    {
+        return dynamic_cast<const Main *>(object) != nullptr;
+    }
     platform::display::Quad *touchBlocker() const override { return Main::touchBlocker.data(); }
     void touchBlockerRectangle(const QRectF &area) override { Main::touchBlockerRectangle(area); }
     platform::display::Sprite *videoLayer() const override { return Main::videoSprite.data(); }
+    platform::display::Sprite *onTopLayer() const override { return Main::onTopSprite.data(); }
     int topBarHeight() const override { return Main::TopBarHeight; }
 };
 
