@@ -4,7 +4,6 @@
 #include "Utilities/OS.h"
 #include "Utilities/ResolutionCalculator.h"
 #include "Utilities/Tools.h"
-#include "components/videoPlayer/VideoPlayerSelector.h"
 #include "platform/console/Console.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/StaticResets.h"
@@ -183,8 +182,10 @@ void Application::setDebuggerActive(bool active)
 
 void Application::resetStatics()
 {
-    // A video left open goes with the run: nothing else holds the selector.
-    delete statics().videoPlayer.data();
+    // The selector's own reset frees a video left open and clears the slot, whatever the order
+    // of the two resets.
+    const QPointer<components::videoPlayer::VideoPlayerSelector> openVideo = statics().videoPlayer;
     statics() = ApplicationStatics{};
+    statics().videoPlayer = openVideo;
     Utilities::Tools::resetStatics();
 }

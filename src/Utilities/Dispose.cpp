@@ -2,7 +2,6 @@
 
 #include "Utilities/UnloadStep.h"
 #include "Utilities/Unloadable.h"
-#include "components/WordSearch/MyButton.h"
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
 #include "platform/console/Guarded.h"
@@ -186,7 +185,7 @@ void Dispose::button(platform::display::Button *button)
     freeWithoutChildren(button, QStringLiteral(", button unload error"));
 }
 
-void Dispose::myButton(components::WordSearch::MyButton *button)
+void Dispose::myButton(platform::display::Sprite *button)
 {
     freeWithoutChildren(button, QStringLiteral(", MyButton unload error"));
 }
@@ -249,8 +248,9 @@ void Dispose::dispose(DisplayObject *object, bool disposeTextures)
 {
     if (!object || disposeChildless(object, disposeTextures))
         return;
-    if (auto *toggle = dynamic_cast<components::WordSearch::MyButton *>(object))
-        return myButton(toggle);
+    // Known by its class name: the word tools' buttons live in a layer above this one.
+    if (object->inherits("components::WordSearch::MyButton"))
+        return myButton(static_cast<Sprite *>(object));
     if (auto *unloadable = dynamic_cast<Unloadable *>(object);
         unloadable && unloadable->disposal() == Unloadable::Disposal::ByOwnUnload)
         return unloadByItself(*object, *unloadable);

@@ -21,9 +21,6 @@ class Sprite;
 class Texture;
 class TextureAtlas;
 } // namespace platform::display
-namespace components::WordSearch {
-class MyButton;
-}
 
 namespace Utilities {
 
@@ -57,7 +54,7 @@ public:
     static void texture(platform::display::Texture &texture);
     static void button(platform::display::Button *button);
     // Frees the button through its own dispose, which frees both its textures.
-    static void myButton(components::WordSearch::MyButton *button);
+    static void myButton(platform::display::Sprite *button);
     // Frees the pixels a picture shows; the picture stays where it is.
     static void bitmap(platform::display::Image *bitmap);
     static void bitmapData(QImage &pixels);

@@ -1,10 +1,10 @@
 #include "controls/OnTopSprite.h"
 
-#include "Main.h"
 #include "Utilities/Dispose.h"
 #include "Utilities/UnloadStep.h"
 #include "components/GrammarReference.h"
 #include "components/Notification.h"
+#include "components/ShellNavigation.h"
 #include "components/ShowText.h"
 
 #include <utility>
@@ -39,8 +39,10 @@ Notification *OnTopSprite::addNotification(const components::NotificationList &l
     _notification = new Notification(list, text, x, y, width, height, font, fontSize, fontColor, fontBold, hAlign,
                                      vAlign);
     hold(_notification);
-    if (dynamic_cast<Main *>(parentSprite()))
-        _notification->setY(_notification->y() + Main::TopBarHeight);
+    // Under the top bar when this is the program's own layer over everything.
+    if (const components::ShellNavigation &navigation = components::ShellNavigation::current();
+        navigation.isProgramRoot(parentSprite()))
+        _notification->setY(_notification->y() + navigation.topBarHeight());
     return _notification;
 }
 

@@ -1,9 +1,9 @@
 #include "controls/TopBar.h"
 
-#include "Main.h"
 #include "Utilities/OS.h"
 #include "Utilities/Tools.h"
 #include "components/ExitToolTip.h"
+#include "components/ShellNavigation.h"
 #include "controls/ExitScreen.h"
 #include "controls/MinimizeButton.h"
 #include "controls/OnTopSprite.h"
@@ -15,7 +15,6 @@
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/Runtime.h"
-#include "screens/HomeContainer.h"
 #include "platform/runtime/StaticResets.h"
 
 #include <QMap>
@@ -333,8 +332,8 @@ void TopBar::handleTopBar(const std::optional<Params> &params)
 
 void TopBar::applyNavigationPosition()
 {
-    const screens::HomeContainer *home = Main::homeContainer.data();
-    const screens::ScreenState state = home ? home->state : screens::ScreenState::Home;
+    const components::ShellNavigation &navigation = components::ShellNavigation::current();
+    const screens::ScreenState state = navigation.screenState();
     if (!isInsideUnit(state)) {
         topBarLogoVisible(true);
         topBarURLVisible(true);
@@ -347,10 +346,10 @@ void TopBar::applyNavigationPosition()
     topBarLogoVisible(false);
     topBarURLVisible(false);
     topBarTextLessonVisible(true);
-    setField(_unitTitle, bookEntry(bookUnitTitles, home->unitNo), true);
-    setField(_unitDetails, bookEntry(bookUnitDetails, home->unitNo), true);
+    setField(_unitTitle, bookEntry(bookUnitTitles, navigation.unitNo()), true);
+    setField(_unitDetails, bookEntry(bookUnitDetails, navigation.unitNo()), true);
 
-    const UnitTypeRow *row = rowFor(home->unitType);
+    const UnitTypeRow *row = rowFor(navigation.unitType());
     if (!row) {
         Console::line(QStringLiteral("TopBar Default"));
         return;
@@ -368,12 +367,12 @@ void TopBar::applyNavigationPosition()
     case CaseNumber::None:
         return;
     case CaseNumber::Unit:
-        caseNumber = home->unitNo;
+        caseNumber = navigation.unitNo();
         break;
     case CaseNumber::ObjectOnPage:
         if (!isOnPage(state))
             return;
-        caseNumber = home->objNo;
+        caseNumber = navigation.objNo();
         break;
     }
     const auto match = row->cases.constFind(caseNumber);
@@ -466,8 +465,8 @@ void TopBar::onExitTouch(display::TouchEvent &event)
 void TopBar::openExitScreen()
 {
     auto *screen = new ExitScreen();
-    if (Main::onTopSprite)
-        Main::onTopSprite->addChild(screen);
+    if (display::Sprite *onTop = components::ShellNavigation::current().onTopLayer())
+        onTop->addChild(screen);
     else if (display::Stage *onStage = stage())
         onStage->addChild(screen);  // no overlay layer: still above everything on the stage
     else
@@ -494,15 +493,15 @@ void TopBar::runExitSteps()
     // screen for songs and grammar videos.
     if (hooks.unloadPageObject)
         guarded(QStringLiteral("Topbar, exerciseContainer error."), [&] { hooks.unloadPageObject(); });
-    screens::HomeContainer *home = Main::homeContainer.data();
-    if (home)
-        home->state = screens::ScreenState::Part;
-    if (home && (home->unitType == QLatin1String("grammarVideo") || home->unitType == QLatin1String("song"))) {
+    components::ShellNavigation &navigation = components::ShellNavigation::current();
+    navigation.setScreenState(screens::ScreenState::Part);
+    const QString unitType = navigation.unitType();
+    if (unitType == QLatin1String("grammarVideo") || unitType == QLatin1String("song")) {
         if (hooks.unloadPartScreen)
             guarded(QStringLiteral("TopBar, partContainer error."), [&] { hooks.unloadPartScreen(); });
         if (hooks.unloadUnitScreen)
             guarded(QStringLiteral("TopBar, unitContainer error."), [&] { hooks.unloadUnitScreen(); });
-        home->state = screens::ScreenState::Section;
+        navigation.setScreenState(screens::ScreenState::Section);
     }
     if (hooks.handleNaviBar)
         guarded(QStringLiteral("TopBar, naviBar error."), [&] { hooks.handleNaviBar(); });

@@ -4,12 +4,18 @@
 #include "UnitTypes/UnitTypeBase.h"
 #include "Utilities/Tools.h"
 #include "components/BravoBase.h"
+#include "components/FlashCards/FlashCardsWindow.h"
+#include "components/ShellNavigation.h"
+#include "components/WordSearch/WordSearchWindow.h"
 #include "controls/ExitScreen.h"
+#include "controls/OnTopSprite.h"
 #include "controls/TopBar.h"
 #include "controls/naviBar/NaviBarButton.h"
 #include "exercises/VideoExercise.h"
 #include "iwb/controls/navibar/NaviBarMigration.h"
 #include "iwb/media/audioPlayer/IAudioPlayer.h"
+#include "platform/display/Quad.h"
+#include "toolbar/savesystem/core/SaveSystem.h"
 #include "screens/BookContainer.h"
 #include "screens/HomeContainer.h"
 #include "screens/PartContainer.h"
@@ -49,6 +55,116 @@ UnitTypes::UnitTypeBase *page()
     auto *part = partScreen();
     return part ? part->exerciseContainer.data() : nullptr;
 }
+
+void setNaviBarButton(controls::naviBar::NaviBarButton *button, bool enabled)
+{
+    if (button)
+        button->setState(enabled ? controls::naviBar::NaviBarButton::Enabled : controls::naviBar::NaviBarButton::Disabled);
+}
+
+// The components' view of the screens, the bar and the program's layers, always as they are now.
+class ScreensNavigation final : public components::ShellNavigation
+{
+public:
+    ScreenState screenState() const override
+    {
+        return Main::homeContainer ? Main::homeContainer->state : ScreenState::Home;
+    }
+    QString unitType() const override { return Main::homeContainer ? Main::homeContainer->unitType : QString(); }
+    int unitNo() const override { return Main::homeContainer ? Main::homeContainer->unitNo : 0; }
+    int objNo() const override { return Main::homeContainer ? Main::homeContainer->objNo : 0; }
+    void setScreenState(ScreenState state) override
+    {
+        if (Main::homeContainer)
+            Main::homeContainer->state = state;
+    }
+    void forgetWordTool(const QObject *window) override
+    {
+        auto *book = Main::homeContainer ? Main::homeContainer->bookContainer.data() : nullptr;
+        if (!book)
+            return;
+        if (static_cast<const QObject *>(book->flashCards.data()) == window)
+            book->flashCards.clear();
+        if (static_cast<const QObject *>(book->wordSearch.data()) == window)
+            book->wordSearch.clear();
+    }
+
+    void setWordlistButtonEnabled(bool enabled) override
+    {
+        if (auto *bar = naviBar())
+            setNaviBarButton(bar->naviBar_wordlist, enabled);
+    }
+    void enableVideoButton() override
+    {
+        if (auto *bar = naviBar())
+            setNaviBarButton(bar->naviBar_video, true);
+    }
+    void reactivateNaviBar() override
+    {
+        auto *bar = naviBar();
+        if (!bar)
+            return;
+        bar->listenersActive(true, false, true, false);
+        if (auto *audio = bar->audioPlayer(); audio && audio->deactivatedBtns())
+            audio->enableButtons();
+    }
+    void closeNaviBarVideo() override
+    {
+        if (auto *bar = naviBar())
+            bar->videoHandle();
+    }
+    void loadFlashcardsVideo(const QString &url) override
+    {
+        if (auto *bar = naviBar())
+            bar->loadFlashcardsVideo(url);
+    }
+
+    // Video exercises are told apart by their class name, as the page tells its exercises apart.
+    bool pageIsVideoExercise() const override
+    {
+        const auto *open = page();
+        const auto *exercise = open ? open->exercise() : nullptr;
+        return exercise && QString::fromLatin1(exercise->metaObject()->className()).endsWith(QLatin1String("VideoExercise"));
+    }
+    void leaveVideoExercise() override
+    {
+        if (!pageIsVideoExercise())
+            return;
+        HomeContainer &home = *Main::homeContainer;
+        home.state = ScreenState::Part;
+        // A grammar video's page is only its video, as a song's is: closing it leaves for the section.
+        static const QStringList onePageUnits{QStringLiteral("video"), QStringLiteral("game"), QStringLiteral("content"),
+                                              QStringLiteral("song"), QStringLiteral("grammarVideo")};
+        if (onePageUnits.contains(home.unitType)) {
+            // The unit's unload would free its part screen too; each goes on its own so that a
+            // failing part screen still leaves the unit screen freed.
+            UnitContainer *unit = unitScreen();
+            if (PartContainer *part = partScreen())
+                part->unload();
+            unit->unload();
+            home.state = ScreenState::Section;
+        }
+        if (auto *bar = naviBar())
+            bar->handleNaviBar();
+    }
+
+    bool isProgramRoot(const platform::display::DisplayObject *object) const override
+    {
+        return dynamic_cast<const Main *>(object) != nullptr;
+    }
+    platform::display::Quad *touchBlocker() const override { return Main::touchBlocker.data(); }
+    void touchBlockerRectangle(const QRectF &area) override { Main::touchBlockerRectangle(area); }
+    platform::display::Sprite *videoLayer() const override { return Main::videoSprite.data(); }
+    platform::display::Sprite *onTopLayer() const override { return Main::onTopSprite.data(); }
+    int topBarHeight() const override { return Main::TopBarHeight; }
+};
+
+// Registered as the program loads, so that the components find the screens from the start.
+ScreensNavigation screensNavigation;
+const struct ScreensNavigationRegistration
+{
+    ScreensNavigationRegistration() { components::ShellNavigation::setCurrent(&screensNavigation); }
+} screensNavigationRegistration;
 } // namespace
 
 components::BravoNavigation NavigationHooks::forReward()
@@ -84,10 +200,7 @@ void NavigationHooks::install()
         auto *bar = naviBar();
         return bar && bar->naviBar_video && bar->naviBar_video->state() == QStringLiteral("pressed");
     };
-    exit.closeNaviBarVideo = [] {
-        if (auto *bar = naviBar())
-            bar->videoHandle();
-    };
+    exit.closeNaviBarVideo = [] { screensNavigation.closeNaviBarVideo(); };
     exit.pageShowsVideoExercise = [] {
         auto *open = page();
         return open && qobject_cast<const exercises::VideoExercise *>(open->exercise()) != nullptr;
@@ -108,6 +221,8 @@ void NavigationHooks::install()
         if (auto *bar = naviBar())
             bar->handleNaviBar();
     };
+    toolbar::savesystem::core::SaveSystem::setScreenIdSource(
+        [] { return Main::homeContainer ? Main::homeContainer->getScreenID(true) : QString(); });
 }
 
 } // namespace screens

@@ -1,12 +1,10 @@
 #include "components/FlashCards/FlashCardsWindow.h"
 
-#include "Main.h"
 #include "Utilities/Tools.h"
 #include "Utilities/UnloadStep.h"
 #include "components/FlashCards/FlashCardsScrollButton.h"
 #include "components/MyScrollPane.h"
-#include "controls/naviBar/NaviBar.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
+#include "components/ShellNavigation.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/console/Console.h"
@@ -14,8 +12,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
-#include "screens/BookContainer.h"
-#include "screens/HomeContainer.h"
 
 namespace components::FlashCards {
 
@@ -318,8 +314,8 @@ void FlashCardsWindow::onVideoTouch(TouchEvent &event)
         return;
     stopSound();
     const FlashCardsItem *card = currentItem();
-    if (Main::homeContainer && Main::homeContainer->naviBar && card)
-        Main::homeContainer->naviBar->loadFlashcardsVideo(card->video());
+    if (card)
+        ShellNavigation::current().loadFlashcardsVideo(card->video());
 }
 
 void FlashCardsWindow::onExitTouch(TouchEvent &event)
@@ -346,11 +342,7 @@ void FlashCardsWindow::unload()
         _atlas.release();
         _placeholder.release();
     });
-    steps.run([this] {
-        if (Main::homeContainer && Main::homeContainer->bookContainer
-            && Main::homeContainer->bookContainer->flashCards == this)
-            Main::homeContainer->bookContainer->flashCards.clear();
-    });
+    steps.run([this] { ShellNavigation::current().forgetWordTool(this); });
     steps.finish(this);
     if (!steps.failed())
         Console::line(QStringLiteral("FlashCards, unloaded."));

@@ -1,9 +1,9 @@
 #include "components/WordSearch/WordSearchWindow.h"
 
-#include "Main.h"
 #include "Utilities/Tools.h"
 #include "Utilities/UnloadStep.h"
 #include "components/MyScrollPane.h"
+#include "components/ShellNavigation.h"
 #include "components/WordSearch/FilterByLesson.h"
 #include "components/WordSearch/LessonSelector.h"
 #include "components/WordSearch/MyButton.h"
@@ -20,8 +20,6 @@
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/StaticResets.h"
-#include "screens/BookContainer.h"
-#include "screens/HomeContainer.h"
 
 namespace components::WordSearch {
 
@@ -550,8 +548,7 @@ void WordSearchWindow::onExitTouch(TouchEvent &event)
     Utilities::Tools::playButtonSound();
     Console::line(QStringLiteral("Exit Button Clicked"));
     unload();
-    if (Main::homeContainer)
-        Main::homeContainer->state = screens::ScreenState::BookMenu;
+    ShellNavigation::current().setScreenState(screens::ScreenState::BookMenu);
 }
 
 void WordSearchWindow::unload()
@@ -599,9 +596,7 @@ void WordSearchWindow::unload()
             wsImage.clear();
         if (sprLesson == _lessonPanel)
             sprLesson.clear();
-        if (Main::homeContainer && Main::homeContainer->bookContainer
-            && Main::homeContainer->bookContainer->wordSearch == this)
-            Main::homeContainer->bookContainer->wordSearch.clear();
+        ShellNavigation::current().forgetWordTool(this);
     });
     steps.finish(this);
 }

@@ -1,23 +1,18 @@
 #include "components/Wordlist/Wordlist.h"
 
-#include "Main.h"
 #include "Utilities/Tools.h"
 #include "Utilities/UnloadStep.h"
 #include "components/MyScrollPane.h"
+#include "components/ShellNavigation.h"
 #include "components/WordSearch/MyButton.h"
 #include "components/WordSearch/WordSearchAssets.h"
 #include "components/WordSearch/WordSearchData.h"
 #include "components/Wordlist/WordlistAssets.h"
 #include "components/Wordlist/WordlistItem.h"
-#include "controls/naviBar/NaviBar.h"
-#include "controls/naviBar/NaviBarButton.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
-#include "iwb/media/audioPlayer/IAudioPlayer.h"
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
 #include "platform/display/Image.h"
 #include "platform/runtime/StaticResets.h"
-#include "screens/HomeContainer.h"
 #include "toolbar/core/ToolbarMain.h"
 #include "toolbar/core/ToolbarPage.h"
 
@@ -28,7 +23,6 @@ namespace components::Wordlist {
 using components::WordSearch::MyButton;
 using components::WordSearch::WordSearchData;
 using components::WordSearch::WordSearchItem;
-using controls::naviBar::NaviBarButton;
 using platform::console::Console;
 using platform::display::Event;
 using platform::display::Image;
@@ -48,15 +42,9 @@ struct ColumnPlace
 // Show English, hide English, show Greek, hide Greek: English shown and Greek hidden at first.
 const ColumnPlace kColumns[] = {{"show_active", 190}, {"hide_inactive", 240}, {"show_inactive", 530}, {"hide_active", 580}};
 
-controls::naviBar::NaviBar *naviBar()
+void setWordlistButton(bool enabled)
 {
-    return Main::homeContainer ? Main::homeContainer->naviBar.data() : nullptr;
-}
-
-void setWordlistButton(const QString &state)
-{
-    if (auto *bar = naviBar(); bar && bar->naviBar_wordlist)
-        bar->naviBar_wordlist->setState(state);
+    ShellNavigation::current().setWordlistButtonEnabled(enabled);
 }
 
 void resetStatics()
@@ -122,15 +110,15 @@ void Wordlist::build()
 {
     _loaded = true;
     frameAtlas = _assets->atlas(WordlistAssets::AtlasName);
-    const QString navigationType = Main::homeContainer ? Main::homeContainer->unitType : QString();
-    const int unitNo = Main::homeContainer ? Main::homeContainer->unitNo : 0;
+    const QString navigationType = ShellNavigation::current().unitType();
+    const int unitNo = ShellNavigation::current().unitNo();
     const QString key = unitKeyFor(navigationType, unitNo);
     if (key.isEmpty()) {
-        setWordlistButton(NaviBarButton::Disabled);
+        setWordlistButton(false);
         return;
     }
     unitType = navigationType == QLatin1String("work") ? QStringLiteral("unit") : navigationType;
-    setWordlistButton(NaviBarButton::Enabled);
+    setWordlistButton(true);
 
     _background = new Image(frameAtlas.texture(QStringLiteral("background")));
     _background->setName(QStringLiteral("background"));
@@ -211,17 +199,12 @@ void Wordlist::onColumnTriggered(Event &event)
 void Wordlist::onCloseTriggered(Event &)
 {
     Utilities::Tools::playButtonSound();
-    setWordlistButton(NaviBarButton::Enabled);
+    setWordlistButton(true);
     setVisible(false);
-    if (auto *bar = naviBar()) {
-        bar->listenersActive(true, false, true, false);
-        if (auto *player = bar->audioPlayer(); player && player->deactivatedBtns())
-            player->enableButtons();
-    }
+    ShellNavigation::current().reactivateNaviBar();
     if (auto *page = toolbar::core::ToolbarMain::instance().toolbarPage())
         page->setVisible(true);
-    if (Main::homeContainer)
-        Main::homeContainer->state = screens::ScreenState::Page;
+    ShellNavigation::current().setScreenState(screens::ScreenState::Page);
 }
 
 void Wordlist::unload()

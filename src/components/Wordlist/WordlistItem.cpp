@@ -1,8 +1,8 @@
 #include "components/Wordlist/WordlistItem.h"
 
-#include "Main.h"
 #include "Utilities/Tools.h"
 #include "Utilities/UnloadStep.h"
+#include "components/ShellNavigation.h"
 #include "components/WordSearch/MyButton.h"
 #include "components/WordSearch/WordSearchAssets.h"
 #include "components/Wordlist/Wordlist.h"
@@ -11,7 +11,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
-#include "screens/HomeContainer.h"
 
 namespace components::Wordlist {
 
@@ -45,12 +44,12 @@ bool tapEndsOn(const TouchEvent &event, const platform::display::DisplayObject *
 
 QString navigationUnitType()
 {
-    return Main::homeContainer ? Main::homeContainer->unitType : QString();
+    return ShellNavigation::current().unitType();
 }
 
 int navigationUnitNo()
 {
-    return Main::homeContainer ? Main::homeContainer->unitNo : 0;
+    return ShellNavigation::current().unitNo();
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "components/videoPlayer/ProgressiveVideoPlayer.h"
 
 #include "Application.h"
-#include "Main.h"
-#include "UnitTypes/UnitTypeBase.h"
 #include "Utilities/Tools.h"
 #include "components/videoPlayer/VideoPlayerSelector.h"
 #include "components/videoPlayer/skins/SkinBase.h"
@@ -14,11 +12,6 @@
 #include "components/videoPlayer/subtitles/TimedText.h"
 #include "iwb/media/videoPlayer/chapters/ChapterManager.h"
 #include "iwb/media/videoPlayer/chapters/ChapterPictureButton.h"
-#include "screens/BookContainer.h"
-#include "screens/HomeContainer.h"
-#include "screens/PartContainer.h"
-#include "screens/SectionContainer.h"
-#include "screens/UnitContainer.h"
 
 #include "platform/console/Console.h"
 #include "platform/display/Image.h"

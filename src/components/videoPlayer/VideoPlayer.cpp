@@ -1,21 +1,11 @@
 #include "components/videoPlayer/VideoPlayer.h"
 
-#include "Main.h"
-#include "controls/naviBar/NaviBar.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
-#include "iwb/media/audioPlayer/IAudioPlayer.h"
-#include "UnitTypes/UnitTypeBase.h"
-#include "screens/BookContainer.h"
-#include "screens/HomeContainer.h"
-#include "screens/PartContainer.h"
-#include "screens/SectionContainer.h"
-#include "screens/UnitContainer.h"
+#include "components/ShellNavigation.h"
 
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 
-#include <QStringList>
 
 namespace components::videoPlayer {
 
@@ -72,58 +62,25 @@ void VideoPlayer::endUnload()
     _unloadEnded = true;
     if (_unloadVideoExercise)
         unloadVideoExercise();
-    if (Main::touchBlocker && Main::touchBlocker->isVisible())
-        Main::touchBlocker->setVisible(false);
+    if (auto *blocker = ShellNavigation::current().touchBlocker(); blocker && blocker->isVisible())
+        blocker->setVisible(false);
     emit unloaded();
 }
 
 void VideoPlayer::restoreNaviBar()
 {
-    if (!Main::homeContainer)
-        return;
-    controls::naviBar::NaviBar *bar = Main::homeContainer->naviBar.data();
-    if (!bar)
-        return;
-    bar->listenersActive(true, false, true, false);
-    if (auto *audio = bar->audioPlayer(); audio && audio->deactivatedBtns())
-        audio->enableButtons();
-    if (bar->naviBar_video)
-        bar->naviBar_video->setState(controls::naviBar::NaviBarButton::Enabled);
+    ShellNavigation::current().reactivateNaviBar();
+    ShellNavigation::current().enableVideoButton();
 }
 
-// Video exercises are told apart by their class name, as the page tells its exercises apart.
 bool VideoPlayer::pageIsVideoExercise()
 {
-    if (!Main::homeContainer || !Main::homeContainer->bookContainer)
-        return false;
-    const auto *section = Main::homeContainer->bookContainer->sectionContainer.data();
-    const auto *unit = section ? section->unitContainer.data() : nullptr;
-    const auto *part = unit ? unit->partContainer.data() : nullptr;
-    const auto *page = part ? part->exerciseContainer.data() : nullptr;
-    const auto *exercise = page ? page->exercise() : nullptr;
-    return exercise && QString::fromLatin1(exercise->metaObject()->className()).endsWith(QLatin1String("VideoExercise"));
+    return ShellNavigation::current().pageIsVideoExercise();
 }
 
 void VideoPlayer::unloadVideoExercise()
 {
-    if (!pageIsVideoExercise())
-        return;
-    screens::HomeContainer &home = *Main::homeContainer;
-    home.state = screens::ScreenState::Part;
-    // A grammar video's page is only its video, as a song's is: closing it leaves for the section.
-    static const QStringList onePageUnits{QStringLiteral("video"), QStringLiteral("game"), QStringLiteral("content"),
-                                          QStringLiteral("song"), QStringLiteral("grammarVideo")};
-    if (onePageUnits.contains(home.unitType)) {
-        // The unit's unload would free its part screen too; each goes on its own so that a
-        // failing part screen still leaves the unit screen freed.
-        screens::UnitContainer *unit = home.bookContainer->sectionContainer->unitContainer;
-        if (screens::PartContainer *part = unit->partContainer)
-            part->unload();
-        unit->unload();
-        home.state = screens::ScreenState::Section;
-    }
-    if (controls::naviBar::NaviBar *bar = home.naviBar.data())
-        bar->handleNaviBar();
+    ShellNavigation::current().leaveVideoExercise();
 }
 
 } // namespace components::videoPlayer

@@ -1,7 +1,7 @@
 #include "components/videoPlayer/VideoPlayerSelector.h"
 
 #include "Application.h"
-#include "Main.h"
+#include "components/ShellNavigation.h"
 #include "Utilities/OS.h"
 #include "Utilities/Tools.h"
 #include "components/videoPlayer/MediaFrameworkVideoPlayer/MediaFrameworkVideoPlayer.h"
@@ -51,8 +51,8 @@ VideoPlayerSelector::VideoPlayerSelector(const QDomDocument &description, const 
       _onVideoClick(std::move(onVideoClick)), _unloadVideoExercise(unloadVideoExercise),
       _params(std::make_shared<VideoPlayerParams>(description, source))
 {
-    if (Main::touchBlocker)
-        Main::touchBlocker->setVisible(true);
+    if (auto *blocker = ShellNavigation::current().touchBlocker())
+        blocker->setVisible(true);
     build(settings);
 }
 
@@ -96,7 +96,7 @@ void VideoPlayerSelector::build(const VideoPlayerSettings &settings)
 
     const QRectF area = videoArea();
     if (VideoPlayerType::blocksTheViewport(playerCode))
-        Main::touchBlockerRectangle(area);
+        ShellNavigation::current().touchBlockerRectangle(area);
     VideoPlayer *player = nullptr;
     bool started = false;
     if (playerCode == VideoPlayerType::PROGRESSIVE_VIDEO_PLAYER) {
@@ -122,8 +122,8 @@ void VideoPlayerSelector::build(const VideoPlayerSettings &settings)
                                                           std::move(backend), _onExitButton, _onVideoComplete,
                                                           _onVideoClick, _unloadVideoExercise, this);
         player = textured;
-        if (Main::videoSprite && textured->container()) {
-            Main::videoSprite->addChild(textured->container());
+        if (auto *videoLayer = ShellNavigation::current().videoLayer(); videoLayer && textured->container()) {
+            videoLayer->addChild(textured->container());
             started = true;
         }
     }
@@ -160,8 +160,8 @@ void VideoPlayerSelector::giveUp(const QString &reason)
 {
     Console::line(kName + QStringLiteral(", ") + reason);
     _gaveUp = true;
-    if (Main::touchBlocker)
-        Main::touchBlocker->setVisible(false);
+    if (auto *blocker = ShellNavigation::current().touchBlocker())
+        blocker->setVisible(false);
     // Later, so that the caller has taken the selector as its video player first. A caller
     // without a completion (the navigation bar) gets its bar back through the unload.
     platform::anim::FrameClock::instance().delayedCall(this, 0, [this] {
@@ -195,8 +195,8 @@ void VideoPlayerSelector::unload()
         // No player took over the screen: the selector's own steps restore it.
         if (restoresNaviBar())
             VideoPlayer::restoreNaviBar();
-        if (Main::touchBlocker && Main::touchBlocker->isVisible())
-            Main::touchBlocker->setVisible(false);
+        if (auto *blocker = ShellNavigation::current().touchBlocker(); blocker && blocker->isVisible())
+            blocker->setVisible(false);
     }
     if (Application::videoPlayer() == this)
         Application::videoPlayer().clear();
@@ -215,6 +215,9 @@ void VideoPlayerSelector::setBackendFactory(BackendFactory factory)
 
 void VideoPlayerSelector::resetStatics()
 {
+    // A video left open goes with the run: nothing else holds the selector.
+    delete Application::videoPlayer().data();
+    Application::videoPlayer().clear();
     backendFactory() = {};
 }
 

@@ -52,7 +52,7 @@ public:
     static void setBackendFactory(BackendFactory factory);
     // A new engine of that kind, as the next player will get.
     static std::unique_ptr<platform::video::VideoBackend> createBackend();
-    // Test-only: back to the real engine.
+    // Test-only: back to the real engine; a video left open is freed.
     static void resetStatics();
 
 private:

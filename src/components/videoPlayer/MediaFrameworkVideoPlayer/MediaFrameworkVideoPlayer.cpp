@@ -1,7 +1,7 @@
 #include "components/videoPlayer/MediaFrameworkVideoPlayer/MediaFrameworkVideoPlayer.h"
 
 #include "Application.h"
-#include "Main.h"
+#include "components/ShellNavigation.h"
 #include "components/videoPlayer/VideoPlayerSelector.h"
 #include "Utilities/Tools.h"
 #include "components/videoPlayer/Tools/Utilities.h"
@@ -141,7 +141,7 @@ void MediaFrameworkVideoPlayer::addOverlay()
         overlay->setScaleX(Application::WIDTH / pictureWidth);
         overlay->setScaleY(Application::HEIGHT / pictureHeight);
     }
-    overlay->setXY(0, -Main::TopBarHeight);
+    overlay->setXY(0, -ShellNavigation::current().topBarHeight());
     _display->addChildAt(overlay, 0);
     _overlay = overlay;
     deactivateDisplayList();

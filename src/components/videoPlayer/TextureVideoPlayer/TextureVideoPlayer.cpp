@@ -1,12 +1,9 @@
 #include "components/videoPlayer/TextureVideoPlayer/TextureVideoPlayer.h"
 
 #include "Application.h"
-#include "Main.h"
+#include "components/ShellNavigation.h"
 #include "components/videoPlayer/VideoPlayerSelector.h"
 #include "Utilities/Tools.h"
-#include "controls/naviBar/NaviBar.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
-#include "screens/HomeContainer.h"
 #include "components/videoPlayer/TextureVideoPlayer/VideoControl.h"
 #include "components/videoPlayer/skins/TextureVideoPlayerSkin.h"
 #include "components/videoPlayer/subtitles/CaptionAlignment.h"
@@ -155,21 +152,19 @@ void TextureVideoPlayer::addControlBar()
     _bar = bar;
     if (_params->skin()->removeExit() || pageIsVideoExercise())
         return;
-    bar->addExitButton(EXIT_X, EXIT_Y, [] {
-        if (Main::homeContainer && Main::homeContainer->naviBar)
-            Main::homeContainer->naviBar->videoHandle();
-    });
+    bar->addExitButton(EXIT_X, EXIT_Y, [] { ShellNavigation::current().closeNaviBarVideo(); });
     // The blocker that lies over the video area while it plays would swallow the button's
     // touches: the button goes above it, where the bar put it.
     platform::display::Button *exit = bar->exitButton();
-    Sprite *blockerLayer = Main::touchBlocker ? Main::touchBlocker->parentSprite() : nullptr;
+    platform::display::Quad *blocker = ShellNavigation::current().touchBlocker();
+    Sprite *blockerLayer = blocker ? blocker->parentSprite() : nullptr;
     if (!exit || !blockerLayer)
         return;
     const QPointF at = blockerLayer->globalToLocal(exit->localToGlobal(QPointF(0, 0)));
     _exitLift = new Sprite();
     _exitLift->setName(QStringLiteral("TextureVideoPlayerExit"));
     _exitLift->setXY(at.x(), at.y());
-    blockerLayer->addChildAt(_exitLift, blockerLayer->childIndex(Main::touchBlocker) + 1);
+    blockerLayer->addChildAt(_exitLift, blockerLayer->childIndex(blocker) + 1);
     exit->removeFromParent(false);
     exit->setXY(0, 0);
     _exitLift->addChild(exit);

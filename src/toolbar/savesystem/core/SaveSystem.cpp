@@ -5,9 +5,6 @@
 #include "toolbar/savesystem/core/UserData.h"
 #include "toolbar/savesystem/interfaces/INotesHost.h"
 
-#include "Main.h"
-#include "screens/HomeContainer.h"
-
 #include "platform/anim/FrameClock.h"
 #include "platform/console/Console.h"
 #include "platform/display/Sprite.h"
@@ -20,6 +17,12 @@ std::unique_ptr<SaveSystem> &singleton()
 {
     static std::unique_ptr<SaveSystem> instance;
     return instance;
+}
+
+std::function<QString()> &screenIdSource()
+{
+    static std::function<QString()> source;
+    return source;
 }
 } // namespace
 
@@ -91,9 +94,9 @@ void SaveSystem::storeScreen(const QString &screenId)
 
 void SaveSystem::poll()
 {
-    if (!Main::homeContainer)
+    if (!screenIdSource())
         return;
-    const QString screenId = Main::homeContainer->getScreenID(true);
+    const QString screenId = screenIdSource()();
     // A state without an identifier changes nothing.
     if (screenId.isEmpty() || _currentPageName == screenId)
         return;
@@ -165,9 +168,15 @@ void SaveSystem::releaseNotesHost(const interfaces::INotesHost *host)
         instance->_host = nullptr;
 }
 
+void SaveSystem::setScreenIdSource(std::function<QString()> source)
+{
+    screenIdSource() = std::move(source);
+}
+
 void SaveSystem::resetInstance()
 {
     singleton().reset();
+    screenIdSource() = {};
 }
 
 const platform::runtime::StaticReset registeredReset(QStringLiteral("SaveSystem"), &SaveSystem::resetInstance);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,7 +21,7 @@ class SaveFile;
 class UserData;
 
 // Keeps the whiteboard notes of every screen for the whole run and makes them follow the screen
-// shown: from `init` on it asks the home container for the screen identifier every 5 ms, and at
+// shown: from `init` on it asks for the screen identifier every 5 ms, and at
 // each change stores the toolbar page's overlays into the notes book under the old identifier and
 // rebuilds the new screen's notes on a fresh toolbar page. It owns the book, the factory, the
 // notes files and the index of saved books.
@@ -63,7 +64,11 @@ public:
     const QString &bookTitle() const { return _bookTitle; }
     const QString &companyTitle() const { return _companyTitle; }
 
-    // Test-only: a fresh save system on the next `instance`, not running.
+    // The identifier of the screen shown, from the navigation above the toolbar; empty, or no
+    // source, when no screen is shown. Reset with the instance.
+    static void setScreenIdSource(std::function<QString()> source);
+
+    // Test-only: a fresh save system on the next `instance`, not running, and no screen source.
     static void resetInstance();
 
 signals:

@@ -6,6 +6,7 @@
 
 #include "Main.h"
 #include "screens/HomeContainer.h"
+#include "screens/NavigationHooks.h"
 
 #include "platform/controls/TextInput.h"
 #include "platform/display/FrameClip.h"
@@ -33,6 +34,7 @@ protected:
         _home = new screens::HomeContainer();
         stage().addChild(_home);
         Main::homeContainer = _home;
+        screens::NavigationHooks::install();
         showScreen(1);
     }
 

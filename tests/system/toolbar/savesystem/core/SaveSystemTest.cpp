@@ -9,6 +9,7 @@
 #include "Main.h"
 #include "harness/AppTest.h"
 #include "screens/HomeContainer.h"
+#include "screens/NavigationHooks.h"
 
 #include "platform/runtime/FakeRuntime.h"
 
@@ -27,6 +28,7 @@ protected:
         _home = new screens::HomeContainer();
         stage().addChild(_home);
         Main::homeContainer = _home;
+        screens::NavigationHooks::install();
     }
     void start(FakeNotesHost *host)
     {
