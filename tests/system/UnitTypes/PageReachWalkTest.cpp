@@ -140,11 +140,27 @@ protected:
         return {835, 652 - 71, 1024 - 835, 65};
     }
 
+    // Where the players put their pictures and controls: on the stage above the program, or in
+    // the program's video layer.
+    QList<DisplayObject *> videoLayers()
+    {
+        QList<DisplayObject *> layers;
+        for (DisplayObject *child : stage().children())
+            if (!qobject_cast<Main *>(child))
+                layers.append(child);
+        if (Main::videoSprite)
+            layers.append(Main::videoSprite);
+        return layers;
+    }
+
     void checkPage(const pagefolders::ObjectFolder &folder, UnitTypes::UnitTypeBase &page)
     {
         const std::string at = page_walk::pageName(folder);
         QList<DisplayObject *> items;
         collectTappable(&page, items);
+        if (page_walk::isVideoUnit(folder.unitType))
+            for (DisplayObject *layer : videoLayers())
+                collectTappable(layer, items);
         const QRectF audio = audioBar();
         for (DisplayObject *item : items) {
             if (isParked(item))
