@@ -19,13 +19,14 @@
 #include <algorithm>
 #include <optional>
 
-// Every page the page tables build, opened on the demo book from its part screen, one unit at a
-// time: the walks that look at what a child can reach on each page.
+// Every page of the book, opened on the demo book as a user opens it, one unit at a time: the
+// pages of the page tables from their part screens, the game sections' games, the grammar videos
+// and the songs. The walks that look at what a child can reach on each page.
 namespace page_walk {
 
 using platform::display::DisplayObject;
 
-// One unit of the book as the page tables hold it: its pages by part, in table order.
+// One unit of the book: its pages by part, in table order.
 struct UnitCase
 {
     QString unitType;
@@ -214,11 +215,11 @@ protected:
                 ASSERT_NO_FATAL_FAILURE(awaitPage()) << pageName(page);
                 visit(page, *partScreen()->exerciseContainer);
                 ASSERT_NO_FATAL_FAILURE(tapBack()) << pageName(page);
-                // A game's page leads back to its unit screen.
                 if (!atOnce) {
                     ASSERT_NO_FATAL_FAILURE(settleAt(5)) << pageName(page);
                 }
             }
+            // A game's page leads back to its unit screen.
             if (atOnce) {
                 ASSERT_NO_FATAL_FAILURE(settleAt(4)) << caseName(unit);
             } else if (!onePart) {

@@ -12,10 +12,11 @@
 #include <algorithm>
 #include <optional>
 
-// The real program on the demo book: on every page of the page tables, every item that takes taps
-// lies on the page, clear of the top bar, the navigation bar and a shown audio bar, and a tap on
-// its centre reaches it (the alpha of the pictures decides). The only items allowed otherwise are
-// those the book's own layout puts there, listed below with the reason.
+// The real program on the demo book: on every page of the book, every item that takes taps (on a
+// video page, the player's controls) lies on the page, clear of the top bar, the navigation bar
+// and a shown audio bar, and a tap on its centre reaches it (the alpha of the pictures decides).
+// The only items allowed otherwise are those the book's own layout puts there, listed below with
+// the reason.
 namespace {
 
 using page_walk::DisplayObject;
