@@ -406,7 +406,14 @@ TEST_P(PageCompletionWalk, EveryExerciseOfTapsCanBeFinished)
                                                         UnitTypes::UnitTypeBase &page) { finishPage(folder, page); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Book, PageCompletionWalk, ::testing::ValuesIn(page_walk::unitCases()),
-                         page_walk::paramName);
+// A grammar video or song page asks nothing of the child: its video is all it holds.
+QList<page_walk::UnitCase> unitsWithExercises()
+{
+    QList<page_walk::UnitCase> units = page_walk::unitCases();
+    units.removeIf([](const page_walk::UnitCase &unit) { return page_walk::isVideoUnit(unit.unitType); });
+    return units;
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, PageCompletionWalk, ::testing::ValuesIn(unitsWithExercises()), page_walk::paramName);
 
 } // namespace
