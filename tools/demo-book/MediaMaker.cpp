@@ -132,13 +132,15 @@ void MediaMaker::videoMp4(const QString &title, const VideoClip &clip, const QSt
     const int clockSize = std::max(12, height / 12);
     const int clockMargin = std::max(8, height / 24);
     const QString background = workFolder + QStringLiteral("/background.png");
-    if (!NamePicture::draw(title, clip.size, clockSize + 2 * clockMargin).save(background, "PNG"))
+    // The clock's text ("0:00:05.36") is about six of its letter heights wide.
+    const int clockWidth = 6 * clockSize;
+    if (!NamePicture::draw(title, clip.size, clockWidth + 2 * clockMargin).save(background, "PNG"))
         throw DemoBookError(QStringLiteral("cannot write %1").arg(background));
 
     const QString length = seconds(clip.seconds);
     const QString filters =
         QStringLiteral("[0:v]drawtext=font=DejaVu Sans:fontsize=%1:fontcolor=0x1d2433:"
-                       "x=(w-tw)/2:y=h-th-%2:text='%{pts\\:hms}',format=yuv420p[v];"
+                       "x=w-tw-%2:y=%2:text='%{pts\\:hms}',format=yuv420p[v];"
                        "[1:a]volume=0.12,afade=t=in:d=0.2[a]")
             .arg(clockSize)
             .arg(clockMargin);

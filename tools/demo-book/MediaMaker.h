@@ -15,7 +15,7 @@ class MediaMaker
 {
 public:
     // Part of every media recipe: raise it when the way media are made changes.
-    static constexpr int recipeVersion = 1;
+    static constexpr int recipeVersion = 2;
 
     explicit MediaMaker(const MediaTools &tools);
 

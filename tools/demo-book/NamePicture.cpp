@@ -78,7 +78,7 @@ QColor NamePicture::colourFor(const QString &name)
     return QColor::fromHsv(hue, saturation, value);
 }
 
-QImage NamePicture::draw(const QString &name, const QSize &size, int captionSpace)
+QImage NamePicture::draw(const QString &name, const QSize &size, int clockSpace)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     const QColor background = colourFor(name);
@@ -102,7 +102,7 @@ QImage NamePicture::draw(const QString &name, const QSize &size, int captionSpac
     // A text that the program draws over the picture (a tooltip's, a label's) keeps the middle
     // to itself; the name, in a deep shade of the picture's colour, stays out of its way.
     const int margin = border + std::max(1, shortSide / 20);
-    const QRect labelArea = image.rect().adjusted(margin, margin, -margin, -margin - captionSpace);
+    const QRect labelArea = image.rect().adjusted(margin, margin, -margin - clockSpace, -margin);
     if (labelArea.width() >= 4 && labelArea.height() >= 4)
         drawCornerLabel(painter, labelArea, withBreakOpportunities(name), background.darker(250), labelFlagsFor(name));
     return image;

@@ -17,9 +17,9 @@ public:
     // Below this side length a picture is only its colour: no text would be readable.
     static constexpr int smallestLabelledSide = 24;
 
-    // captionSpace keeps that many pixels free of the name at the bottom (a video writes its
-    // clock there).
-    static QImage draw(const QString &name, const QSize &size, int captionSpace = 0);
+    // clockSpace keeps that many pixels free of the name at the right (a video writes its clock
+    // there, in the top-right corner, away from the captions at the bottom).
+    static QImage draw(const QString &name, const QSize &size, int clockSpace = 0);
 
     // A picture of `size`, transparent but for an ellipse in `shape` that is drawn and labelled
     // as `draw` draws a whole picture.

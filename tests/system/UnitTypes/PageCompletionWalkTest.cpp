@@ -1,6 +1,10 @@
 #include "system/UnitTypes/PageReachWalk.h"
 
+#include "Games/ChoosingGame/ChoosingGame.h"
+#include "Games/MemoryCard/MemoryCard.h"
+#include "Games/MemoryCard/MemoryCards.h"
 #include "Games/Puzzle/Puzzle.h"
+#include "Games/SnakesAndLadders/SnakesAndLadders.h"
 #include "Games/Puzzle/PuzzlePiece.h"
 #include "Utilities/Tools.h"
 #include "exercises/Circle/CircleExercise.h"
@@ -23,14 +27,18 @@
 #include "exercises/MultipleChoice/MultipleChoiceSentence.h"
 #include "exercises/ShowAnswer/ShowAnswerPicturesExercise.h"
 #include "exercises/components/ExerciseCheckButton.h"
+#include "platform/display/Button.h"
 #include "platform/display/Image.h"
+#include "platform/display/TextField.h"
 
 // The real program on the demo book: on every page of the page tables, every exercise is finished
 // by taps from the answers of the page tables and the jigsaw's file (a swatch of a region's answer,
 // then the region; every right object; every piece, then its cell; a copy of each slot's picture,
 // the slot and its check button; each end's starts, then its check button; each sentence's right
 // choice and its check; every reveal button; the points of a path in order; every flash card
-// opened, its sounds played and closed again). Colouring, circle, jigsaw and follow play the
+// opened, its sounds played and closed again; the two cards of every word of a memory game; the
+// right picture of every quiz question; spins and right answers until a race is won). Colouring,
+// circle, jigsaw, follow, memory and race play the
 // reward on a page that holds them alone or that forces it; on a page with drag-and-drop,
 // matching or multiple choice the navigation bar plays it once, when the last checked item is right.
 namespace {
@@ -127,6 +135,86 @@ protected:
             EXPECT_TRUE(piece->placed()) << at << ": piece " << piece->id();
         }
         EXPECT_TRUE(puzzle.isSolved()) << at;
+    }
+
+    // The two cards of each word in turn, each tap once the game takes taps again.
+    void findEveryPair(const std::string &at, Games::MemoryCard::MemoryCards &game)
+    {
+        using Games::MemoryCard::MemoryCard;
+        using Games::MemoryCard::MemoryCards;
+        ASSERT_TRUE(settle([&game] {
+            return !game.cards().isEmpty() && MemoryCards::acceptClick &&
+                   std::all_of(game.cards().cbegin(), game.cards().cend(), [](const QPointer<MemoryCard> &card) {
+                       return card && page_walk::shapeCentre(card.data()).has_value();
+                   });
+        })) << at << ": the cards never took taps";
+        QMap<QString, QList<MemoryCard *>> pairs;
+        for (const QPointer<MemoryCard> &card : game.cards())
+            pairs[card->kind()].append(card.data());
+        for (auto pair = pairs.cbegin(); pair != pairs.cend(); ++pair) {
+            ASSERT_EQ(pair.value().size(), 2) << at << ": " << pair.key().toStdString();
+            for (MemoryCard *card : pair.value()) {
+                ASSERT_TRUE(settle([] { return MemoryCards::acceptClick; })) << at << ": " << pair.key().toStdString();
+                ASSERT_TRUE(tapShape(card)) << at << ": a card of " << pair.key().toStdString();
+            }
+            ASSERT_TRUE(settle([&pair] {
+                return std::none_of(pair.value().cbegin(), pair.value().cend(),
+                                    [](const MemoryCard *card) { return card->isOpen(); });
+            })) << at << ": the cards of " << pair.key().toStdString() << " were not matched";
+        }
+    }
+
+    // Every question answered by its right picture; the result names the winner or the tie.
+    void answerEveryQuestion(const std::string &at, Games::ChoosingGame::ChoosingGame &game)
+    {
+        ASSERT_TRUE(settle([&game] { return game.currentQuestion().has_value() && !game.buttons().isEmpty(); }))
+            << at << ": no question came";
+        while (!game.hasEnded()) {
+            const QString right = game.currentQuestion()->correctAnswer();
+            const qsizetype left = game.questions().size();
+            const auto button = std::find_if(game.buttons().cbegin(), game.buttons().cend(),
+                                             [&](const auto &each) { return each && each->name() == right; });
+            ASSERT_NE(button, game.buttons().cend()) << at << ": no picture of " << right.toStdString();
+            ASSERT_TRUE(tapShape(*button)) << at << ": the picture of " << right.toStdString();
+            ASSERT_TRUE(settle([&] { return game.hasEnded() || game.questions().size() < left; }))
+                << at << ": the answer " << right.toStdString() << " led nowhere";
+        }
+        ASSERT_TRUE(game.questionTextField()) << at;
+        const QString result = game.questionTextField()->text();
+        EXPECT_TRUE(page_walk::isShown(game.questionTextField()) &&
+                    (result.contains(QStringLiteral("Winner: ")) || result.contains(QStringLiteral("Tie: "))))
+            << at << ": " << result.toStdString();
+    }
+
+    using Race = Games::SnakesAndLadders::SnakesAndLadders;
+
+    // The panel's slides end a rounding step off their target.
+    static bool panelAt(const Race &game, double x) { return std::abs(game.questionPanel()->x() - x) < 0.5; }
+
+    // Two players; each turn a spin and the right answer, until a pawn on the last cell wins.
+    void winTheRace(const std::string &at, Race &game)
+    {
+        // Even a spin of one each turn brings the first pawn home within this many turns.
+        constexpr int MostTurns = 2 * (Race::LastCell + 1);
+        ASSERT_TRUE(settle([&game] { return game.playersPanel() && game.spinner(); })) << at;
+        QList<platform::display::DisplayObject *> two;
+        book_walk::findNamed(game.playersPanel(), QStringLiteral("two"), two);
+        ASSERT_EQ(two.size(), 1) << at;
+        ASSERT_TRUE(settle([&] { return page_walk::shapeCentre(two.constFirst()).has_value(); })) << at;
+        advance(Race::SlideMs);
+        ASSERT_TRUE(tapShape(two.constFirst())) << at << ": the button for two players";
+        ASSERT_EQ(game.numPlayers(), 2) << at;
+        for (int turn = 0; turn < MostTurns && !game.isOver(); ++turn) {
+            ASSERT_TRUE(settle([&game] { return game.spinnerListens() && game.pawnToMove(); })) << at << ": turn " << turn;
+            ASSERT_TRUE(tapShape(game.spinner())) << at << ": the spinner, turn " << turn;
+            ASSERT_TRUE(settle([&] {
+                return game.correctButton() && !game.spinnerListens() && panelAt(game, 0);
+            })) << at << ": no question on turn " << turn;
+            ASSERT_TRUE(tapShape(game.correctButton())) << at << ": the right answer, turn " << turn;
+            ASSERT_TRUE(settle([&] { return game.isOver() || panelAt(game, Race::PanelOutX); }))
+                << at << ": turn " << turn;
+        }
+        EXPECT_TRUE(game.isOver()) << at;
     }
 
     // Each slot gets a free copy of its picture by a tap on the copy and one on the slot, and its
@@ -263,6 +351,17 @@ protected:
             } else if (auto *puzzle = qobject_cast<Games::Puzzle::Puzzle *>(exercise)) {
                 ASSERT_NO_FATAL_FAILURE(placeEveryPiece(at, *puzzle));
                 finished = true;
+            } else if (auto *memory = qobject_cast<Games::MemoryCard::MemoryCards *>(exercise)) {
+                ASSERT_NO_FATAL_FAILURE(findEveryPair(at, *memory));
+                // The last pair asks for the reward at once and again when its word has been said.
+                ASSERT_TRUE(settle([&] { return _rewards - before >= 2; })) << at << ": no reward for the last pair";
+                continue;
+            } else if (auto *quiz = qobject_cast<Games::ChoosingGame::ChoosingGame *>(exercise)) {
+                // The quiz names its winner and asks for no reward.
+                ASSERT_NO_FATAL_FAILURE(answerEveryQuestion(at, *quiz));
+            } else if (auto *race = qobject_cast<Games::SnakesAndLadders::SnakesAndLadders *>(exercise)) {
+                ASSERT_NO_FATAL_FAILURE(winTheRace(at, *race));
+                finished = true;
             } else if (auto *drag = qobject_cast<exercises::DragAndDropPictures::DragAndDropPicturesExercise *>(
                            exercise)) {
                 ASSERT_NO_FATAL_FAILURE(dropEveryPicture(at, *drag));
@@ -307,7 +406,14 @@ TEST_P(PageCompletionWalk, EveryExerciseOfTapsCanBeFinished)
                                                         UnitTypes::UnitTypeBase &page) { finishPage(folder, page); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Book, PageCompletionWalk, ::testing::ValuesIn(page_walk::unitCases()),
-                         page_walk::paramName);
+// A grammar video or song page asks nothing of the child: its video is all it holds.
+QList<page_walk::UnitCase> unitsWithExercises()
+{
+    QList<page_walk::UnitCase> units = page_walk::unitCases();
+    units.removeIf([](const page_walk::UnitCase &unit) { return page_walk::isVideoUnit(unit.unitType); });
+    return units;
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, PageCompletionWalk, ::testing::ValuesIn(unitsWithExercises()), page_walk::paramName);
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "system/UnitTypes/BookWalk.h"
 
+#include "Games/ChoosingGame/ChoosingGame.h"
+#include "UnitTypes/Game/GamesBase.h"
 #include "UnitTypes/UnitTypeBase.h"
 #include "exercises/Color/ColorObject.h"
 #include "exercises/Color/ColorPaletteItem.h"
@@ -17,19 +19,60 @@
 #include <algorithm>
 #include <optional>
 
-// Every page the page tables build, opened on the demo book from its part screen, one unit at a
-// time: the walks that look at what a child can reach on each page.
+// Every page of the book, opened on the demo book as a user opens it, one unit at a time: the
+// pages of the page tables from their part screens, the game sections' games, the grammar videos
+// and the songs. The walks that look at what a child can reach on each page.
 namespace page_walk {
 
 using platform::display::DisplayObject;
 
-// One unit of the book as the page tables hold it: its pages by part, in table order.
+// One unit of the book: its pages by part, in table order.
 struct UnitCase
 {
     QString unitType;
-    int unit = 0;
+    int unit = 0;  // as the section screen opens it: a video's number for the grammar videos and songs
     QMap<int, QList<pagefolders::ObjectFolder>> parts;
 };
+
+// The game sections' parts open their one game at once; a grammar video or song opens its unit,
+// its only part and its page at once, and its player covers the page.
+inline bool opensItsPageAtOnce(const QString &unitType)
+{
+    return unitType == QLatin1String("game");
+}
+
+inline bool isVideoUnit(const QString &unitType)
+{
+    return unitType == QLatin1String("grammarVideo") || unitType == QLatin1String("song");
+}
+
+inline UnitTypes::ExerciseSettings gameSettings(const UnitTypes::Game::GamesBase::Entry &entry)
+{
+    using Kind = UnitTypes::Game::GamesBase::Kind;
+    switch (entry.kind) {
+    case Kind::MemoryCards:
+        return UnitTypes::MemoryCardsSettings{entry.words};
+    case Kind::ChoosingGame:
+        return UnitTypes::ChoosingGameSettings{};
+    case Kind::SnakesAndLadders:
+        return UnitTypes::SnakesAndLaddersSettings{entry.words};
+    case Kind::Puzzle:
+        break;
+    }
+    return UnitTypes::PuzzleSettings{};
+}
+
+inline pagefolders::ObjectFolder pageOf(const QString &unitType, int unit, int part, int obj,
+                                        const UnitTypes::ExerciseSettings &settings)
+{
+    pagefolders::ObjectFolder page;
+    page.unitType = unitType;
+    page.unit = unit;
+    page.part = part;
+    page.obj = obj;
+    page.exercises = {UnitTypes::ExerciseCase{settings, UnitTypes::Notification::None, {}, {}, false}};
+    return page;
+}
 
 inline QList<UnitCase> unitCases()
 {
@@ -39,6 +82,20 @@ inline QList<UnitCase> unitCases()
             units.append({folder.unitType, folder.unit, {}});
         units.last().parts[folder.part].append(folder);
     }
+    const QString game = QStringLiteral("game");
+    const auto &games = UnitTypes::Game::GamesBase::table();
+    for (int unit = 1; unit <= games.size(); ++unit) {
+        UnitCase section{game, unit, {}};
+        for (int part = 1; part <= games.at(unit - 1).size(); ++part)
+            section.parts[part].append(pageOf(game, unit, part, 1, gameSettings(games.at(unit - 1).at(part - 1))));
+        units.append(section);
+    }
+    constexpr int GrammarVideos = 10;
+    constexpr int Songs = 8;
+    for (const auto &[type, count] : {std::pair{QStringLiteral("grammarVideo"), GrammarVideos},
+                                      std::pair{QStringLiteral("song"), Songs}})
+        for (int video = 1; video <= count; ++video)
+            units.append({type, video, {{1, {pageOf(type, 1, 1, video, UnitTypes::VideoSettings{})}}}});
     return units;
 }
 
@@ -111,6 +168,12 @@ protected:
     {
         BookWalk::SetUp();
         ASSERT_NO_FATAL_FAILURE(reachBookMenu());
+        // The page videos play on for as long as a page is looked at.
+        components::videoPlayer::VideoPlayerSelector::setBackendFactory([] {
+            auto backend = std::make_unique<platform::video::FakeVideoBackend>();
+            backend->setSourceDurationMs(PageVideoMs);
+            return backend;
+        });
         book()->loadSection(2);
         ASSERT_NO_FATAL_FAILURE(settleAt(4));
     }
@@ -121,22 +184,45 @@ protected:
                   const std::function<void(const pagefolders::ObjectFolder &, UnitTypes::UnitTypeBase &)> &visit)
     {
         section()->loadUnit(unit.unitType, unit.unit);
+        if (isVideoUnit(unit.unitType)) {
+            ASSERT_NO_FATAL_FAILURE(settleAt(6)) << caseName(unit);
+            const pagefolders::ObjectFolder &page = unit.parts.first().constFirst();
+            ASSERT_NO_FATAL_FAILURE(awaitPage()) << pageName(page);
+            ASSERT_TRUE(settle([] { return Application::videoPlayer() && Application::videoPlayer()->instance(); }))
+                << pageName(page) << ": no player started";
+            visit(page, *partScreen()->exerciseContainer);
+            // The way back from a video page is the section screen of its videos.
+            ASSERT_NO_FATAL_FAILURE(tapBack()) << pageName(page);
+            ASSERT_NO_FATAL_FAILURE(settleAt(3)) << pageName(page);
+            return;
+        }
         // A unit of one part opens straight on its part screen.
         ASSERT_TRUE(settle([this] { return isReady(4) || isReady(5); })) << caseName(unit);
         advance(FadeTailMs);
         const bool onePart = home().state == screens::ScreenState::Part;
+        const bool atOnce = opensItsPageAtOnce(unit.unitType);
         for (auto part = unit.parts.cbegin(); part != unit.parts.cend(); ++part) {
             if (!onePart) {
                 ASSERT_NO_FATAL_FAILURE(tapNamed(screens::UnitContainer::partPicture(part.key()))) << caseName(unit);
-                ASSERT_NO_FATAL_FAILURE(settleAt(5)) << caseName(unit);
+                ASSERT_NO_FATAL_FAILURE(settleAt(atOnce ? 6 : 5)) << caseName(unit);
             }
             for (const pagefolders::ObjectFolder &page : part.value()) {
-                ASSERT_NO_FATAL_FAILURE(openPage(page)) << pageName(page);
+                if (!atOnce) {
+                    ASSERT_NO_FATAL_FAILURE(tapNamed(screens::PartContainer::ButtonPrefix + QString::number(page.obj)))
+                        << pageName(page);
+                    ASSERT_NO_FATAL_FAILURE(settleAt(6)) << pageName(page);
+                }
+                ASSERT_NO_FATAL_FAILURE(awaitPage()) << pageName(page);
                 visit(page, *partScreen()->exerciseContainer);
                 ASSERT_NO_FATAL_FAILURE(tapBack()) << pageName(page);
-                ASSERT_NO_FATAL_FAILURE(settleAt(5)) << pageName(page);
+                if (!atOnce) {
+                    ASSERT_NO_FATAL_FAILURE(settleAt(5)) << pageName(page);
+                }
             }
-            if (!onePart) {
+            // A game's page leads back to its unit screen.
+            if (atOnce) {
+                ASSERT_NO_FATAL_FAILURE(settleAt(4)) << caseName(unit);
+            } else if (!onePart) {
                 ASSERT_NO_FATAL_FAILURE(tapBack()) << caseName(unit);
                 ASSERT_NO_FATAL_FAILURE(settleAt(4)) << caseName(unit);
             }
@@ -155,18 +241,25 @@ protected:
 private:
     static constexpr double GameBuildMs = 1000;
 
-    void openPage(const pagefolders::ObjectFolder &page)
+    // The quiz builds without the exercises' presenting: it is built once it asks its first question.
+    static bool isBuilt(const exercises::ExerciseBase &exercise)
     {
-        ASSERT_NO_FATAL_FAILURE(tapNamed(screens::PartContainer::ButtonPrefix + QString::number(page.obj)));
-        ASSERT_NO_FATAL_FAILURE(settleAt(6));
+        if (const auto *quiz = qobject_cast<const Games::ChoosingGame::ChoosingGame *>(&exercise))
+            return quiz->currentQuestion().has_value();
+        return exercise.isPresented();
+    }
+
+    static constexpr qint64 PageVideoMs = 600000;
+
+    // The page just opened: presented, its games built and its regions' pixel maps in.
+    void awaitPage()
+    {
         UnitTypes::UnitTypeBase *opened = partScreen()->exerciseContainer;
         ASSERT_NE(opened, nullptr);
-        // The classroom games build their own way, without the exercises' presenting.
-        for (exercises::ExerciseBase *exercise : exercisesOf(*opened)) {
-            if (!QString::fromLatin1(exercise->metaObject()->className()).startsWith(QStringLiteral("Games::"))) {
-                ASSERT_TRUE(settle([exercise] { return exercise->isPresented(); }));
-            }
-        }
+        for (exercises::ExerciseBase *exercise : exercisesOf(*opened))
+            ASSERT_TRUE(settle([exercise] { return isBuilt(*exercise); })) << exercise->metaObject()->className();
+        // The page shows once its exercises have presented, or after a bound.
+        ASSERT_TRUE(settle([opened] { return isShown(opened); }));
         advance(GameBuildMs);
         // The regions' pixel maps arrive on later turns of the loop.
         ASSERT_TRUE(settle([opened] {

@@ -12,10 +12,11 @@
 #include <algorithm>
 #include <optional>
 
-// The real program on the demo book: on every page of the page tables, every item that takes taps
-// lies on the page, clear of the top bar, the navigation bar and a shown audio bar, and a tap on
-// its centre reaches it (the alpha of the pictures decides). The only items allowed otherwise are
-// those the book's own layout puts there, listed below with the reason.
+// The real program on the demo book: on every page of the book, every item that takes taps (on a
+// video page, the player's controls) lies on the page, clear of the top bar, the navigation bar
+// and a shown audio bar, and a tap on its centre reaches it (the alpha of the pictures decides).
+// The only items allowed otherwise are those the book's own layout puts there, listed below with
+// the reason.
 namespace {
 
 using page_walk::DisplayObject;
@@ -140,11 +141,27 @@ protected:
         return {835, 652 - 71, 1024 - 835, 65};
     }
 
+    // Where the players put their pictures and controls: on the stage above the program, or in
+    // the program's video layer.
+    QList<DisplayObject *> videoLayers()
+    {
+        QList<DisplayObject *> layers;
+        for (DisplayObject *child : stage().children())
+            if (!qobject_cast<Main *>(child))
+                layers.append(child);
+        if (Main::videoSprite)
+            layers.append(Main::videoSprite);
+        return layers;
+    }
+
     void checkPage(const pagefolders::ObjectFolder &folder, UnitTypes::UnitTypeBase &page)
     {
         const std::string at = page_walk::pageName(folder);
         QList<DisplayObject *> items;
         collectTappable(&page, items);
+        if (page_walk::isVideoUnit(folder.unitType))
+            for (DisplayObject *layer : videoLayers())
+                collectTappable(layer, items);
         const QRectF audio = audioBar();
         for (DisplayObject *item : items) {
             if (isParked(item))
