@@ -7,10 +7,12 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QRandomGenerator>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,6 +59,7 @@ public:
     // whole number between them, both included.
     static double randomNumberBetween(double a, double b);
     template <typename T>
+    // Puts the elements in a random order; no passes leave it as it is.
     static void shuffleArray(QList<T> &list, int passes = 100);
     // True when the current time in milliseconds is even.
     static bool randomBoolean();
@@ -121,14 +124,10 @@ public:
 template <typename T>
 void Tools::shuffleArray(QList<T> &list, int passes)
 {
-    const auto last = static_cast<double>(list.size()) - 1;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            const auto j = static_cast<qsizetype>(randomNumberBetween(0, last));
-            if (i != j)
-                list.swapItemsAt(i, j);
-        }
-    }
+    // One pass of the library's shuffle already gives every order the same chance; more passes
+    // would add nothing.
+    if (passes > 0)
+        std::shuffle(list.begin(), list.end(), *QRandomGenerator::global());
 }
 
 template <typename T>
