@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform::work {
 namespace {
@@ -155,6 +156,47 @@ TEST_F(BackgroundWorkTest, CancelledWorkThatHasNotStartedNeverRuns)
     gate.open();
     drain();
     EXPECT_FALSE(ran);
+}
+
+// Parts run once each, on no more threads than the work's own and the caller's.
+TEST_F(BackgroundWorkTest, PartsRunOnceEachBesideTheCaller)
+{
+    std::mutex mutex;
+    QSet<std::thread::id> threads;
+    std::vector<std::atomic_int> runs(40);
+    work().runParts(40, [&](int index) {
+        QThread::msleep(1);
+        ++runs[static_cast<std::size_t>(index)];
+        std::lock_guard lock(mutex);
+        threads.insert(std::this_thread::get_id());
+    });
+    for (const std::atomic_int &count : runs)
+        EXPECT_EQ(count, 1);
+    EXPECT_LE(threads.size(), BackgroundWork::MaximumThreads + 1);
+    work().runParts(0, [](int) { FAIL() << "no parts, no call"; });
+}
+
+// With every thread held by other work, the caller runs all the parts itself instead of waiting.
+TEST_F(BackgroundWorkTest, PartsNeverWaitBehindBusyThreads)
+{
+    Gate gate;
+    std::atomic_int started = 0;
+    for (int busy = 0; busy < BackgroundWork::MaximumThreads; ++busy)
+        work().run<int>(
+            nullptr,
+            [&] {
+                ++started;
+                gate.wait();
+                return 0;
+            },
+            {});
+    ASSERT_TRUE(pumpUntil([&] { return started == BackgroundWork::MaximumThreads; }));
+    const std::thread::id caller = std::this_thread::get_id();
+    int onCaller = 0;
+    work().runParts(4, [&](int) { onCaller += std::this_thread::get_id() == caller ? 1 : 0; });
+    EXPECT_EQ(onCaller, 4);
+    gate.open();
+    drain();
 }
 
 TEST_F(BackgroundWorkTest, ACompletionMayDestroyItsOwnerAndStartMoreWork)
