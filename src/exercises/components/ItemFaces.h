@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 namespace platform::display {
 class DisplayObject;
+class Event;
 class FrameClip;
 }
 
@@ -19,6 +24,10 @@ public:
     // Stops the clip on `frame`; no clip, nothing to show.
     static void showFace(platform::display::FrameClip *clip, int frame);
     static void scaleBy(platform::display::DisplayObject &object, double factor);
+    // For a touch that ends on the audio button: its idle face shown, the line
+    // "<linePrefix>Button N pressed" written, and its index. Nothing for any other touch.
+    static std::optional<int> releasedButton(platform::display::FrameClip *button, platform::display::Event &event,
+                                             const QString &linePrefix);
 };
 
 } // namespace exercises::components
