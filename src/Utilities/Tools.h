@@ -58,8 +58,8 @@ public:
     // lo + floor(random * (hi - lo + 1)), whatever the order of a and b: for whole bounds a
     // whole number between them, both included.
     static double randomNumberBetween(double a, double b);
+    // Puts the elements in a random order, every order as likely; no passes leave it as it is.
     template <typename T>
-    // Puts the elements in a random order; no passes leave it as it is.
     static void shuffleArray(QList<T> &list, int passes = 100);
     // True when the current time in milliseconds is even.
     static bool randomBoolean();
@@ -124,8 +124,7 @@ public:
 template <typename T>
 void Tools::shuffleArray(QList<T> &list, int passes)
 {
-    // One pass of the library's shuffle already gives every order the same chance; more passes
-    // would add nothing.
+    // One shuffle already makes every order as likely; further passes would change nothing.
     if (passes > 0)
         std::shuffle(list.begin(), list.end(), *QRandomGenerator::global());
 }

@@ -65,6 +65,21 @@ protected:
         BackgroundWork::instance().reset();
     }
     static BackgroundWork &work() { return BackgroundWork::instance(); }
+    // Fills every thread with work that waits for the gate; true once all of it has started.
+    static bool holdEveryThread(Gate &gate)
+    {
+        auto started = std::make_shared<std::atomic_int>(0);
+        for (int busy = 0; busy < BackgroundWork::MaximumThreads; ++busy)
+            work().run<int>(
+                nullptr,
+                [started, &gate] {
+                    ++*started;
+                    gate.wait();
+                    return 0;
+                },
+                {});
+        return pumpUntil([started] { return *started == BackgroundWork::MaximumThreads; });
+    }
 };
 
 TEST_F(BackgroundWorkTest, TheWorkRunsOffTheMainThreadAndItsResultComesBackOnALaterTurn)
@@ -133,17 +148,7 @@ TEST_F(BackgroundWorkTest, NoCompletionAfterCancelOrOnceTheOwnerIsGone)
 TEST_F(BackgroundWorkTest, CancelledWorkThatHasNotStartedNeverRuns)
 {
     Gate gate;
-    std::atomic_int started = 0;
-    for (int busy = 0; busy < BackgroundWork::MaximumThreads; ++busy)
-        work().run<int>(
-            nullptr,
-            [&] {
-                ++started;
-                gate.wait();
-                return 0;
-            },
-            {});
-    ASSERT_TRUE(pumpUntil([&] { return started == BackgroundWork::MaximumThreads; }));
+    ASSERT_TRUE(holdEveryThread(gate));
     std::atomic_bool ran = false;
     const auto waiting = work().run<int>(
         nullptr,
@@ -180,17 +185,7 @@ TEST_F(BackgroundWorkTest, PartsRunOnceEachBesideTheCaller)
 TEST_F(BackgroundWorkTest, PartsNeverWaitBehindBusyThreads)
 {
     Gate gate;
-    std::atomic_int started = 0;
-    for (int busy = 0; busy < BackgroundWork::MaximumThreads; ++busy)
-        work().run<int>(
-            nullptr,
-            [&] {
-                ++started;
-                gate.wait();
-                return 0;
-            },
-            {});
-    ASSERT_TRUE(pumpUntil([&] { return started == BackgroundWork::MaximumThreads; }));
+    ASSERT_TRUE(holdEveryThread(gate));
     const std::thread::id caller = std::this_thread::get_id();
     int onCaller = 0;
     work().runParts(4, [&](int) { onCaller += std::this_thread::get_id() == caller ? 1 : 0; });
