@@ -90,8 +90,7 @@ void AudioButtonExercise::presentExercise()
 
 void AudioButtonExercise::showIdleFaces()
 {
-    for (FrameClip *clip : buttons())
-        ItemFaces::showFace(clip, 0);
+    ItemFaces::showFace(buttons(), 0);
 }
 
 void AudioButtonExercise::buttonTouched(FrameClip *button, platform::display::Event &event)

@@ -208,8 +208,7 @@ void AudioTextBalloonExercise::initTexts()
 
 void AudioTextBalloonExercise::showIdleFaces()
 {
-    for (FrameClip *clip : buttons())
-        ItemFaces::showFace(clip, 0);
+    ItemFaces::showFace(buttons(), 0);
 }
 
 void AudioTextBalloonExercise::buttonTouched(FrameClip *button, platform::display::Event &event)

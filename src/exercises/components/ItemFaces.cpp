@@ -20,6 +20,12 @@ void ItemFaces::showFace(platform::display::FrameClip *clip, int frame)
     }
 }
 
+void ItemFaces::showFace(const QList<platform::display::FrameClip *> &clips, int frame)
+{
+    for (platform::display::FrameClip *clip : clips)
+        showFace(clip, frame);
+}
+
 void ItemFaces::scaleBy(platform::display::DisplayObject &object, double factor)
 {
     object.setWidth(object.width() * factor);

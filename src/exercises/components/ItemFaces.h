@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -23,6 +24,7 @@ public:
     static int indexOf(const platform::display::DisplayObject &object);
     // Stops the clip on `frame`; no clip, nothing to show.
     static void showFace(platform::display::FrameClip *clip, int frame);
+    static void showFace(const QList<platform::display::FrameClip *> &clips, int frame);
     static void scaleBy(platform::display::DisplayObject &object, double factor);
     // For a touch that ends on the audio button: its idle face shown, the line
     // "<linePrefix>Button N pressed" written, and its index. Nothing for any other touch.
