@@ -26,15 +26,6 @@ bool truthOf(const QDomElement &element, const QString &attribute)
     return Utilities::XMLTools::isTrue(Utilities::XMLTools::convertAttribute(element.attribute(attribute)));
 }
 
-HorizontalAlign alignmentOf(const QString &align)
-{
-    if (align == QLatin1String("left"))
-        return HorizontalAlign::Left;
-    if (align == QLatin1String("right"))
-        return HorizontalAlign::Right;
-    return HorizontalAlign::Center;
-}
-
 // The tokens of one effect, read as numbers; a colour may be hexadecimal. Missing ones stay unread.
 struct Tokens
 {
@@ -92,6 +83,15 @@ TextParams::TextParams(int id, const QString &text, double x, double y, double w
       _fontSize(fontSize), _fontColor(fontColor), _fontBold(fontBold), _align(align), _isHTML(isHTML),
       _filters(filters)
 {
+}
+
+HorizontalAlign TextParams::alignmentOf(const QString &align)
+{
+    if (align == QLatin1String("left"))
+        return HorizontalAlign::Left;
+    if (align == QLatin1String("right"))
+        return HorizontalAlign::Right;
+    return HorizontalAlign::Center;
 }
 
 TextParams TextParams::fromXML(const QDomElement &element)

@@ -3,6 +3,7 @@
 #include "Params/DisplayObjectParams.h"
 
 #include "platform/display/Filters.h"
+#include "platform/display/TextRenderer.h"
 
 #include <QDomElement>
 #include <QList>
@@ -33,6 +34,8 @@ public:
     // The effects of a filter text ("shadow_1_45_0_1_4_4_3,glow_0xFF0000_1_6_6_2"), in order;
     // an effect of any other kind is left out.
     static QList<platform::display::Filter> getFilters(const QString &text);
+    // "left" and "right" as they say; any other alignment text centres.
+    static platform::display::HorizontalAlign alignmentOf(const QString &align);
 
     int id() const { return _id; }
     const QString &text() const { return _text; }

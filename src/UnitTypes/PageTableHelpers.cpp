@@ -76,4 +76,15 @@ TextBox highlight(const QString &font, double size)
     return {{}, 0, 0, 0, 0, font, size, 0x0000FF, false, QStringLiteral("left"), QStringLiteral("center")};
 }
 
+KaraokeSettings unitSongSettings(const QList<SongLine> &lines, QList<QList<Window>> times)
+{
+    KaraokeSettings song;
+    song.constructorFont = UnitSongFont;
+    song.afterFormat = highlight(UnitSongFont, 24);
+    for (const SongLine &line : lines)
+        song.lines.append(songLine(line.text, line.x, line.y, line.width, 34, UnitSongFont, 24));
+    song.times = std::move(times);
+    return song;
+}
+
 } // namespace UnitTypes::Tables

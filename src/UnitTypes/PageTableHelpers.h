@@ -51,6 +51,18 @@ TextBox songLine(const char *text, double x, double y, double width, double heig
 // The highlight of a song's lines: their font and size in 0x0000FF, not bold, left, centre.
 TextBox highlight(const QString &font, double size);
 
+// The unit songs: lines 34 points high in UnitSongFont at 24 points, lit in the same face, with
+// one list of windows per line.
+inline const QString UnitSongFont = QStringLiteral("Myriad Pro");
+struct SongLine
+{
+    const char *text;
+    double x;
+    double y;
+    double width;
+};
+KaraokeSettings unitSongSettings(const QList<SongLine> &lines, QList<QList<Window>> times);
+
 // An exercise of a record with its notification and pictures.
 inline ExerciseCase exercise(ExerciseSettings settings, Notification notification = Notification::None,
                              PicturePlacement rubrik = off(), PicturePlacement background = off(),

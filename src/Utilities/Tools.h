@@ -7,10 +7,12 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QRandomGenerator>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,6 +58,7 @@ public:
     // lo + floor(random * (hi - lo + 1)), whatever the order of a and b: for whole bounds a
     // whole number between them, both included.
     static double randomNumberBetween(double a, double b);
+    // Puts the elements in a random order, every order as likely; no passes leave it as it is.
     template <typename T>
     static void shuffleArray(QList<T> &list, int passes = 100);
     // True when the current time in milliseconds is even.
@@ -121,14 +124,9 @@ public:
 template <typename T>
 void Tools::shuffleArray(QList<T> &list, int passes)
 {
-    const auto last = static_cast<double>(list.size()) - 1;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            const auto j = static_cast<qsizetype>(randomNumberBetween(0, last));
-            if (i != j)
-                list.swapItemsAt(i, j);
-        }
-    }
+    // One shuffle already makes every order as likely; further passes would change nothing.
+    if (passes > 0)
+        std::shuffle(list.begin(), list.end(), *QRandomGenerator::global());
 }
 
 template <typename T>

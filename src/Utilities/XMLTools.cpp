@@ -108,16 +108,29 @@ std::optional<double> XMLTools::readNumber(const QString &text)
     return std::nullopt;
 }
 
+namespace {
+
+// Only bracketed text is a list: other text with commas (a sentence) stays text.
+QVariantList bracketedList(const QString &text)
+{
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')))
+        return XMLTools::createArray(text);
+    return {};
+}
+
+} // namespace
+
 QVariant XMLTools::convertAttribute(const QString &text)
+{
+    return convertAttribute(text, &bracketedList);
+}
+
+QVariant XMLTools::convertAttribute(const QString &text, ListReading readList)
 {
     if (const auto number = readNumber(text))
         return *number;
-    // Only bracketed text is a list: other text with commas (a sentence) stays text.
-    if (text.size() >= 2 && text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'))) {
-        const QVariantList list = createArray(text);
-        if (list.size() > 1)
-            return list;
-    }
+    if (QVariantList list = readList(text); list.size() > 1)
+        return list;
     if (text == QLatin1String("true"))
         return true;
     if (text == QLatin1String("false"))
@@ -149,9 +162,13 @@ bool XMLTools::isTrue(const QVariant &value)
 
 QVariantList XMLTools::createArray(const QString &text)
 {
-    const QString inner = text.size() >= 2 ? text.mid(1, text.size() - 2) : QString();
+    return typedPieces(text.size() >= 2 ? text.mid(1, text.size() - 2) : QString());
+}
+
+QVariantList XMLTools::typedPieces(const QString &text)
+{
     QVariantList list;
-    for (const QString &piece : inner.split(QLatin1Char(',')))
+    for (const QString &piece : text.split(QLatin1Char(',')))
         list.append(typedPiece(piece));
     return list;
 }
@@ -197,9 +214,15 @@ QVariantMap XMLTools::objectFromXML(const QDomElement &element)
 
 QVariantList XMLTools::objectArrayFromXMLList(const QList<QDomElement> &elements)
 {
+    return objectArrayFromXMLList(elements, &convertAttribute);
+}
+
+QVariantList XMLTools::objectArrayFromXMLList(const QList<QDomElement> &elements,
+                                              QVariant (*convert)(const QString &text))
+{
     QVariantList records;
     for (const QDomElement &element : elements)
-        records.append(objectFromXML(element));
+        records.append(objectFromXMLAttributes(QList<QDomElement>{element}, convert));
     return records;
 }
 
@@ -207,6 +230,28 @@ void XMLTools::showList(const QList<QDomElement> &elements)
 {
     for (const QDomElement &element : elements)
         platform::console::Console::line(toXMLString(element));
+}
+
+QString XMLTools::writableText(const QString &text, std::optional<QChar> replacement)
+{
+    QString writable;
+    writable.reserve(text.size());
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar character = text.at(index);
+        if (character.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) {
+            writable += character;
+            writable += text.at(++index);
+            continue;
+        }
+        const char16_t unit = character.unicode();
+        const bool allowed = unit == 0x9 || unit == 0xA || unit == 0xD || (unit >= 0x20 && unit < 0xD800)
+                             || (unit >= 0xE000 && unit <= 0xFFFD);
+        if (allowed)
+            writable += character;
+        else if (replacement)
+            writable += *replacement;
+    }
+    return writable;
 }
 
 QList<QDomElement> XMLTools::childElements(const QDomElement &parent, const QString &tagName)

@@ -25,6 +25,12 @@ public:
     // A number when the text reads as one (empty text: 0); a list for "[a,b,...]" with more than
     // one piece; the flag for exactly "true" or "false"; else the text.
     static QVariant convertAttribute(const QString &text);
+    // What a file kind reads as a list: the list it makes of a text, empty when it makes none.
+    using ListReading = QVariantList (*)(const QString &text);
+    // The typing that every file kind shares, with its own list rule: a number when the text reads
+    // as one; else the list `readList` makes of it, when that has more than one item; else the flag
+    // for exactly "true" or "false"; else the text.
+    static QVariant convertAttribute(const QString &text, ListReading readList);
     // The runtime's number reading: sign, fraction, exponent or "0x" hexadecimal, with blanks
     // around; the empty text is 0. Nothing for anything else.
     static std::optional<double> readNumber(const QString &text);
@@ -36,6 +42,8 @@ public:
 
     // The first and last character dropped, the rest split at "," and each piece typed.
     static QVariantList createArray(const QString &text);
+    // The text split at ",", each piece a number, a flag for exactly "true" or "false", or itself.
+    static QVariantList typedPieces(const QString &text);
     // The text split at ",", each piece read as a number cut to a whole 32-bit integer (0 if none).
     static QList<int> createIntArray(const QString &text);
 
@@ -47,6 +55,8 @@ public:
     static QVariantMap objectFromXMLAttributes(const QDomElement &element);
     static QVariantMap objectFromXML(const QDomElement &element);
     static QVariantList objectArrayFromXMLList(const QList<QDomElement> &elements);
+    static QVariantList objectArrayFromXMLList(const QList<QDomElement> &elements,
+                                               QVariant (*convert)(const QString &text));
     // Writes each element's markup to the console.
     static void showList(const QList<QDomElement> &elements);
 
@@ -59,6 +69,11 @@ public:
     // The reason given for a file of `size` bytes refused by `maxBytes`, also when the file was
     // refused from its size on disk before it was read.
     static QString tooLargeProblem(qint64 size, qsizetype maxBytes);
+
+    // The text with what XML 1.0 cannot carry, not even as a reference (control characters other
+    // than tab and line ends, lone surrogates, U+FFFE and U+FFFF), replaced by `replacement` or,
+    // without one, dropped.
+    static QString writableText(const QString &text, std::optional<QChar> replacement = std::nullopt);
 
     // The child elements of `parent` named `tagName`, in document order.
     static QList<QDomElement> childElements(const QDomElement &parent, const QString &tagName);

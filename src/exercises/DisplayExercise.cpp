@@ -5,8 +5,7 @@ namespace exercises {
 DisplayExercise::DisplayExercise(const OptionalNotificationList &list, const QString &text)
     : ExerciseBase(staticMetaObject, list, text)
 {
-    _filesPrefix = FilesPrefix;
-    loadAssets();
+    setUpType(FilesPrefix, Answers::None);
 }
 
 void DisplayExercise::addToStage()

@@ -104,6 +104,14 @@ void ExerciseBase::loadAssets(const QString &sharedFolder)
     loadFolder(SharedFolders + sharedFolder);
 }
 
+void ExerciseBase::setUpType(const QString &filesPrefix, Answers answers, const QString &sharedFolder)
+{
+    _filesPrefix = filesPrefix;
+    _isCheckable = answers == Answers::CheckAndShowAll;
+    _hasShowAll = answers != Answers::None;
+    loadAssets(sharedFolder);
+}
+
 void ExerciseBase::onAddedToStage(platform::display::Event &)
 {
     removeEventListener(platform::display::EventType::AddedToStage, this, &ExerciseBase::onAddedToStage);

@@ -169,6 +169,11 @@ protected:
     // folder under "assets/exercises/" when it has one, and starts loading; at the end the
     // build step `addToStage` runs, unless the exercise was unloaded first.
     void loadAssets(const QString &sharedFolder = {});
+    // What a type offers the navigation bar's check and show-all buttons.
+    enum class Answers { None, ShowAll, CheckAndShowAll };
+    // The constructor steps the types share: the prefix of their file names, the answers they
+    // offer, then `loadAssets`.
+    void setUpType(const QString &filesPrefix, Answers answers, const QString &sharedFolder = {});
 
     // Looks up the object's extras in the queue and hands the main audio to the audio bar.
     void setParameters(const platform::assets::AssetQueue &queue);

@@ -5,8 +5,7 @@ namespace exercises {
 VideoExercise::VideoExercise(const OptionalNotificationList &list, const QString &text)
     : ExerciseBase(staticMetaObject, list, text)
 {
-    _filesPrefix = FilesPrefix;
-    loadAssets();
+    setUpType(FilesPrefix, Answers::None);
 }
 
 void VideoExercise::addToStage()

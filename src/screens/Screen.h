@@ -97,6 +97,8 @@ protected:
                 std::function<void()> onDone, FadeStart onStart = {});
     // Enlarges `button` to HoverScale times `restScale` while a touch or the pointer is over it,
     // a touch that has just ended over it included, and puts it back when none is.
+    // Lets the navigation bar's buttons listen again, or stops them while the screen builds.
+    static void switchNaviBarListeners(bool active);
     static void followPointer(const platform::display::TouchEvent &event, platform::display::DisplayObject &button,
                               double restScale = 1);
     // True for a touch that ended on `button` and that the double-tap guard lets through.

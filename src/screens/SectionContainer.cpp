@@ -21,12 +21,6 @@ using platform::display::TouchEvent;
 
 namespace {
 
-void switchNaviBarListeners(bool active)
-{
-    if (Main::homeContainer && Main::homeContainer->naviBar)
-        Main::homeContainer->naviBar->listenersActive(active);
-}
-
 BookContainer *bookContainer()
 {
     return Main::homeContainer ? Main::homeContainer->bookContainer.data() : nullptr;

@@ -20,12 +20,6 @@ using platform::display::TouchEvent;
 
 namespace {
 
-void switchNaviBarListeners(bool active)
-{
-    if (Main::homeContainer && Main::homeContainer->naviBar)
-        Main::homeContainer->naviBar->listenersActive(active);
-}
-
 bool livesInFirstUnitFolder(const QString &unitType)
 {
     return unitType == QStringLiteral("content") || unitType == QStringLiteral("song")

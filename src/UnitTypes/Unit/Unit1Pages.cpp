@@ -9,46 +9,37 @@ using namespace Tables;
 namespace {
 
 const QString Topic = QStringLiteral("Good morning");
-const QString SongFont = QStringLiteral("Myriad Pro");
-
-TextBox line(const char *text, double x, double y, double width)
-{
-    return songLine(text, x, y, width, 34, SongFont, 24);
-}
 
 // The unit song, the same on one page of each part: 17 lines in 8 rows, one window each. Lines 1
 // and 2 overlap from 11246 to 11313; line 5 ends where line 6 begins.
 KaraokeSettings unitSong()
 {
-    KaraokeSettings song;
-    song.constructorFont = SongFont;
-    song.afterFormat = highlight(SongFont, 24);
-    song.lines = {
-        line("Good morning,", 238, 145, 162),
-        line("good morning,", 405, 145, 175),
-        line("hello!", 585, 145, 120),
-        line("The sun is up, the day is new.", 238, 186, 396),
-        line("Good morning,", 238, 227, 162),
-        line("good morning,", 405, 227, 175),
-        line("to you!", 585, 227, 120),
-        line("Wave your hand", 238, 268, 200),
-        line("and smile at me.", 443, 268, 230),
-        line("Good morning,", 238, 310, 162),
-        line("good morning,", 405, 310, 175),
-        line("hello!", 585, 310, 120),
-        line("We sing together, one, two, three.", 238, 351, 396),
-        line("Good morning,", 238, 393, 162),
-        line("good morning,", 405, 393, 175),
-        line("to you!", 585, 393, 120),
-        line("Good morning, everyone, to you!", 238, 434, 383),
-    };
-    song.times = {
-        {{10058, 11313}}, {{11246, 12620}}, {{12700, 14050}}, {{14200, 20300}}, {{20400, 23827}},
-        {{23827, 25300}}, {{25400, 26900}}, {{27100, 29200}}, {{29300, 31500}}, {{31700, 33100}},
-        {{33200, 34600}}, {{34700, 36100}}, {{36300, 40800}}, {{41000, 42400}}, {{42500, 43900}},
-        {{44000, 45600}}, {{52811, 56982}},
-    };
-    return song;
+    return unitSongSettings(
+        {
+            {"Good morning,", 238, 145, 162},
+            {"good morning,", 405, 145, 175},
+            {"hello!", 585, 145, 120},
+            {"The sun is up, the day is new.", 238, 186, 396},
+            {"Good morning,", 238, 227, 162},
+            {"good morning,", 405, 227, 175},
+            {"to you!", 585, 227, 120},
+            {"Wave your hand", 238, 268, 200},
+            {"and smile at me.", 443, 268, 230},
+            {"Good morning,", 238, 310, 162},
+            {"good morning,", 405, 310, 175},
+            {"hello!", 585, 310, 120},
+            {"We sing together, one, two, three.", 238, 351, 396},
+            {"Good morning,", 238, 393, 162},
+            {"good morning,", 405, 393, 175},
+            {"to you!", 585, 393, 120},
+            {"Good morning, everyone, to you!", 238, 434, 383},
+        },
+        {
+            {{10058, 11313}}, {{11246, 12620}}, {{12700, 14050}}, {{14200, 20300}}, {{20400, 23827}},
+            {{23827, 25300}}, {{25400, 26900}}, {{27100, 29200}}, {{29300, 31500}}, {{31700, 33100}},
+            {{33200, 34600}}, {{34700, 36100}}, {{36300, 40800}}, {{41000, 42400}}, {{42500, 43900}},
+            {{44000, 45600}}, {{52811, 56982}},
+        });
 }
 
 ExerciseCase songPage()

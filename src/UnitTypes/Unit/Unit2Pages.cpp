@@ -8,57 +8,48 @@ using namespace Tables;
 namespace {
 
 const QString Topic = QStringLiteral("My classroom");
-const QString SongFont = QStringLiteral("Myriad Pro");
-
-TextBox line(const char *text, double x, double y, double width)
-{
-    return songLine(text, x, y, width, 34, SongFont, 24);
-}
 
 // The unit song, the same on one page of each part: 26 lines in 16 rows, one window each, no two
 // windows sharing a moment. A row of two has its second line at x 442.
 KaraokeSettings unitSong()
 {
-    KaraokeSettings song;
-    song.constructorFont = SongFont;
-    song.afterFormat = highlight(SongFont, 24);
-    song.lines = {
-        line("This is my classroom, come and see!", 238, 16, 541),
-        line("A desk for you,", 238, 50, 218),
-        line("a desk for me.", 442, 50, 368),
-        line("Pencils and crayons, one, two, three!", 238, 84, 541),
-        line("A book for you,", 238, 119, 218),
-        line("a book for me.", 442, 119, 368),
-        line("Open the book", 238, 154, 218),
-        line("and look with me.", 442, 154, 368),
-        line("Scissors and paper,", 238, 188, 218),
-        line("cut, cut, cut!", 442, 188, 368),
-        line("Crayons and colours,", 238, 222, 218),
-        line("red and blue.", 442, 222, 368),
-        line("This is my classroom, come and see!", 238, 256, 541),
-        line("A board, a pencil, a chair for me!", 238, 290, 541),
-        line("A desk for you,", 238, 324, 218),
-        line("a desk for me.", 442, 324, 368),
-        line("A book for you,", 238, 358, 218),
-        line("a book for me.", 442, 358, 368),
-        line("Open the door,", 238, 392, 218),
-        line("come in and see.", 442, 392, 368),
-        line("Sit down, please,", 238, 426, 218),
-        line("and sing with me.", 442, 426, 368),
-        line("This is my classroom, come and see!", 238, 460, 541),
-        line("My classroom is the place to be!", 238, 494, 541),
-        line("Goodbye, classroom,", 238, 528, 218),
-        line("see you soon!", 442, 528, 368),
-    };
-    song.times = {
-        {{9663, 14084}},  {{14250, 16550}}, {{17000, 19450}}, {{19900, 22500}}, {{22950, 25250}},
-        {{25700, 28150}}, {{28600, 31200}}, {{31650, 33950}}, {{34400, 36850}}, {{37300, 39900}},
-        {{40350, 42650}}, {{43100, 45550}}, {{46000, 48600}}, {{49050, 51350}}, {{51800, 54250}},
-        {{54700, 57300}}, {{57750, 60050}}, {{60500, 62950}}, {{63400, 66000}}, {{66450, 68750}},
-        {{69200, 71650}}, {{72100, 74700}}, {{75150, 77450}}, {{77900, 80350}}, {{80800, 83400}},
-        {{86684, 88215}},
-    };
-    return song;
+    return unitSongSettings(
+        {
+            {"This is my classroom, come and see!", 238, 16, 541},
+            {"A desk for you,", 238, 50, 218},
+            {"a desk for me.", 442, 50, 368},
+            {"Pencils and crayons, one, two, three!", 238, 84, 541},
+            {"A book for you,", 238, 119, 218},
+            {"a book for me.", 442, 119, 368},
+            {"Open the book", 238, 154, 218},
+            {"and look with me.", 442, 154, 368},
+            {"Scissors and paper,", 238, 188, 218},
+            {"cut, cut, cut!", 442, 188, 368},
+            {"Crayons and colours,", 238, 222, 218},
+            {"red and blue.", 442, 222, 368},
+            {"This is my classroom, come and see!", 238, 256, 541},
+            {"A board, a pencil, a chair for me!", 238, 290, 541},
+            {"A desk for you,", 238, 324, 218},
+            {"a desk for me.", 442, 324, 368},
+            {"A book for you,", 238, 358, 218},
+            {"a book for me.", 442, 358, 368},
+            {"Open the door,", 238, 392, 218},
+            {"come in and see.", 442, 392, 368},
+            {"Sit down, please,", 238, 426, 218},
+            {"and sing with me.", 442, 426, 368},
+            {"This is my classroom, come and see!", 238, 460, 541},
+            {"My classroom is the place to be!", 238, 494, 541},
+            {"Goodbye, classroom,", 238, 528, 218},
+            {"see you soon!", 442, 528, 368},
+        },
+        {
+            {{9663, 14084}},  {{14250, 16550}}, {{17000, 19450}}, {{19900, 22500}}, {{22950, 25250}},
+            {{25700, 28150}}, {{28600, 31200}}, {{31650, 33950}}, {{34400, 36850}}, {{37300, 39900}},
+            {{40350, 42650}}, {{43100, 45550}}, {{46000, 48600}}, {{49050, 51350}}, {{51800, 54250}},
+            {{54700, 57300}}, {{57750, 60050}}, {{60500, 62950}}, {{63400, 66000}}, {{66450, 68750}},
+            {{69200, 71650}}, {{72100, 74700}}, {{75150, 77450}}, {{77900, 80350}}, {{80800, 83400}},
+            {{86684, 88215}},
+        });
 }
 
 ExerciseCase songPage()

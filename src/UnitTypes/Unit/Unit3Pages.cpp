@@ -8,51 +8,42 @@ using namespace Tables;
 namespace {
 
 const QString Topic = QStringLiteral("Colours");
-const QString SongFont = QStringLiteral("Myriad Pro");
-
-TextBox line(const char *text, double x, double y, double width)
-{
-    return songLine(text, x, y, width, 34, SongFont, 24);
-}
 
 // The unit song, the same on one page of each part: 21 lines in 9 rows of 2, 4 and 1 lines, one
 // window each. Line 5 ends where line 6 begins; at that moment neither is lit.
 KaraokeSettings unitSong()
 {
-    KaraokeSettings song;
-    song.constructorFont = SongFont;
-    song.afterFormat = highlight(SongFont, 24);
-    song.lines = {
-        line("Red and yellow,", 219, 155, 186),
-        line("blue and green,", 420, 155, 186),
-        line("Red,", 219, 196, 118),
-        line("yellow,", 337, 196, 118),
-        line("blue,", 455, 196, 118),
-        line("green,", 572, 196, 118),
-        line("Sing a rainbow, sing with me!", 219, 237, 471),
-        line("Purple and black,", 219, 278, 200),
-        line("orange and white,", 420, 278, 210),
-        line("Purple,", 219, 320, 118),
-        line("black,", 337, 320, 118),
-        line("orange,", 455, 320, 118),
-        line("white,", 572, 320, 118),
-        line("Colours everywhere I see!", 219, 361, 420),
-        line("Pink and brown,", 219, 403, 186),
-        line("grey and gold,", 420, 403, 186),
-        line("Pink,", 219, 444, 118),
-        line("brown,", 337, 444, 118),
-        line("grey,", 455, 444, 118),
-        line("gold,", 572, 444, 118),
-        line("Sing a rainbow, one, two, three!", 219, 486, 471),
-    };
-    song.times = {
-        {{8826, 12152}},  {{12250, 15400}}, {{15500, 17100}}, {{17200, 19500}}, {{19600, 22768}},
-        {{22768, 24400}}, {{24500, 29600}}, {{29700, 32800}}, {{32900, 36000}}, {{36100, 37700}},
-        {{37800, 39400}}, {{39500, 41100}}, {{41200, 42800}}, {{42900, 48000}}, {{48100, 51200}},
-        {{51300, 54400}}, {{54500, 56100}}, {{56200, 57800}}, {{57900, 59500}}, {{59600, 61200}},
-        {{68977, 72430}},
-    };
-    return song;
+    return unitSongSettings(
+        {
+            {"Red and yellow,", 219, 155, 186},
+            {"blue and green,", 420, 155, 186},
+            {"Red,", 219, 196, 118},
+            {"yellow,", 337, 196, 118},
+            {"blue,", 455, 196, 118},
+            {"green,", 572, 196, 118},
+            {"Sing a rainbow, sing with me!", 219, 237, 471},
+            {"Purple and black,", 219, 278, 200},
+            {"orange and white,", 420, 278, 210},
+            {"Purple,", 219, 320, 118},
+            {"black,", 337, 320, 118},
+            {"orange,", 455, 320, 118},
+            {"white,", 572, 320, 118},
+            {"Colours everywhere I see!", 219, 361, 420},
+            {"Pink and brown,", 219, 403, 186},
+            {"grey and gold,", 420, 403, 186},
+            {"Pink,", 219, 444, 118},
+            {"brown,", 337, 444, 118},
+            {"grey,", 455, 444, 118},
+            {"gold,", 572, 444, 118},
+            {"Sing a rainbow, one, two, three!", 219, 486, 471},
+        },
+        {
+            {{8826, 12152}},  {{12250, 15400}}, {{15500, 17100}}, {{17200, 19500}}, {{19600, 22768}},
+            {{22768, 24400}}, {{24500, 29600}}, {{29700, 32800}}, {{32900, 36000}}, {{36100, 37700}},
+            {{37800, 39400}}, {{39500, 41100}}, {{41200, 42800}}, {{42900, 48000}}, {{48100, 51200}},
+            {{51300, 54400}}, {{54500, 56100}}, {{56200, 57800}}, {{57900, 59500}}, {{59600, 61200}},
+            {{68977, 72430}},
+        });
 }
 
 ExerciseCase songPage()

@@ -8,43 +8,34 @@ using namespace Tables;
 namespace {
 
 const QString Topic = QStringLiteral("Happy birthday");
-const QString SongFont = QStringLiteral("Myriad Pro");
-
-TextBox line(const char *text, double x, double y, double width)
-{
-    return songLine(text, x, y, width, 34, SongFont, 24);
-}
 
 // The unit song, the same on one page of each part: 15 lines in 7 rows of 1, 2, 3, 3, 3, 2 and 1
 // lines, the first the widest; one window each, none touching another.
 KaraokeSettings unitSong()
 {
-    KaraokeSettings song;
-    song.constructorFont = SongFont;
-    song.afterFormat = highlight(SongFont, 24);
-    song.lines = {
-        line("Happy birthday, happy birthday, happy birthday to you!", 255, 146, 658),
-        line("Blow the candles,", 255, 187, 250),
-        line("one, two, three!", 551, 187, 220),
-        line("Four,", 255, 228, 171),
-        line("five,", 403, 228, 171),
-        line("six!", 551, 228, 171),
-        line("Seven,", 255, 269, 171),
-        line("eight,", 403, 269, 171),
-        line("nine!", 551, 269, 171),
-        line("Clap,", 255, 311, 171),
-        line("jump,", 403, 311, 171),
-        line("turn!", 551, 311, 171),
-        line("Happy birthday,", 255, 352, 260),
-        line("party time!", 551, 352, 220),
-        line("Happy birthday to you!", 255, 394, 400),
-    };
-    song.times = {
-        {{9098, 16409}},  {{16600, 19200}}, {{19300, 21900}}, {{22100, 23500}}, {{23600, 25000}},
-        {{25100, 26500}}, {{26700, 28100}}, {{28200, 29600}}, {{29700, 31100}}, {{31300, 32700}},
-        {{32800, 34200}}, {{34300, 35700}}, {{36000, 41500}}, {{41700, 47000}}, {{60300, 62304}},
-    };
-    return song;
+    return unitSongSettings(
+        {
+            {"Happy birthday, happy birthday, happy birthday to you!", 255, 146, 658},
+            {"Blow the candles,", 255, 187, 250},
+            {"one, two, three!", 551, 187, 220},
+            {"Four,", 255, 228, 171},
+            {"five,", 403, 228, 171},
+            {"six!", 551, 228, 171},
+            {"Seven,", 255, 269, 171},
+            {"eight,", 403, 269, 171},
+            {"nine!", 551, 269, 171},
+            {"Clap,", 255, 311, 171},
+            {"jump,", 403, 311, 171},
+            {"turn!", 551, 311, 171},
+            {"Happy birthday,", 255, 352, 260},
+            {"party time!", 551, 352, 220},
+            {"Happy birthday to you!", 255, 394, 400},
+        },
+        {
+            {{9098, 16409}},  {{16600, 19200}}, {{19300, 21900}}, {{22100, 23500}}, {{23600, 25000}},
+            {{25100, 26500}}, {{26700, 28100}}, {{28200, 29600}}, {{29700, 31100}}, {{31300, 32700}},
+            {{32800, 34200}}, {{34300, 35700}}, {{36000, 41500}}, {{41700, 47000}}, {{60300, 62304}},
+        });
 }
 
 ExerciseCase songPage()

@@ -8,40 +8,36 @@ using namespace Tables;
 namespace {
 
 const QString Topic = QStringLiteral("My body");
-const QString SongFont = QStringLiteral("Myriad Pro");
 
 // Every line stands at x 245.
-TextBox line(const char *text, double y, double width)
+SongLine line(const char *text, double y, double width)
 {
-    return songLine(text, 245, y, width, 34, SongFont, 24);
+    return {text, 245, y, width};
 }
 
 // The unit song, the same on one page of each part: 12 lines, one per row, one window each, none
 // touching another.
 KaraokeSettings unitSong()
 {
-    KaraokeSettings song;
-    song.constructorFont = SongFont;
-    song.afterFormat = highlight(SongFont, 24);
-    song.lines = {
-        line("Touch your head and touch your nose,", 81, 623),
-        line("touch your fingers, touch your toes.", 115, 540),
-        line("Two eyes, two ears, one little mouth,", 154, 590),
-        line("count them with me, one, two, three!", 188, 560),
-        line("Ten fingers wiggle, ten toes too,", 227, 530),
-        line("wiggle them, wiggle them, just like you!", 261, 600),
-        line("Eyes to look and ears to hear,", 300, 470),
-        line("a mouth to sing and a nose so near.", 334, 560),
-        line("Clap your hands and stamp your feet,", 373, 580),
-        line("move your body to the beat!", 407, 450),
-        line("This is my body,", 446, 304),
-        line("look at me!", 480, 320),
-    };
-    song.times = {
-        {{8631, 12410}},  {{12600, 16300}}, {{16500, 20200}}, {{20400, 24100}}, {{28000, 31700}}, {{31900, 35600}},
-        {{35800, 39500}}, {{39700, 43400}}, {{50000, 53700}}, {{53900, 57600}}, {{62000, 65600}}, {{69595, 71970}},
-    };
-    return song;
+    return unitSongSettings(
+        {
+            line("Touch your head and touch your nose,", 81, 623),
+            line("touch your fingers, touch your toes.", 115, 540),
+            line("Two eyes, two ears, one little mouth,", 154, 590),
+            line("count them with me, one, two, three!", 188, 560),
+            line("Ten fingers wiggle, ten toes too,", 227, 530),
+            line("wiggle them, wiggle them, just like you!", 261, 600),
+            line("Eyes to look and ears to hear,", 300, 470),
+            line("a mouth to sing and a nose so near.", 334, 560),
+            line("Clap your hands and stamp your feet,", 373, 580),
+            line("move your body to the beat!", 407, 450),
+            line("This is my body,", 446, 304),
+            line("look at me!", 480, 320),
+        },
+        {
+            {{8631, 12410}},  {{12600, 16300}}, {{16500, 20200}}, {{20400, 24100}}, {{28000, 31700}}, {{31900, 35600}},
+            {{35800, 39500}}, {{39700, 43400}}, {{50000, 53700}}, {{53900, 57600}}, {{62000, 65600}}, {{69595, 71970}},
+        });
 }
 
 ExerciseCase songPage()

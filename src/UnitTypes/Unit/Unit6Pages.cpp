@@ -8,55 +8,46 @@ using namespace Tables;
 namespace {
 
 const QString Topic = QStringLiteral("My pets");
-const QString SongFont = QStringLiteral("Myriad Pro");
-
-TextBox line(const char *text, double x, double y, double width)
-{
-    return songLine(text, x, y, width, 34, SongFont, 24);
-}
 
 // The unit song, the same on one page of each part: 15 lines, two to a row in the first six rows.
 // The refrain lines 1, 2 and 14 light three times each; no two windows touch.
 KaraokeSettings unitSong()
 {
-    KaraokeSettings song;
-    song.constructorFont = SongFont;
-    song.afterFormat = highlight(SongFont, 24);
-    song.lines = {
-        line("I love my pets,", 219, 111, 240),
-        line("they love me too!", 469, 111, 240),
-        line("A cat, a dog,", 219, 150, 197),
-        line("a rabbit, a fish,", 420, 150, 220),
-        line("A little bird", 219, 189, 197),
-        line("that sings to you.", 397, 189, 230),
-        line("A turtle, slow,", 219, 228, 200),
-        line("walks in the sun,", 420, 228, 230),
-        line("The fish can swim,", 219, 267, 220),
-        line("the rabbit can run.", 445, 267, 240),
-        line("Feed them and play,", 219, 306, 225),
-        line("every day!", 469, 306, 197),
-        line("Pets, pets, pets, we love you all,", 219, 340, 440),
-        line("I love my pets!", 219, 379, 300),
-        line("Pets, pets, pets, hooray!", 219, 418, 360),
-    };
-    song.times = {
-        {{11106, 13639}, {22061, 24467}, {32924, 35359}},
-        {{13800, 16200}, {24600, 27000}, {35500, 37900}},
-        {{16400, 18000}},
-        {{18100, 19700}},
-        {{19800, 21900}},
-        {{27200, 29000}},
-        {{29100, 30900}},
-        {{31000, 32800}},
-        {{38100, 39600}},
-        {{39700, 41200}},
-        {{41300, 42500}},
-        {{42600, 43800}},
-        {{43900, 45000}},
-        {{45100, 46400}, {50100, 52500}, {53100, 55400}},
-        {{46597, 49721}},
-    };
-    return song;
+    return unitSongSettings(
+        {
+            {"I love my pets,", 219, 111, 240},
+            {"they love me too!", 469, 111, 240},
+            {"A cat, a dog,", 219, 150, 197},
+            {"a rabbit, a fish,", 420, 150, 220},
+            {"A little bird", 219, 189, 197},
+            {"that sings to you.", 397, 189, 230},
+            {"A turtle, slow,", 219, 228, 200},
+            {"walks in the sun,", 420, 228, 230},
+            {"The fish can swim,", 219, 267, 220},
+            {"the rabbit can run.", 445, 267, 240},
+            {"Feed them and play,", 219, 306, 225},
+            {"every day!", 469, 306, 197},
+            {"Pets, pets, pets, we love you all,", 219, 340, 440},
+            {"I love my pets!", 219, 379, 300},
+            {"Pets, pets, pets, hooray!", 219, 418, 360},
+        },
+        {
+            {{11106, 13639}, {22061, 24467}, {32924, 35359}},
+            {{13800, 16200}, {24600, 27000}, {35500, 37900}},
+            {{16400, 18000}},
+            {{18100, 19700}},
+            {{19800, 21900}},
+            {{27200, 29000}},
+            {{29100, 30900}},
+            {{31000, 32800}},
+            {{38100, 39600}},
+            {{39700, 41200}},
+            {{41300, 42500}},
+            {{42600, 43800}},
+            {{43900, 45000}},
+            {{45100, 46400}, {50100, 52500}, {53100, 55400}},
+            {{46597, 49721}},
+        });
 }
 
 ExerciseCase songPage()

@@ -8,53 +8,44 @@ using namespace Tables;
 namespace {
 
 const QString Topic = QStringLiteral("Fruit");
-const QString SongFont = QStringLiteral("Myriad Pro");
-
-TextBox line(const char *text, double x, double y, double width)
-{
-    return songLine(text, x, y, width, 34, SongFont, 24);
-}
 
 // The unit song, the same on one page of each part: 24 lines in 10 rows of 2 and 4 lines, every
 // row from x 196; one window each, none touching another.
 KaraokeSettings unitSong()
 {
-    KaraokeSettings song;
-    song.constructorFont = SongFont;
-    song.afterFormat = highlight(SongFont, 24);
-    song.lines = {
-        line("An apple, an apple,", 196, 90, 286),
-        line("red and round,", 490, 90, 220),
-        line("A banana, a banana,", 196, 129, 286),
-        line("long and yellow,", 490, 129, 220),
-        line("Apples,", 196, 168, 159),
-        line("bananas,", 348, 168, 159),
-        line("oranges,", 500, 168, 159),
-        line("pears!", 652, 168, 159),
-        line("An orange, an orange,", 196, 212, 286),
-        line("juicy and sweet,", 490, 212, 230),
-        line("A pear, a pear,", 196, 251, 220),
-        line("green and good,", 490, 251, 220),
-        line("Lemons,", 196, 290, 159),
-        line("cherries,", 348, 290, 159),
-        line("yummy", 500, 290, 159),
-        line("fruit!", 652, 290, 159),
-        line("A lemon, a lemon,", 196, 334, 250),
-        line("sour and bright,", 490, 334, 220),
-        line("A cherry, a cherry,", 196, 373, 260),
-        line("small and red,", 490, 373, 200),
-        line("Fruit for you", 196, 417, 200),
-        line("and fruit for me,", 490, 417, 240),
-        line("Let's eat fruit,", 196, 456, 220),
-        line("one, two, three!", 490, 456, 230),
-    };
-    song.times = {
-        {{9573, 11438}},  {{11638, 14304}}, {{14554, 17221}}, {{17471, 20137}}, {{20387, 23054}}, {{23304, 25970}},
-        {{26220, 28887}}, {{29137, 31803}}, {{32053, 34720}}, {{34970, 37636}}, {{37886, 40553}}, {{40803, 43469}},
-        {{43719, 46385}}, {{46635, 49302}}, {{49552, 52218}}, {{52468, 55135}}, {{55385, 58051}}, {{58301, 60968}},
-        {{61218, 63884}}, {{64134, 66801}}, {{67051, 69717}}, {{69967, 72634}}, {{72884, 75550}}, {{76000, 78439}},
-    };
-    return song;
+    return unitSongSettings(
+        {
+            {"An apple, an apple,", 196, 90, 286},
+            {"red and round,", 490, 90, 220},
+            {"A banana, a banana,", 196, 129, 286},
+            {"long and yellow,", 490, 129, 220},
+            {"Apples,", 196, 168, 159},
+            {"bananas,", 348, 168, 159},
+            {"oranges,", 500, 168, 159},
+            {"pears!", 652, 168, 159},
+            {"An orange, an orange,", 196, 212, 286},
+            {"juicy and sweet,", 490, 212, 230},
+            {"A pear, a pear,", 196, 251, 220},
+            {"green and good,", 490, 251, 220},
+            {"Lemons,", 196, 290, 159},
+            {"cherries,", 348, 290, 159},
+            {"yummy", 500, 290, 159},
+            {"fruit!", 652, 290, 159},
+            {"A lemon, a lemon,", 196, 334, 250},
+            {"sour and bright,", 490, 334, 220},
+            {"A cherry, a cherry,", 196, 373, 260},
+            {"small and red,", 490, 373, 200},
+            {"Fruit for you", 196, 417, 200},
+            {"and fruit for me,", 490, 417, 240},
+            {"Let's eat fruit,", 196, 456, 220},
+            {"one, two, three!", 490, 456, 230},
+        },
+        {
+            {{9573, 11438}},  {{11638, 14304}}, {{14554, 17221}}, {{17471, 20137}}, {{20387, 23054}}, {{23304, 25970}},
+            {{26220, 28887}}, {{29137, 31803}}, {{32053, 34720}}, {{34970, 37636}}, {{37886, 40553}}, {{40803, 43469}},
+            {{43719, 46385}}, {{46635, 49302}}, {{49552, 52218}}, {{52468, 55135}}, {{55385, 58051}}, {{58301, 60968}},
+            {{61218, 63884}}, {{64134, 66801}}, {{67051, 69717}}, {{69967, 72634}}, {{72884, 75550}}, {{76000, 78439}},
+        });
 }
 
 ExerciseCase songPage()
@@ -86,7 +77,7 @@ DragAndDropSettings fruitPictures()
 ShowAnswerSettings twoFruits()
 {
     ShowAnswerSettings show;
-    show.font = SongFont;
+    show.font = UnitSongFont;
     show.fontSize = 20;
     show.fontColor = 0x000000;
     // The answer fields lie beyond the page's right edge and hold no text: the buttons reveal pictures.

@@ -8,54 +8,50 @@ using namespace Tables;
 namespace {
 
 const QString Topic = QStringLiteral("Animals");
-const QString SongFont = QStringLiteral("Myriad Pro");
 
 // Rows stand every 34 points from y 37.
-TextBox line(const char *text, double x, int row, double width)
+SongLine line(const char *text, double x, int row, double width)
 {
-    return songLine(text, x, 37.0 + 34 * row, width, 34, SongFont, 24);
+    return {text, x, 37.0 + 34 * row, width};
 }
 
 // The unit song, the same on one page of each part: 24 lines in 15 rows, every row from x 205
 // but the row of four at y 377, from x 204; one window each, none touching another.
 KaraokeSettings unitSong()
 {
-    KaraokeSettings song;
-    song.constructorFont = SongFont;
-    song.afterFormat = highlight(SongFont, 24);
-    song.lines = {
-        line("Animals, animals, big and small,", 205, 0, 577),
-        line("come and meet them, one and all!", 205, 1, 500),
-        line("The lion roars,", 205, 2, 250),
-        line("the monkey climbs,", 470, 2, 260),
-        line("The snake goes hiss,", 205, 3, 260),
-        line("the tiger hides,", 470, 3, 240),
-        line("The elephant is big and grey,", 205, 4, 450),
-        line("the rabbit hops and runs away.", 205, 5, 460),
-        line("The bird can fly,", 205, 6, 240),
-        line("the fish can swim,", 470, 6, 240),
-        line("The cat says miaow,", 205, 7, 260),
-        line("the turtle is slow,", 470, 7, 250),
-        line("Animals, animals, here they are,", 205, 8, 500),
-        line("near and far, near and far!", 205, 9, 430),
-        line("Lion,", 204, 10, 130),
-        line("tiger,", 360, 10, 130),
-        line("monkey,", 516, 10, 130),
-        line("snake!", 672, 10, 130),
-        line("Elephant, rabbit, bird and fish,", 205, 11, 480),
-        line("cat and turtle, make a wish!", 205, 12, 430),
-        line("Animals, animals,", 205, 13, 260),
-        line("big and small,", 470, 13, 220),
-        line("we love them,", 205, 14, 200),
-        line("one and all!", 470, 14, 200),
-    };
-    song.times = {
-        {{12950, 15987}}, {{16187, 18869}}, {{19119, 21801}}, {{22051, 24733}}, {{24983, 27665}}, {{27915, 30597}},
-        {{30847, 33529}}, {{33779, 36461}}, {{36711, 39393}}, {{39643, 42325}}, {{42575, 45257}}, {{45507, 48189}},
-        {{48439, 51121}}, {{51371, 54053}}, {{54303, 56985}}, {{57235, 59917}}, {{60167, 62849}}, {{63099, 65781}},
-        {{66031, 68713}}, {{68963, 71645}}, {{71895, 74577}}, {{74827, 77509}}, {{77759, 80441}}, {{80891, 82378}},
-    };
-    return song;
+    return unitSongSettings(
+        {
+            line("Animals, animals, big and small,", 205, 0, 577),
+            line("come and meet them, one and all!", 205, 1, 500),
+            line("The lion roars,", 205, 2, 250),
+            line("the monkey climbs,", 470, 2, 260),
+            line("The snake goes hiss,", 205, 3, 260),
+            line("the tiger hides,", 470, 3, 240),
+            line("The elephant is big and grey,", 205, 4, 450),
+            line("the rabbit hops and runs away.", 205, 5, 460),
+            line("The bird can fly,", 205, 6, 240),
+            line("the fish can swim,", 470, 6, 240),
+            line("The cat says miaow,", 205, 7, 260),
+            line("the turtle is slow,", 470, 7, 250),
+            line("Animals, animals, here they are,", 205, 8, 500),
+            line("near and far, near and far!", 205, 9, 430),
+            line("Lion,", 204, 10, 130),
+            line("tiger,", 360, 10, 130),
+            line("monkey,", 516, 10, 130),
+            line("snake!", 672, 10, 130),
+            line("Elephant, rabbit, bird and fish,", 205, 11, 480),
+            line("cat and turtle, make a wish!", 205, 12, 430),
+            line("Animals, animals,", 205, 13, 260),
+            line("big and small,", 470, 13, 220),
+            line("we love them,", 205, 14, 200),
+            line("one and all!", 470, 14, 200),
+        },
+        {
+            {{12950, 15987}}, {{16187, 18869}}, {{19119, 21801}}, {{22051, 24733}}, {{24983, 27665}}, {{27915, 30597}},
+            {{30847, 33529}}, {{33779, 36461}}, {{36711, 39393}}, {{39643, 42325}}, {{42575, 45257}}, {{45507, 48189}},
+            {{48439, 51121}}, {{51371, 54053}}, {{54303, 56985}}, {{57235, 59917}}, {{60167, 62849}}, {{63099, 65781}},
+            {{66031, 68713}}, {{68963, 71645}}, {{71895, 74577}}, {{74827, 77509}}, {{77759, 80441}}, {{80891, 82378}},
+        });
 }
 
 ExerciseCase songPage()

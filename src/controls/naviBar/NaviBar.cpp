@@ -333,16 +333,19 @@ bool NaviBar::applyStateTable()
 
 // ---- Live and dead buttons.
 
+void NaviBar::setListening(NaviBarButton *button, bool active)
+{
+    if (!button || button->state() == NaviBarButton::Disabled)
+        return;
+    if (active)
+        button->attachListener();
+    else
+        button->detachListener();
+}
+
 void NaviBar::listenersActive(bool active, bool navigation, bool exerciseBtns, bool rest)
 {
-    auto apply = [active](NaviBarButton *button) {
-        if (!button || button->state() == NaviBarButton::Disabled)
-            return;
-        if (active)
-            button->attachListener();
-        else
-            button->detachListener();
-    };
+    const auto apply = [active](NaviBarButton *button) { setListening(button, active); };
     if (rest) {
         for (NaviBarButton *button :
              {naviBar_home.data(), naviBar_back.data(), naviBar_reload.data(),

@@ -133,6 +133,8 @@ protected:
     NaviBarButton *makeButton(const ButtonRow &row);
     static void setState(NaviBarButton *button, const QString &state);
     static void setShown(NaviBarButton *button, bool shown);
+    // Starts or stops a button's listening; a disabled one stays deaf.
+    static void setListening(NaviBarButton *button, bool active);
 
     std::unique_ptr<platform::assets::AssetQueue> naviBarAssets;
     platform::display::TextureAtlas naviBar_atlas;

@@ -1,4 +1,5 @@
 #include "exercises/AudioButton/AudioButtonExercise.h"
+#include "exercises/components/LivingItems.h"
 
 #include "Utilities/Dispose.h"
 #include "exercises/Karaoke/MainAudio.h"
@@ -25,8 +26,7 @@ const QString LinePrefix = QStringLiteral("Audio Button Exercise, ");
 AudioButtonExercise::AudioButtonExercise(const OptionalNotificationList &list, const QString &text)
     : ExerciseBase(staticMetaObject, list, text), _sound(*this)
 {
-    _filesPrefix = FilesPrefix;
-    loadAssets(SharedFolder);
+    setUpType(FilesPrefix, Answers::None, SharedFolder);
 }
 
 void AudioButtonExercise::setAudioButtonsXY(const QList<QPointF> &points)
@@ -49,12 +49,7 @@ bool AudioButtonExercise::offers(Operation operation) const
 
 QList<FrameClip *> AudioButtonExercise::buttons() const
 {
-    QList<FrameClip *> clips;
-    for (const ButtonRecord &record : _buttons) {
-        if (record.clip)
-            clips.append(record.clip);
-    }
-    return clips;
+    return components::livingItems(_buttons, &ButtonRecord::clip);
 }
 
 void AudioButtonExercise::addToStage()
@@ -95,18 +90,17 @@ void AudioButtonExercise::presentExercise()
 
 void AudioButtonExercise::showIdleFaces()
 {
-    for (FrameClip *clip : buttons())
-        ItemFaces::showFace(clip, 0);
+    ItemFaces::showFace(buttons(), 0);
 }
 
 void AudioButtonExercise::buttonTouched(FrameClip *button, platform::display::Event &event)
 {
-    const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
-    if (!touch || !touch->touch(button, platform::display::TouchPhase::Ended) || isUnloaded())
+    if (isUnloaded())
         return;
-    ItemFaces::showFace(button, 0);
-    const int index = ItemFaces::indexOf(*button);
-    Console::line(LinePrefix + QStringLiteral("Button ") + QString::number(index + 1) + QStringLiteral(" pressed"));
+    const std::optional<int> pressed = ItemFaces::releasedButton(button, event, LinePrefix);
+    if (!pressed)
+        return;
+    const int index = *pressed;
     const QString soundName = SoundPrefix + QString::number(index);
     const platform::audio::Sound sound = assets().sound(soundName);
     // The tap always silences the page: the main audio and the previous button's sound.

@@ -25,8 +25,7 @@ const QString LinePrefix = QStringLiteral("Audio Text Exercise, ");
 AudioTextExercise::AudioTextExercise(const OptionalNotificationList &list, const QString &text)
     : ExerciseBase(staticMetaObject, list, text), _sound(*this)
 {
-    _filesPrefix = FilesPrefix;
-    loadAssets(SharedFolder);
+    setUpType(FilesPrefix, Answers::None, SharedFolder);
 }
 
 AudioTextExercise::~AudioTextExercise()

@@ -1,4 +1,5 @@
 #include "exercises/AudioTextBalloon/AudioTextBalloonExercise.h"
+#include "exercises/components/LivingItems.h"
 
 #include "Utilities/Dispose.h"
 
@@ -32,11 +33,10 @@ AudioTextBalloonExercise::AudioTextBalloonExercise(const QString &font, const Op
     : ExerciseBase(staticMetaObject, list, text), _sound(*this)
 {
     Q_UNUSED(font);
-    _filesPrefix = FilesPrefix;
     _format.color = QColor::fromRgb(0x0000FF);
     _format.align = platform::display::HorizontalAlign::Center;
     _format.verticalAlign = platform::display::VerticalAlign::Center;
-    loadAssets();
+    setUpType(FilesPrefix, Answers::None);
 }
 
 void AudioTextBalloonExercise::setTextsFormat(const QString &font, double size, quint32 color, bool bold,
@@ -128,22 +128,12 @@ QList<FrameClip *> AudioTextBalloonExercise::buttons() const
 
 QList<Image *> AudioTextBalloonExercise::balloons() const
 {
-    QList<Image *> images;
-    for (const PlacedRecord &record : _balloons) {
-        if (record.image)
-            images.append(record.image);
-    }
-    return images;
+    return components::livingItems(_balloons, &PlacedRecord::image);
 }
 
 QList<TextField *> AudioTextBalloonExercise::texts() const
 {
-    QList<TextField *> fields;
-    for (const TextRecord &record : _texts) {
-        if (record.field)
-            fields.append(record.field);
-    }
-    return fields;
+    return components::livingItems(_texts, &TextRecord::field);
 }
 
 void AudioTextBalloonExercise::addToStage()
@@ -218,18 +208,17 @@ void AudioTextBalloonExercise::initTexts()
 
 void AudioTextBalloonExercise::showIdleFaces()
 {
-    for (FrameClip *clip : buttons())
-        ItemFaces::showFace(clip, 0);
+    ItemFaces::showFace(buttons(), 0);
 }
 
 void AudioTextBalloonExercise::buttonTouched(FrameClip *button, platform::display::Event &event)
 {
-    const auto *touch = dynamic_cast<platform::display::TouchEvent *>(&event);
-    if (!touch || !touch->touch(button, platform::display::TouchPhase::Ended) || isUnloaded())
+    if (isUnloaded())
         return;
-    ItemFaces::showFace(button, 0);
-    const int index = ItemFaces::indexOf(*button);
-    Console::line(LinePrefix + QStringLiteral("Button ") + QString::number(index + 1) + QStringLiteral(" pressed"));
+    const std::optional<int> pressed = ItemFaces::releasedButton(button, event, LinePrefix);
+    if (!pressed)
+        return;
+    const int index = *pressed;
     for (TextField *field : texts())
         field->setVisible(false);
     showIdleFaces();

@@ -21,9 +21,7 @@ using platform::display::TouchPhase;
 CircleExercise::CircleExercise(const OptionalNotificationList &list, const QString &text)
     : ExerciseBase(staticMetaObject, list, text)
 {
-    _filesPrefix = FilesPrefix;
-    _hasShowAll = true;
-    loadAssets();
+    setUpType(FilesPrefix, Answers::ShowAll);
 }
 
 CircleExercise::~CircleExercise() = default;

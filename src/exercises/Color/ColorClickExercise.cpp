@@ -30,12 +30,10 @@ using platform::display::TouchPhase;
 ColorClickExercise::ColorClickExercise(const OptionalNotificationList &list, const QString &text)
     : ExerciseBase(staticMetaObject, list, text)
 {
-    _filesPrefix = FilesPrefix;
-    _hasShowAll = true;
     _atlasBitmapPath = Utilities::Tools::append2AppURL(objectFolder() + QLatin1Char('/') + ObjectAtlasName +
                                                        QStringLiteral(".png"))
                            .toLocalFile();
-    loadAssets(SharedFolder);
+    setUpType(FilesPrefix, Answers::ShowAll, SharedFolder);
 }
 
 ColorClickExercise::~ColorClickExercise() = default;

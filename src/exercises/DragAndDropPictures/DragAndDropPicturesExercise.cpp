@@ -29,10 +29,7 @@ constexpr double GlowBlur = 15;
 DragAndDropPicturesExercise::DragAndDropPicturesExercise(const OptionalNotificationList &list, const QString &text)
     : ExerciseBase(staticMetaObject, list, text)
 {
-    _filesPrefix = FilesPrefix;
-    _isCheckable = true;
-    _hasShowAll = true;
-    loadAssets(SharedFolder);
+    setUpType(FilesPrefix, Answers::CheckAndShowAll, SharedFolder);
 }
 
 void DragAndDropPicturesExercise::helpOn(bool drag, bool show)

@@ -22,9 +22,7 @@ using platform::display::TouchPhase;
 FollowExercise::FollowExercise(const OptionalNotificationList &list, const QString &text)
     : ExerciseBase(staticMetaObject, list, text)
 {
-    _filesPrefix = FilesPrefix;
-    _hasShowAll = true;
-    loadAssets(SharedFolder);
+    setUpType(FilesPrefix, Answers::ShowAll, SharedFolder);
 }
 
 FollowExercise::~FollowExercise() = default;

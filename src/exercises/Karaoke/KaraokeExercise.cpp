@@ -21,8 +21,7 @@ KaraokeExercise::KaraokeExercise(const QString &fontName, const OptionalNotifica
     : ExerciseBase(staticMetaObject, list, text)
 {
     Q_UNUSED(fontName);
-    _filesPrefix = FilesPrefix;
-    loadAssets();
+    setUpType(FilesPrefix, Answers::None);
 }
 
 KaraokeExercise::~KaraokeExercise()

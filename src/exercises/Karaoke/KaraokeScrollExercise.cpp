@@ -19,8 +19,7 @@ KaraokeScrollExercise::KaraokeScrollExercise(const QString &fontName, ::componen
     : ExerciseBase(staticMetaObject, list, text), _scrollPane(scrollPane)
 {
     Q_UNUSED(fontName);
-    _filesPrefix = FilesPrefix;
-    loadAssets();
+    setUpType(FilesPrefix, Answers::None);
 }
 
 DisplayObject *KaraokeScrollExercise::addChild(DisplayObject *child)

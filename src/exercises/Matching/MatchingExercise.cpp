@@ -22,10 +22,7 @@ using platform::console::Console;
 MatchingExercise::MatchingExercise(const OptionalNotificationList &list, const QString &text)
     : ExerciseBase(staticMetaObject, list, text)
 {
-    _filesPrefix = FilesPrefix;
-    _isCheckable = true;
-    _hasShowAll = true;
-    loadAssets(SharedFolder);
+    setUpType(FilesPrefix, Answers::CheckAndShowAll, SharedFolder);
     isSolved = false;
 }
 

@@ -37,10 +37,7 @@ bool stretchesByNineSlice(const QString &type)
 MultipleChoiceExercise::MultipleChoiceExercise(const OptionalNotificationList &list, const QString &text)
     : ExerciseBase(staticMetaObject, list, text)
 {
-    _filesPrefix = FilesPrefix;
-    _isCheckable = true;
-    _hasShowAll = true;
-    loadAssets(SharedFolder);
+    setUpType(FilesPrefix, Answers::CheckAndShowAll, SharedFolder);
     isSolved = false;
 }
 

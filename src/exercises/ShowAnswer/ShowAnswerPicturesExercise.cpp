@@ -20,10 +20,8 @@ using platform::display::TextField;
 ShowAnswerPicturesExercise::ShowAnswerPicturesExercise(const OptionalNotificationList &list, const QString &text)
     : ExerciseBase(staticMetaObject, list, text)
 {
-    _filesPrefix = FilesPrefix;
-    _hasShowAll = true;
     _format.color = QColor::fromRgb(0x0000FF);
-    loadAssets(SharedFolder);
+    setUpType(FilesPrefix, Answers::ShowAll, SharedFolder);
 }
 
 void ShowAnswerPicturesExercise::setAnswerMCsXY(const QList<QPointF> &points)

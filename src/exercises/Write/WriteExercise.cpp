@@ -23,10 +23,7 @@ using components::ExerciseCheckButton;
 WriteExercise::WriteExercise(const OptionalNotificationList &list, const QString &text)
     : ExerciseBase(staticMetaObject, list, text)
 {
-    _filesPrefix = FilesPrefix;
-    _isCheckable = true;
-    _hasShowAll = true;
-    loadAssets(SharedFolder);
+    setUpType(FilesPrefix, Answers::CheckAndShowAll, SharedFolder);
 }
 
 QList<WriteSentence *> WriteExercise::sentences() const

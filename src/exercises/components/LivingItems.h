@@ -18,4 +18,16 @@ QList<T *> livingItems(const QList<QPointer<T>> &list)
     return items;
 }
 
+// The same for the guarded part `part` of each record.
+template <typename Record, typename T>
+QList<T *> livingItems(const QList<Record> &records, QPointer<T> Record::*part)
+{
+    QList<T *> items;
+    for (const Record &record : records) {
+        if (record.*part)
+            items.append((record.*part).data());
+    }
+    return items;
+}
+
 } // namespace exercises::components

@@ -219,13 +219,12 @@ void DisplayObject::dispose()
 void DisplayObject::addEventListener(const QString &type, const void *key, std::function<void(Event &)> handler,
                                      QObject *guard)
 {
-    ListenerKey listenerKey{key, QByteArray()};
-    addListener(type, listenerKey, guard, std::move(handler));
+    addListener(type, ListenerKey{key, nullptr}, guard, std::move(handler));
 }
 
 void DisplayObject::removeEventListener(const QString &type, const void *key)
 {
-    removeListener(type, ListenerKey{key, QByteArray()});
+    removeListener(type, ListenerKey{key, nullptr});
 }
 
 void DisplayObject::addListener(const QString &type, ListenerKey key, QObject *guard,

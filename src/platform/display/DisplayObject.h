@@ -3,13 +3,12 @@
 #include "platform/display/Event.h"
 #include "platform/display/Filters.h"
 
-#include <QByteArray>
 #include <QGraphicsObject>
 #include <QPointer>
 #include <QRectF>
 
-#include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -18,19 +17,46 @@ namespace platform::display {
 class Sprite;
 class Stage;
 
+// The method of a member function listener, compared as the language compares member pointers.
+class ListenerMethod
+{
+public:
+    virtual ~ListenerMethod() = default;
+    virtual bool sameAs(const ListenerMethod &other) const = 0;
+};
+
+template <typename M>
+class TypedListenerMethod final : public ListenerMethod
+{
+public:
+    explicit TypedListenerMethod(M method) : _method(method) {}
+    bool sameAs(const ListenerMethod &other) const override
+    {
+        const auto *typed = dynamic_cast<const TypedListenerMethod *>(&other);
+        return typed && typed->_method == _method;
+    }
+
+private:
+    M _method;
+};
+
 // Identifies a listener so that attaching the same one twice attaches it once.
 struct ListenerKey
 {
     const void *receiver = nullptr;
-    QByteArray method;
-    bool operator==(const ListenerKey &other) const = default;
+    std::shared_ptr<const ListenerMethod> method;  // none for a listener named by a plain key
+
+    bool operator==(const ListenerKey &other) const
+    {
+        if (receiver != other.receiver || !method != !other.method)
+            return false;
+        return !method || method->sameAs(*other.method);
+    }
 
     template <typename R, typename M>
     static ListenerKey of(const R *receiver, M method)
     {
-        QByteArray bytes(sizeof(M), Qt::Uninitialized);
-        std::memcpy(bytes.data(), &method, sizeof(M));
-        return {receiver, bytes};
+        return {receiver, std::make_shared<const TypedListenerMethod<M>>(method)};
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <latch>
 #include <utility>
 
 namespace platform::work {
@@ -89,6 +90,32 @@ void BackgroundWork::complete(JobId id)
         return;
     // Last: the completion may destroy its owner, cancel other jobs or start new ones.
     job->done();
+}
+
+void BackgroundWork::runParts(int count, const std::function<void(int)> &part)
+{
+    if (count <= 0)
+        return;
+    // Outlives the call: a thread that begins after the last part was taken finds nothing to do.
+    struct Parts
+    {
+        explicit Parts(int count) : ended(count) {}
+        std::atomic_int next = 0;
+        std::latch ended;
+    };
+    const auto parts = std::make_shared<Parts>(count);
+    const int total = count;
+    // `part` is used only while some part is still to end, so while this call waits.
+    const auto takeParts = [parts, total, &part] {
+        for (int index = parts->next++; index < total; index = parts->next++) {
+            part(index);
+            parts->ended.count_down();
+        }
+    };
+    for (int helper = 1; helper < std::min(count, MaximumThreads + 1); ++helper)
+        _pool.start(takeParts);
+    takeParts();
+    parts->ended.wait();
 }
 
 void BackgroundWork::cancel(JobId id)

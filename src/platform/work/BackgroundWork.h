@@ -46,6 +46,11 @@ public:
                     done(std::move(**result));
             });
     }
+    // Runs `part(0)` to `part(count - 1)` side by side, on these threads and on the calling one,
+    // and returns when every part has ended. The calling thread takes each part that no thread
+    // has begun, so the call never waits behind other work, even when it runs on one of the
+    // threads itself.
+    void runParts(int count, const std::function<void(int)> &part);
     // Forgets the job: its completion never comes; work that has not started never runs.
     void cancel(JobId id);
     // True from `run` until the job's completion has been called or the job was cancelled.

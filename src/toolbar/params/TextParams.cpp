@@ -14,21 +14,11 @@ namespace toolbar::params {
 
 namespace {
 
-using platform::display::HorizontalAlign;
 using toolbar::utilities::XMLTools;
 
 QColor colourOf(quint32 rgb)
 {
     return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF));
-}
-
-HorizontalAlign alignmentOf(const QString &align)
-{
-    if (align == QLatin1String("left"))
-        return HorizontalAlign::Left;
-    if (align == QLatin1String("right"))
-        return HorizontalAlign::Right;
-    return HorizontalAlign::Center;
 }
 
 double orZero(double value)
@@ -89,7 +79,7 @@ platform::controls::Label *TextParams::toTextRenderer()
     theme.format.size = _fontSize;
     theme.format.color = colourOf(_fontColor);
     theme.format.bold = _fontBold;
-    theme.format.align = alignmentOf(_align);
+    theme.format.align = ::Params::TextParams::alignmentOf(_align);
     auto *label = new platform::controls::Label(_text, orZero(_width), orZero(_height), theme);
     label->setName(QString::number(_id));
     label->setHtml(_isHTML);
@@ -106,7 +96,7 @@ platform::display::TextField *TextParams::toNativeTextField() const
     format.size = _fontSize;
     format.color = colourOf(_fontColor);
     format.bold = _fontBold;
-    format.align = alignmentOf(_align);
+    format.align = ::Params::TextParams::alignmentOf(_align);
     // A record without a size or place gives an empty box at the origin rather than a box of
     // not-a-number points.
     auto *field = new platform::display::TextField(orZero(_width), orZero(_height), {}, format);

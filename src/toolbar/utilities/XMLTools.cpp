@@ -2,7 +2,6 @@
 
 #include "Utilities/XMLTools.h"
 
-#include <QDomNamedNodeMap>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -16,31 +15,11 @@ using Shared = Utilities::XMLTools;
 
 constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
 
-QVariant typedItem(const QString &item)
-{
-    if (const auto number = Shared::readNumber(item))
-        return *number;
-    if (item == QLatin1String("true"))
-        return true;
-    if (item == QLatin1String("false"))
-        return false;
-    return item;
-}
-
 } // namespace
 
 QVariant XMLTools::convertAttribute(const QString &value)
 {
-    if (const auto number = Shared::readNumber(value))
-        return *number;
-    const QVariantList list = createArray(value);
-    if (list.size() > 1)
-        return list;
-    if (value == QLatin1String("true"))
-        return true;
-    if (value == QLatin1String("false"))
-        return false;
-    return value;
+    return Shared::convertAttribute(value, &createArray);
 }
 
 bool XMLTools::string2boolean(const QString &text)
@@ -50,11 +29,7 @@ bool XMLTools::string2boolean(const QString &text)
 
 QVariantList XMLTools::createArray(const QString &text)
 {
-    const QString inner = text.size() >= 2 ? text.mid(1, text.size() - 2).trimmed() : QString();
-    QVariantList list;
-    for (const QString &item : inner.split(QLatin1Char(',')))
-        list.append(typedItem(item));
-    return list;
+    return Shared::typedPieces(text.size() >= 2 ? text.mid(1, text.size() - 2).trimmed() : QString());
 }
 
 QList<int> XMLTools::createIntArray(const QString &text)
@@ -69,23 +44,12 @@ QVariantMap XMLTools::objectFromXML(const QDomElement &element)
 
 QVariantMap XMLTools::objectFromXMLAttributes(const QList<QDomElement> &elements)
 {
-    QVariantMap record;
-    for (const QDomElement &element : elements) {
-        const QDomNamedNodeMap attributes = element.attributes();
-        for (int i = 0; i < attributes.count(); ++i) {
-            const QDomAttr attribute = attributes.item(i).toAttr();
-            record.insert(attribute.name(), convertAttribute(attribute.value()));
-        }
-    }
-    return record;
+    return Shared::objectFromXMLAttributes(elements, &convertAttribute);
 }
 
 QVariantList XMLTools::objectArrayFromXMLList(const QList<QDomElement> &elements)
 {
-    QVariantList records;
-    for (const QDomElement &element : elements)
-        records.append(objectFromXML(element));
-    return records;
+    return Shared::objectArrayFromXMLList(elements, &convertAttribute);
 }
 
 void XMLTools::showList(const QList<QDomElement> &elements)

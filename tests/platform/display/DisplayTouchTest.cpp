@@ -172,8 +172,35 @@ class Receiver : public QObject
 {
 public:
     void onTouch(TouchEvent &) { ++calls; }
+    void onOtherTouch(TouchEvent &) { ++otherCalls; }
+    virtual void onVirtualTouch(TouchEvent &) { ++virtualCalls; }
     int calls = 0;
+    int otherCalls = 0;
+    int virtualCalls = 0;
 };
+
+// A listener is its receiver and its method together: another method of the same receiver, or a
+// plain key at the receiver's address, is another listener, and removing one leaves the others.
+TEST_F(DisplayTouch, MemberListenersAreTellingTheirMethodsApart)
+{
+    Receiver receiver;
+    int keyed = 0;
+    beneath->addEventListener(EventType::Touch, &receiver, &Receiver::onTouch);
+    beneath->addEventListener(EventType::Touch, &receiver, &Receiver::onOtherTouch);
+    beneath->addEventListener(EventType::Touch, &receiver, &Receiver::onVirtualTouch);
+    beneath->addEventListener(EventType::Touch, &receiver, &Receiver::onVirtualTouch);
+    beneath->addEventListener(EventType::Touch, static_cast<const void *>(&receiver), [&keyed](Event &) { ++keyed; });
+    EXPECT_EQ(beneath->listenerCount(EventType::Touch), 4);
+    beneath->removeEventListener(EventType::Touch, &receiver, &Receiver::onOtherTouch);
+    touches().began({150, 150});
+    EXPECT_EQ(receiver.calls, 1);
+    EXPECT_EQ(receiver.otherCalls, 0);
+    EXPECT_EQ(receiver.virtualCalls, 1);
+    EXPECT_EQ(keyed, 1);
+    beneath->removeEventListener(EventType::Touch, static_cast<const void *>(&receiver));
+    EXPECT_EQ(beneath->listenerCount(EventType::Touch), 2);
+    touches().ended({150, 150});
+}
 
 TEST_F(DisplayTouch, SameMemberListenerAddedTwiceRunsOnceAndDeletedReceiverIsSkipped)
 {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform::work {
 namespace {
@@ -64,6 +65,21 @@ protected:
         BackgroundWork::instance().reset();
     }
     static BackgroundWork &work() { return BackgroundWork::instance(); }
+    // Fills every thread with work that waits for the gate; true once all of it has started.
+    static bool holdEveryThread(Gate &gate)
+    {
+        auto started = std::make_shared<std::atomic_int>(0);
+        for (int busy = 0; busy < BackgroundWork::MaximumThreads; ++busy)
+            work().run<int>(
+                nullptr,
+                [started, &gate] {
+                    ++*started;
+                    gate.wait();
+                    return 0;
+                },
+                {});
+        return pumpUntil([started] { return *started == BackgroundWork::MaximumThreads; });
+    }
 };
 
 TEST_F(BackgroundWorkTest, TheWorkRunsOffTheMainThreadAndItsResultComesBackOnALaterTurn)
@@ -132,17 +148,7 @@ TEST_F(BackgroundWorkTest, NoCompletionAfterCancelOrOnceTheOwnerIsGone)
 TEST_F(BackgroundWorkTest, CancelledWorkThatHasNotStartedNeverRuns)
 {
     Gate gate;
-    std::atomic_int started = 0;
-    for (int busy = 0; busy < BackgroundWork::MaximumThreads; ++busy)
-        work().run<int>(
-            nullptr,
-            [&] {
-                ++started;
-                gate.wait();
-                return 0;
-            },
-            {});
-    ASSERT_TRUE(pumpUntil([&] { return started == BackgroundWork::MaximumThreads; }));
+    ASSERT_TRUE(holdEveryThread(gate));
     std::atomic_bool ran = false;
     const auto waiting = work().run<int>(
         nullptr,
@@ -155,6 +161,37 @@ TEST_F(BackgroundWorkTest, CancelledWorkThatHasNotStartedNeverRuns)
     gate.open();
     drain();
     EXPECT_FALSE(ran);
+}
+
+// Parts run once each, on no more threads than the work's own and the caller's.
+TEST_F(BackgroundWorkTest, PartsRunOnceEachBesideTheCaller)
+{
+    std::mutex mutex;
+    QSet<std::thread::id> threads;
+    std::vector<std::atomic_int> runs(40);
+    work().runParts(40, [&](int index) {
+        QThread::msleep(1);
+        ++runs[static_cast<std::size_t>(index)];
+        std::lock_guard lock(mutex);
+        threads.insert(std::this_thread::get_id());
+    });
+    for (const std::atomic_int &count : runs)
+        EXPECT_EQ(count, 1);
+    EXPECT_LE(threads.size(), BackgroundWork::MaximumThreads + 1);
+    work().runParts(0, [](int) { FAIL() << "no parts, no call"; });
+}
+
+// With every thread held by other work, the caller runs all the parts itself instead of waiting.
+TEST_F(BackgroundWorkTest, PartsNeverWaitBehindBusyThreads)
+{
+    Gate gate;
+    ASSERT_TRUE(holdEveryThread(gate));
+    const std::thread::id caller = std::this_thread::get_id();
+    int onCaller = 0;
+    work().runParts(4, [&](int) { onCaller += std::this_thread::get_id() == caller ? 1 : 0; });
+    EXPECT_EQ(onCaller, 4);
+    gate.open();
+    drain();
 }
 
 TEST_F(BackgroundWorkTest, ACompletionMayDestroyItsOwnerAndStartMoreWork)

@@ -1,4 +1,6 @@
 #include "Utilities/XMLTools.h"
+#include "components/videoPlayer/Tools/XMLTools.h"
+#include "toolbar/utilities/XMLTools.h"
 #include "system/Application/ApplicationFixture.h"
 
 #include <QDomDocument>
@@ -15,6 +17,8 @@ QString describe(const QVariant &value)
     switch (value.typeId()) {
     case QMetaType::Double:
         return QString::number(value.toDouble(), 'g', 17);
+    case QMetaType::Int:
+        return QString::number(value.toInt()) + QStringLiteral("i");
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("true!") : QStringLiteral("false!");
     case QMetaType::QString:
@@ -67,6 +71,33 @@ TEST(XMLToolsConvertAttribute, TypesEveryKindOfText)
     };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(describe(XMLTools::convertAttribute(text)), expected) << "text: \"" << text.toStdString() << "\"";
+}
+
+// The book's files write lists in brackets; the toolbar's take whatever lies between the first and
+// the last character, trimmed; the video descriptions write lists of integers without brackets.
+TEST(XMLToolsConvertAttribute, EachFileKindReadsListsByItsOwnRule)
+{
+    const struct
+    {
+        QString text;
+        QString book;
+        QString toolbar;
+        QString video;
+    } cases[] = {
+        {"[1,2]", "[1, 2]", "[1, 2]", "[0i, 0i]"},
+        {"1,2", "'1,2'", "[0, 0]", "[1i, 2i]"},
+        {"Hello, world", "'Hello, world'", "['ello', ' worl']", "[0i, 0i]"},
+        {"[ a, b ]", "[' a', ' b ']", "['a', ' b']", "[0i, 0i]"},
+        {"[a]", "'[a]'", "'[a]'", "'[a]'"},
+        {"0x10", "16", "16", "16"},
+        {"true", "true!", "true!", "true!"},
+    };
+    for (const auto &each : cases) {
+        const std::string text = each.text.toStdString();
+        EXPECT_EQ(describe(XMLTools::convertAttribute(each.text)), each.book) << text;
+        EXPECT_EQ(describe(toolbar::utilities::XMLTools::convertAttribute(each.text)), each.toolbar) << text;
+        EXPECT_EQ(describe(components::videoPlayer::Tools::XMLTools::convertAttribute(each.text)), each.video) << text;
+    }
 }
 
 TEST(XMLToolsConvertAttribute, TruthOfTypedValues)

@@ -2,7 +2,6 @@
 
 #include "Utilities/XMLTools.h"
 
-#include <QDomNamedNodeMap>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -10,21 +9,23 @@
 
 namespace components::videoPlayer::Tools {
 
+namespace {
+
+// The video descriptions write their lists without brackets: any comma makes a list of integers.
+QVariantList integerList(const QString &text)
+{
+    QVariantList list;
+    if (text.contains(QLatin1Char(',')))
+        for (const int value : XMLTools::createIntArray(text))
+            list.append(value);
+    return list;
+}
+
+} // namespace
+
 QVariant XMLTools::convertAttribute(const QString &text)
 {
-    if (const auto number = Utilities::XMLTools::readNumber(text))
-        return *number;
-    if (text.contains(QLatin1Char(','))) {
-        QVariantList list;
-        for (const int value : createIntArray(text))
-            list.append(value);
-        return list;
-    }
-    if (text == QLatin1String("true"))
-        return true;
-    if (text == QLatin1String("false"))
-        return false;
-    return text;
+    return Utilities::XMLTools::convertAttribute(text, &integerList);
 }
 
 QVariantMap XMLTools::objectFromXMLAttributes(const QList<QDomElement> &elements)

@@ -1,6 +1,7 @@
 #include "components/videoPlayer/subtitles/Subtitle.h"
 
 #include "components/videoPlayer/Tools/XMLTools.h"
+#include "Utilities/XMLTools.h"
 
 #include <QStringList>
 
@@ -59,32 +60,19 @@ std::optional<Subtitle> cueOf(const QStringList &block)
     return Subtitle(block.mid(2).join(QLatin1Char('\n')), *begin, *end, Tools::XMLTools::toInt(block.at(0)));
 }
 
-// XML 1.0 has no way to write these: control characters other than tab and line ends, lone
-// surrogates and the two non-characters at the end of the first plane.
-bool writableInXML(char32_t code)
-{
-    if (code < 0x20)
-        return code == '\t' || code == '\n' || code == '\r';
-    return !(code >= 0xD800 && code <= 0xDFFF) && code != 0xFFFE && code != 0xFFFF;
-}
-
-// Character data of an XML element: markup characters escaped, unwritable ones replaced.
+// Character data of an XML element: markup characters escaped, unwritable ones replaced. Quotes
+// stay as they are, as the caption files have always had them.
 QString escaped(const QString &text)
 {
     QString result;
-    result.reserve(text.size());
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const QChar character = text.at(index);
-        if (character.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) {
-            result += character;
-            result += text.at(++index);
-            continue;
-        }
+    const QString writable = Utilities::XMLTools::writableText(text, QChar(QChar::ReplacementCharacter));
+    result.reserve(writable.size());
+    for (const QChar character : writable) {
         switch (character.unicode()) {
         case '&': result += QLatin1String("&amp;"); break;
         case '<': result += QLatin1String("&lt;"); break;
         case '>': result += QLatin1String("&gt;"); break;
-        default: result += writableInXML(character.unicode()) ? character : QChar(QChar::ReplacementCharacter);
+        default: result += character;
         }
     }
     return result;

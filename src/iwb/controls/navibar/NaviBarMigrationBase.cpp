@@ -63,14 +63,7 @@ void NaviBarMigrationBase::disableNaviBar()
 void NaviBarMigrationBase::listenersActive(bool active, bool navigation, bool exerciseBtns, bool rest)
 {
     NaviBar::listenersActive(active, navigation, exerciseBtns, rest);
-    auto apply = [active](NaviBarButton *button) {
-        if (!button || button->state() == NaviBarButton::Disabled)
-            return;
-        if (active)
-            button->attachListener();
-        else
-            button->detachListener();
-    };
+    const auto apply = [active](NaviBarButton *button) { setListening(button, active); };
     if (rest) {
         apply(naviBar_home2);
         apply(naviBar_back2);

@@ -1,5 +1,6 @@
 #include "toolbar/savesystem/core/NotesXml.h"
 
+#include "Utilities/XMLTools.h"
 #include "toolbar/savesystem/core/ShapeLibrary.h"
 #include "toolbar/savesystem/core/ShapeRecordCodec.h"
 #include "toolbar/savesystem/data/ShapeData.h"
@@ -11,6 +12,7 @@
 
 #include <QLocale>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -38,145 +40,46 @@ QString truth(bool value)
 // one would make the whole file unreadable, so they are dropped.
 QString xmlSafe(const QString &text)
 {
-    QString safe;
-    safe.reserve(text.size());
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const QChar character = text[index];
-        if (character.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
-            safe.append(character);
-            safe.append(text[++index]);
-            continue;
-        }
-        const char16_t unit = character.unicode();
-        const bool allowed = unit == 0x9 || unit == 0xA || unit == 0xD || (unit >= 0x20 && unit < 0xD800)
-                             || (unit >= 0xE000 && unit <= 0xFFFD);
-        if (allowed)
-            safe.append(character);
-    }
-    return safe;
+    return Utilities::XMLTools::writableText(text);
 }
 
-// data.xml's text, written as the layout asks: two spaces of indent per level, attributes in
-// double quotes, the XML special characters and the line breaks and tabs of captions written as
-// references, elements without children closed at once.
-class XmlText
+void writeElement(QXmlStreamWriter &writer, const IPageElement &element)
 {
-public:
-    XmlText() { _text.reserve(64 * 1024); }
-
-    void open(QLatin1StringView name)
-    {
-        closeStartTag();
-        indent();
-        _text += u'<';
-        _text += name;
-        _open.append(name);
-        _startTagOpen = true;
-        _hasChildren.append(false);
-    }
-    void attribute(QLatin1StringView name, const QString &value)
-    {
-        _text += u' ';
-        _text += name;
-        _text += u"=\"";
-        for (const QChar character : value) {
-            switch (character.unicode()) {
-            case u'&': _text += u"&amp;"; break;
-            case u'<': _text += u"&lt;"; break;
-            case u'>': _text += u"&gt;"; break;
-            case u'"': _text += u"&quot;"; break;
-            case u'\n': _text += u"&#10;"; break;
-            case u'\r': _text += u"&#13;"; break;
-            case u'\t': _text += u"&#9;"; break;
-            default: _text += character;
-            }
-        }
-        _text += u'"';
-    }
-    void close()
-    {
-        const QLatin1StringView name = _open.takeLast();
-        const bool hadChildren = _hasChildren.takeLast();
-        if (_startTagOpen) {
-            _text += u"/>";
-            _startTagOpen = false;
-            return;
-        }
-        if (hadChildren)
-            indent();
-        _text += u"</";
-        _text += name;
-        _text += u'>';
-    }
-    QByteArray utf8()
-    {
-        _text += u'\n';
-        return _text.toUtf8();
-    }
-
-private:
-    void closeStartTag()
-    {
-        if (!_hasChildren.isEmpty())
-            _hasChildren.last() = true;
-        if (_startTagOpen) {
-            _text += u'>';
-            _startTagOpen = false;
-        }
-    }
-    // A line of its own at the depth of the element, except for the root.
-    void indent()
-    {
-        if (_text.isEmpty())
-            return;
-        _text += u'\n';
-        for (qsizetype level = 0; level < _open.size(); ++level)
-            _text += u"  ";
-    }
-
-    QString _text;
-    QList<QLatin1StringView> _open;
-    QList<bool> _hasChildren;
-    bool _startTagOpen = false;
-};
-
-void writeElement(XmlText &writer, const IPageElement &element)
-{
-    writer.open("pageElement"_L1);
-    writer.attribute("GUID"_L1, xmlSafe(element.guid()));
+    writer.writeStartElement("pageElement"_L1);
+    writer.writeAttribute("GUID"_L1, xmlSafe(element.guid()));
     const auto *graphic = dynamic_cast<const IGraphicElement *>(&element);
     const QRectF rect = graphic ? QRectF() : element.rect();
-    writer.attribute("posX"_L1, number(rect.x()));
-    writer.attribute("posY"_L1, number(rect.y()));
-    writer.attribute("width"_L1, number(rect.width()));
-    writer.attribute("height"_L1, number(rect.height()));
-    writer.attribute("visible"_L1, truth(element.visible()));
+    writer.writeAttribute("posX"_L1, number(rect.x()));
+    writer.writeAttribute("posY"_L1, number(rect.y()));
+    writer.writeAttribute("width"_L1, number(rect.width()));
+    writer.writeAttribute("height"_L1, number(rect.height()));
+    writer.writeAttribute("visible"_L1, truth(element.visible()));
     if (const auto *text = dynamic_cast<const IText *>(&element)) {
-        writer.attribute("type"_L1, QStringLiteral("Text"));
-        writer.attribute("caption"_L1, xmlSafe(text->caption()));
-        writer.attribute("fontColour"_L1, QString::number(text->fontColour()));
-        writer.attribute("backgroundColour"_L1, xmlSafe(text->backgroundColour()));
-        writer.attribute("isBold"_L1, truth(text->isBold()));
-        writer.attribute("isItalic"_L1, truth(text->isItalic()));
-        writer.attribute("isUnderlined"_L1, truth(text->isUnderlined()));
-        writer.attribute("fontSize"_L1, QString::number(text->fontSize()));
+        writer.writeAttribute("type"_L1, QStringLiteral("Text"));
+        writer.writeAttribute("caption"_L1, xmlSafe(text->caption()));
+        writer.writeAttribute("fontColour"_L1, QString::number(text->fontColour()));
+        writer.writeAttribute("backgroundColour"_L1, xmlSafe(text->backgroundColour()));
+        writer.writeAttribute("isBold"_L1, truth(text->isBold()));
+        writer.writeAttribute("isItalic"_L1, truth(text->isItalic()));
+        writer.writeAttribute("isUnderlined"_L1, truth(text->isUnderlined()));
+        writer.writeAttribute("fontSize"_L1, QString::number(text->fontSize()));
     } else if (const auto *url = dynamic_cast<const IUrl *>(&element)) {
-        writer.attribute("type"_L1, QStringLiteral("Url"));
-        writer.attribute("caption"_L1, xmlSafe(url->caption()));
+        writer.writeAttribute("type"_L1, QStringLiteral("Url"));
+        writer.writeAttribute("caption"_L1, xmlSafe(url->caption()));
     } else if (graphic) {
-        writer.attribute("type"_L1, QStringLiteral("Graphic"));
-        writer.attribute("blendMode"_L1, xmlSafe(graphic->blendMode()));
+        writer.writeAttribute("type"_L1, QStringLiteral("Graphic"));
+        writer.writeAttribute("blendMode"_L1, xmlSafe(graphic->blendMode()));
     }
-    writer.close();
+    writer.writeEndElement();
 }
 
-void writeElements(XmlText &writer, const IPage &page)
+void writeElements(QXmlStreamWriter &writer, const IPage &page)
 {
-    writer.open("pageElements"_L1);
+    writer.writeStartElement("pageElements"_L1);
     for (const ElementPointer &element : page.pageElements())
         if (element)
             writeElement(writer, *element);
-    writer.close();
+    writer.writeEndElement();
 }
 
 // Places and sizes of notes lie within this many points of the stage's origin: far past any
@@ -284,31 +187,40 @@ PagePointer readPage(QXmlStreamReader &reader, const RecordSources &records, boo
 
 QByteArray NotesXml::encode(const IBook &book, const QString &bookName)
 {
-    XmlText writer;
-    writer.open("book"_L1);
-    writer.attribute("bookName"_L1, xmlSafe(bookName));
-    writer.open("pages"_L1);
+    // data.xml's layout: two spaces of indent per level, elements without children closed at once,
+    // line breaks and tabs of captions written as references.
+    QString markup;
+    markup.reserve(64 * 1024);
+    QXmlStreamWriter writer(&markup);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(2);
+    writer.writeStartElement("book"_L1);
+    writer.writeAttribute("bookName"_L1, xmlSafe(bookName));
+    writer.writeStartElement("pages"_L1);
     for (const PagePointer &page : book.pages()) {
         if (!page)
             continue;
-        writer.open("page"_L1);
-        writer.attribute("pageName"_L1, xmlSafe(page->pageName()));
+        writer.writeStartElement("page"_L1);
+        writer.writeAttribute("pageName"_L1, xmlSafe(page->pageName()));
         writeElements(writer, *page);
-        writer.open("annotationPages"_L1);
+        writer.writeStartElement("annotationPages"_L1);
         for (const PagePointer &annotation : page->annotations()) {
             if (!annotation)
                 continue;
-            writer.open("page"_L1);
-            writer.attribute("pageName"_L1, xmlSafe(annotation->pageName()));
+            writer.writeStartElement("page"_L1);
+            writer.writeAttribute("pageName"_L1, xmlSafe(annotation->pageName()));
             writeElements(writer, *annotation);
-            writer.close();
+            writer.writeEndElement();
         }
-        writer.close();
-        writer.close();
+        writer.writeEndElement();
+        writer.writeEndElement();
     }
-    writer.close();
-    writer.close();
-    return writer.utf8();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    // The writer starts the root on a line of its own; the file begins with it.
+    if (markup.startsWith(u'\n'))
+        markup.remove(0, 1);
+    return markup.toUtf8();
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #include "toolbar/savesystem/utils/ZlibStream.h"
 
+#include "platform/work/BackgroundWork.h"
+
 #include <QThread>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -90,7 +91,9 @@ QByteArray ZlibStream::compress(const QByteArray &bytes)
         part.end = std::min(bytes.size(), part.begin + partSize);
         part.last = index == partCount - 1;
     }
-    QtConcurrent::blockingMap(parts, [&bytes](Part &part) { deflatePart(bytes, part); });
+    platform::work::BackgroundWork::instance().runParts(static_cast<int>(partCount), [&bytes, &parts](int index) {
+        deflatePart(bytes, parts[static_cast<std::size_t>(index)]);
+    });
     QByteArray compressed;
     qsizetype total = 6;
     for (const Part &part : parts) {
