@@ -280,12 +280,19 @@ void ExerciseBase::presentExercise()
 {
     if (isUnloaded())
         return;
-    _presented = true;
     if (_isCheckable && _scoreBox)
         _scoreBox->updateScore();
     if (Main::onTopSprite && Main::onTopSprite->notification())
         Main::onTopSprite->notification()->showNotification();
     presentTools();
+    markBuilt();
+}
+
+void ExerciseBase::markBuilt()
+{
+    if (isUnloaded() || _presented)
+        return;
+    _presented = true;
     emit presented();
 }
 

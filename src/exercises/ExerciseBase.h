@@ -134,6 +134,8 @@ public:
 
     // The base's last step of presenting: score box, notification, the bar's tools.
     virtual void presentExercise();
+    // For a kind that presents no tools: it has built what it shows, so its page may be seen.
+    void markBuilt();
 
     using Screen::assets;
     const QString &filesPrefix() const { return _filesPrefix; }

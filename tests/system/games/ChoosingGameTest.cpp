@@ -1,6 +1,8 @@
 #include "system/games/GameFixture.h"
 
 #include "Games/ChoosingGame/ChoosingGame.h"
+#include "UnitTypes/UnitTypeBase.h"
+#include "screens/PageReveal.h"
 
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -197,6 +199,18 @@ TEST_F(ChoosingGameTest, EqualScoresTieAndTheEndedGameIgnoresTaps)
     EXPECT_EQ(playCount(QStringLiteral("cat")) + playCount(QStringLiteral("bird")), words);
 }
 
+TEST_F(ChoosingGameTest, ItsPageShowsOnceTheGameIsBuiltNotAfterTheRevealBound)
+{
+    writeFolder(quizFile({QStringLiteral("cat")}));
+    auto *game = new ChoosingGame();
+    UnitTypes::UnitTypeBase *page = pageWith({game});
+    screens::PageReveal::hideUntilReady(page);
+    ASSERT_FALSE(page->isVisible()) << "the folder is still loading";
+    ASSERT_TRUE(waitUntil([game] { return game->isBuilt(); }));
+    // No frame-clock time passes here: the page shows because the quiz said it was built.
+    EXPECT_TRUE(page->isVisible());
+}
+
 struct BadFileCase
 {
     const char *name;
@@ -213,6 +227,7 @@ TEST_P(ChoosingGameBadFileTest, ARefusedFileWritesALineAndLeavesAPageThatCanBeLe
     clearConsole();
     ChoosingGame *game = start();
     EXPECT_TRUE(game->buttons().isEmpty());
+    EXPECT_TRUE(game->isPresented()) << "its page must not stay hidden waiting for it";
     EXPECT_TRUE(consoleContains(QStringLiteral("cg_params")));
     game->pageObject()->unload();
     pumpEvents();
