@@ -8,14 +8,14 @@
 #include "platform/assets/AssetQueue.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <benchmark/benchmark.h>
 
 // The busiest page of the book (the fourth sing-and-make song: forty lines, each with its own
-// sound, over a picture) from its creation to its exercise shown, beside the asset queue loading
-// its object folder alone. The page should cost little more than its folder. Both open once
-// before they are timed, so that neither pays what the program does once.
+// sound, over a picture) from its creation to its exercise shown. It opens once before it is
+// timed, so that it does not pay what the program does once.
 namespace {
 
 using bench_support::runUntil;
@@ -76,10 +76,18 @@ void BM_BusiestPageOpensToItsExercise(benchmark::State &state)
 }
 BENCHMARK(BM_BusiestPageOpensToItsExercise)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_BusiestPageFolderAlone(benchmark::State &state)
+// An object folder of the demo book decoded by an asset queue alone, as a page's exercises
+// load it: the busiest folder of a page behind a part screen's button (unit 1, part 3, the snakes
+// and ladders game: 34 pictures and sounds) and an ordinary one (unit 1, part 1, the first
+// karaoke page). bench/page-tap.sh times the taps on their buttons in the program beside these.
+void BM_PageFolderAlone(benchmark::State &state, const char *objectFolder)
 {
     PageStage surroundings;
-    const QString folder = QStringLiteral(EBOOK_PROGRAM_DIR "/assets/books/book1/singMake/4/part1/obj1");
+    const QString folder = QStringLiteral(EBOOK_PROGRAM_DIR "/assets/books/book1/") + QLatin1String(objectFolder);
+    if (!QFileInfo(folder).isDir()) {
+        state.SkipWithError("the demo book has no such folder");
+        return;
+    }
     const auto loadFolder = [&folder] {
         platform::assets::AssetQueue queue;
         bool finished = false;
@@ -98,6 +106,7 @@ void BM_BusiestPageFolderAlone(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_BusiestPageFolderAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PageFolderAlone, busiest, "unit/1/part3/obj4")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PageFolderAlone, ordinary, "unit/1/part1/obj1")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

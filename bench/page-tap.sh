@@ -1,0 +1,103 @@
+#!/bin/sh
+# Tap to page in the real program: a tap on a part screen's object button, sent through X, to the
+# first frame that shows the page, watched from outside the program (bench/frame-watch), with
+# any frame of an empty stage in between counted. Beside it, the time the page's object folder
+# takes to decode (BM_PageFolderAlone). The busiest page behind a part screen's button and an
+# ordinary one, ROUNDS taps each; the page should be drawn within two frames (33 ms) of its folder.
+#
+#   bench/page-tap.sh [build folder] [rounds]      (defaults: build, 5)
+#
+# Needs Xvfb, xdotool, a C++ compiler and the X headers with XTest and XShm (Debian:
+# libxtst-dev), and the demo book beside the program (the README's build makes it).
+set -eu
+
+build=$(cd "${1:-build}" && pwd)
+rounds=${2:-5}
+here=$(cd "$(dirname "$0")" && pwd)
+program_dir="$build/ebook"
+
+if [ ! -f /usr/include/X11/extensions/XTest.h ] || [ ! -f /usr/include/X11/extensions/XShm.h ]; then
+    echo "bench/page-tap.sh needs the X headers with XTest and XShm: apt-get install libxtst-dev" >&2
+    exit 1
+fi
+for tool in Xvfb xdotool c++; do
+    command -v $tool >/dev/null || { echo "bench/page-tap.sh needs $tool" >&2; exit 1; }
+done
+
+if [ -z "${PAGE_TAP_INSIDE:-}" ]; then
+    # A screen of the stage's size: the stage fills it at scale 1, so stage points are pixels.
+    PAGE_TAP_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$rounds"
+fi
+
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+watcher="$work/frame-watch"
+c++ -std=c++20 -O2 -o "$watcher" "$here/frame-watch/main.cpp" -lX11 -lXext -lXtst
+
+decode=$(QT_QPA_PLATFORM=offscreen "$build/bench/ebook_bench" --benchmark_filter='BM_PageFolderAlone' \
+    --benchmark_format=csv 2>/dev/null | grep '^"BM_PageFolderAlone')
+decode_ms() { echo "$decode" | grep "/$1/" | cut -d, -f3; }
+
+log="$work/log"
+mkdir -p "$work/home"
+(cd "$program_dir" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" exec ./ebook offline) >"$log" 2>&1 &
+pid=$!
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+screens_seen() { grep -c -F "Current Screen ID : $1 " "$log" || true; }
+# Waits until the log holds the screen's line `count` times, then lets the fades end.
+wait_for() {
+    tries=0
+    while [ "$(screens_seen "$1")" -lt "$2" ]; do
+        tries=$((tries + 1))
+        if [ $tries -gt 300 ] || ! kill -0 $pid 2>/dev/null; then
+            echo "the program did not reach screen $1 (time $2); its last lines:" >&2
+            tail -5 "$log" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+    sleep 1.5
+}
+
+# The stage's page area: between the top bar and the navigation bar.
+page_area="0 72 1024 578"
+
+# Taps the object button `rounds` times from its part screen, back to it after each.
+measure() {
+    name=$1 x=$2 y=$3 part_screen=$4 page=$5
+    shown_total=0 empty_total=0 worst=0
+    round=1
+    while [ $round -le "$rounds" ]; do
+        # shellcheck disable=SC2086
+        "$watcher" tap "$x" "$y" 1500 $page_area >"$work/frames"
+        shown=$(awk '/^page shown:/ { print $3 }' "$work/frames")
+        empty=$(awk '/^empty frames/ { print $NF }' "$work/frames")
+        wait_for "$page" "$round"
+        click 872 679    # the navigation bar's back button
+        wait_for "$part_screen" $((round + 1))
+        shown_total=$(awk -v a="$shown_total" -v b="$shown" 'BEGIN { print a + b }')
+        worst=$(awk -v a="$worst" -v b="$shown" 'BEGIN { print (b > a ? b : a) }')
+        empty_total=$((empty_total + empty))
+        round=$((round + 1))
+    done
+    folder=$(decode_ms "$name")
+    awk -v n="$name" -v s="$shown_total" -v r="$rounds" -v w="$worst" -v f="$folder" -v e="$empty_total" 'BEGIN {
+        mean = s / r
+        printf "%-8s tap to page %.1f ms (worst %.1f), folder %.1f ms: %+.1f ms over the folder, %d empty frames%s\n",
+               n, mean, w, f, mean - f, e, (w - f <= 33 && e == 0) ? "" : "  OVER"
+    }'
+}
+
+wait_for "0|1" 1
+click 525 170    # the book menu's button of section 2, unit 1
+wait_for "0|1|2|unit|1" 1
+click 741 463    # part 3
+wait_for "0|1|2|unit|1|3" 1
+measure busiest 905 370 "0|1|2|unit|1|3" "0|1|2|unit|1|3|4"
+click 872 679    # back to the unit screen
+wait_for "0|1|2|unit|1" 2
+click 512 243    # part 1
+wait_for "0|1|2|unit|1|1" 1
+measure ordinary 326 193 "0|1|2|unit|1|1" "0|1|2|unit|1|1|1"
