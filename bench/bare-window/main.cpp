@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPixmap>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     QGraphicsScene scene;
     scene.addItem(new QGraphicsPixmapItem(QPixmap(QString::fromLocal8Bit(argv[1]))));
     QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    // The screen's size as well: without a window manager full screen is only a wish.
+    view.setGeometry(QGuiApplication::primaryScreen()->geometry());
     view.showFullScreen();
     return app.exec();
 }

@@ -9,8 +9,9 @@
 //       With FRAME_WATCH_FRAMES=FOLDER in the environment, each frame is kept there as a
 //       picture (frame-NNN.ppm, a quarter of the screen's width and height) to look at.
 //   frame-watch start MS -- PROGRAM [ARGUMENTS...]
-//       Starts the program and prints when the screen first showed content: a frame that is
-//       neither the screen before the start nor of one colour.
+//       Starts the program and prints when the screen first showed content: a frame of which
+//       half is neither as before the start nor near white, the colour of an empty stage or
+//       window (kept as first-content.ppm in FRAME_WATCH_FRAMES, where that is set).
 //
 // Times are milliseconds from the X event (or the program's start) to the first poll that saw
 // the frame; a poll of the whole screen takes about a millisecond on Xvfb.
@@ -185,6 +186,24 @@ constexpr double kPageShare = 0.95;
 // How much more of the area may still be as before than at the end, for a frame that shows the page.
 constexpr double kLeftOver = 0.02;
 
+// Half the screen drawn on: a picture shown, not an empty window or stage.
+constexpr double kContentShare = 0.5;
+
+bool isNearWhite(uint32_t pixel)
+{
+    return ((pixel >> 16) & 0xff) >= 0xe0 && ((pixel >> 8) & 0xff) >= 0xe0 && (pixel & 0xff) >= 0xe0;
+}
+
+double drawnShare(const std::vector<uint32_t> &pixels, const std::vector<uint32_t> &before)
+{
+    if (pixels.size() != before.size() || pixels.empty())
+        return 0;
+    size_t drawn = 0;
+    for (size_t i = 0; i < pixels.size(); ++i)
+        drawn += !isNearWhite(pixels[i]) && channelDistance(pixels[i], before[i]) > 8 ? 1 : 0;
+    return double(drawn) / double(pixels.size());
+}
+
 // Every distinct frame until the time is up.
 std::vector<Frame> watch(Screen &screen, Clock::time_point start, double forMs, std::vector<uint32_t> last)
 {
@@ -289,9 +308,11 @@ int start(double forMs, char **command)
         if (pixels == last)
             continue;
         last = std::move(pixels);
-        if (sameShare(last, before) < kPageShare && oneColourShare(last) < kEmptyShare)
+        if (drawnShare(last, before) >= kContentShare)
             contentAt = at;
     }
+    if (const char *folder = std::getenv("FRAME_WATCH_FRAMES"); folder && contentAt >= 0)
+        savePicture(std::string(folder) + "/first-content.ppm", last, screen.sampledWidth());
     std::printf("first content: %.1f ms\n", contentAt);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
