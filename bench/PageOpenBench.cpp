@@ -14,8 +14,9 @@
 #include <benchmark/benchmark.h>
 
 // The busiest page of the book (the fourth sing-and-make song: forty lines, each with its own
-// sound, over a picture) from its creation to its exercise shown. It opens once before it is
-// timed, so that it does not pay what the program does once.
+// sound, over a picture) from its creation to its exercise shown, beside the asset queue loading
+// its object folder alone. The page should cost little more than its folder. Both open once
+// before they are timed, so that neither pays what the program does once.
 namespace {
 
 using bench_support::runUntil;
@@ -76,10 +77,10 @@ void BM_BusiestPageOpensToItsExercise(benchmark::State &state)
 }
 BENCHMARK(BM_BusiestPageOpensToItsExercise)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// An object folder of the demo book decoded by an asset queue alone, as a page's exercises
-// load it: the busiest folder of a page behind a part screen's button (unit 1, part 3, the snakes
-// and ladders game: 34 pictures and sounds) and an ordinary one (unit 1, part 1, the first
-// karaoke page). bench/page-tap.sh times the taps on their buttons in the program beside these.
+// An object folder of the demo book decoded by an asset queue alone, as a page's exercises load
+// it: the busiest page's (44 pictures and sounds), a game's (unit 1, part 3, snakes and ladders:
+// 34) and an ordinary one (unit 1, part 1, the first karaoke page). bench/page-tap.sh times the
+// taps on their buttons in the program beside these.
 void BM_PageFolderAlone(benchmark::State &state, const char *objectFolder)
 {
     PageStage surroundings;
@@ -106,7 +107,8 @@ void BM_PageFolderAlone(benchmark::State &state, const char *objectFolder)
         }
     }
 }
-BENCHMARK_CAPTURE(BM_PageFolderAlone, busiest, "unit/1/part3/obj4")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PageFolderAlone, busiest, "singMake/4/part1/obj1")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PageFolderAlone, game, "unit/1/part3/obj4")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PageFolderAlone, ordinary, "unit/1/part1/obj1")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -2,8 +2,9 @@
 # Tap to page in the real program: a tap on a part screen's object button, sent through X, to the
 # first frame that shows the page, watched from outside the program (bench/frame-watch), with
 # any frame of an empty stage in between counted. Beside it, the time the page's object folder
-# takes to decode (BM_PageFolderAlone). The busiest page behind a part screen's button and an
-# ordinary one, ROUNDS taps each; the page should be drawn within two frames (33 ms) of its folder.
+# takes to decode (BM_PageFolderAlone). The busiest page (forty lines of a song, each with its
+# sound), a game and an ordinary page, ROUNDS taps each; the page should be drawn within two
+# frames (33 ms) of its folder.
 #
 #   bench/page-tap.sh [build folder] [rounds]      (defaults: build, 5)
 #
@@ -95,9 +96,16 @@ click 525 170    # the book menu's button of section 2, unit 1
 wait_for "0|1|2|unit|1" 1
 click 741 463    # part 3
 wait_for "0|1|2|unit|1|3" 1
-measure busiest 905 370 "0|1|2|unit|1|3" "0|1|2|unit|1|3|4"
+measure game 905 370 "0|1|2|unit|1|3" "0|1|2|unit|1|3|4"
 click 872 679    # back to the unit screen
 wait_for "0|1|2|unit|1" 2
 click 512 243    # part 1
 wait_for "0|1|2|unit|1|1" 1
 measure ordinary 326 193 "0|1|2|unit|1|1" "0|1|2|unit|1|1|1"
+click 35 679     # home
+wait_for "0|1" 2
+click 229 535    # section 18, the sing-and-make songs
+wait_for "0|1|18" 1
+click 724 483    # the fourth: its page writes forty lines
+wait_for "0|1|18|singMake|4|1" 1
+measure busiest 151 192 "0|1|18|singMake|4|1" "0|1|18|singMake|4|1|1"
