@@ -11,27 +11,14 @@
 # the demo book beside the program (the README's build makes it).
 set -eu
 
+script=bench/first-content.sh
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-5}
-here=$(cd "$(dirname "$0")" && pwd)
 program_dir="$build/ebook"
-
-if [ ! -f /usr/include/X11/extensions/XTest.h ] || [ ! -f /usr/include/X11/extensions/XShm.h ]; then
-    echo "bench/first-content.sh needs the X headers with XTest and XShm: apt-get install libxtst-dev" >&2
-    exit 1
-fi
-for tool in Xvfb c++; do
-    command -v $tool >/dev/null || { echo "bench/first-content.sh needs $tool" >&2; exit 1; }
-done
-
-if [ -z "${FIRST_CONTENT_INSIDE:-}" ]; then
-    FIRST_CONTENT_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-watcher="$work/frame-watch"
-c++ -std=c++20 -O2 -o "$watcher" "$here/frame-watch/main.cpp" -lX11 -lXext -lXtst
+. "$(dirname "$0")/under-x.sh"
+need x-headers Xvfb c++
+run_under_x "$0" "$build" "$runs"
+build_frame_watch
 
 # Milliseconds from the start to the first content, in the folder, on the home folder.
 first_content() {

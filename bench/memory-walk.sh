@@ -12,40 +12,20 @@
 # Extra environment (MALLOC_ARENA_MAX=2, say) reaches the program unchanged.
 set -eu
 
-build=${1:-build}
+script=bench/memory-walk.sh
+build=$(cd "${1:-build}" && pwd)
 rounds=${2:-5}
-program_dir=$(cd "$build/ebook" && pwd)
+program_dir="$build/ebook"
+. "$(dirname "$0")/under-x.sh"
+need Xvfb xdotool
+run_under_x "$0" "$build" "$rounds"
+start_program
 
-if [ -z "${MEMORY_WALK_INSIDE:-}" ]; then
-    # A screen of the stage's size: the stage fills it at scale 1, so stage points are pixels.
-    MEMORY_WALK_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$rounds"
-fi
-
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
-log="$work/log"
-mkdir -m 700 "$work/home"
-(cd "$program_dir" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" exec ./ebook offline) >"$log" 2>&1 &
-pid=$!
-
-screens_seen() { grep -c -F "Current Screen ID : $1 " "$log" || true; }
-# Clicks and waits until the log names the screen once more (the console names each screen
-# shown), then lets the fades end.
+# Clicks and waits until the console names the screen once more.
 go() {
     seen=$(screens_seen "$3")
     xdotool mousemove "$1" "$2" click 1
-    tries=0
-    while [ "$(screens_seen "$3")" -le "$seen" ]; do
-        tries=$((tries + 1))
-        if [ $tries -gt 300 ] || ! kill -0 $pid 2>/dev/null; then
-            echo "the program did not reach screen $3; its last lines:" >&2
-            tail -5 "$log" >&2
-            exit 1
-        fi
-        sleep 0.1
-    done
-    sleep 1.2
+    wait_for "$3" $((seen + 1))
 }
 home() { go 35 679 "0|1"; }      # the navigation bar's home button
 back() { go 872 679 "$1"; }      # its back button, to the screen named
@@ -74,13 +54,7 @@ ffmpeg_libraries() {
         xargs -r -n1 basename | sort -u | tr '\n' ' '
 }
 
-tries=0
-until [ "$(screens_seen "0|1")" -ge 1 ]; do
-    tries=$((tries + 1))
-    [ $tries -le 600 ] && kill -0 $pid 2>/dev/null || { echo "the program did not reach the book menu" >&2; exit 1; }
-    sleep 0.1
-done
-sleep 1.5
+wait_for "0|1" 1
 echo "book menu: $(status VmRSS) MiB, $(threads) threads"
 
 round=1

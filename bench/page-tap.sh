@@ -12,55 +12,21 @@
 # libxtst-dev), and the demo book beside the program (the README's build makes it).
 set -eu
 
+script=bench/page-tap.sh
 build=$(cd "${1:-build}" && pwd)
 rounds=${2:-5}
-here=$(cd "$(dirname "$0")" && pwd)
 program_dir="$build/ebook"
-
-if [ ! -f /usr/include/X11/extensions/XTest.h ] || [ ! -f /usr/include/X11/extensions/XShm.h ]; then
-    echo "bench/page-tap.sh needs the X headers with XTest and XShm: apt-get install libxtst-dev" >&2
-    exit 1
-fi
-for tool in Xvfb xdotool c++; do
-    command -v $tool >/dev/null || { echo "bench/page-tap.sh needs $tool" >&2; exit 1; }
-done
-
-if [ -z "${PAGE_TAP_INSIDE:-}" ]; then
-    # A screen of the stage's size: the stage fills it at scale 1, so stage points are pixels.
-    PAGE_TAP_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$rounds"
-fi
-
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
-watcher="$work/frame-watch"
-c++ -std=c++20 -O2 -o "$watcher" "$here/frame-watch/main.cpp" -lX11 -lXext -lXtst
+. "$(dirname "$0")/under-x.sh"
+need x-headers Xvfb xdotool c++
+run_under_x "$0" "$build" "$rounds"
+build_frame_watch
 
 decode=$(QT_QPA_PLATFORM=offscreen "$build/bench/ebook_bench" --benchmark_filter='BM_PageFolderAlone' \
     --benchmark_format=csv 2>/dev/null | grep '^"BM_PageFolderAlone')
 decode_ms() { echo "$decode" | grep "/$1/" | cut -d, -f3; }
 
-log="$work/log"
-mkdir -p "$work/home"
-(cd "$program_dir" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" exec ./ebook offline) >"$log" 2>&1 &
-pid=$!
-
+start_program
 click() { xdotool mousemove "$1" "$2" click 1; }
-screens_seen() { grep -c -F "Current Screen ID : $1 " "$log" || true; }
-# Waits until the log holds the screen's line `count` times, then lets the fades end.
-wait_for() {
-    tries=0
-    while [ "$(screens_seen "$1")" -lt "$2" ]; do
-        tries=$((tries + 1))
-        if [ $tries -gt 300 ] || ! kill -0 $pid 2>/dev/null; then
-            echo "the program did not reach screen $1 (time $2); its last lines:" >&2
-            tail -5 "$log" >&2
-            exit 1
-        fi
-        sleep 0.1
-    done
-    sleep 1.5
-}
 
 # The stage's page area: between the top bar and the navigation bar.
 page_area="0 72 1024 578"
