@@ -32,12 +32,14 @@ back() { go 872 679 "$1"; }      # its back button, to the screen named
 # A few strokes of the toolbar's pencil over the page, then the pointer tool again.
 draw() {
     xdotool mousemove 138 740 click 1
-    sleep 0.3
+    sleep 1.5                            # the page's notice fades out; the pencil's bar opens
     for row in 200 300 400; do
         xdotool mousemove 300 $row mousedown 1
+        sleep 0.05
         step=1
         while [ $step -le 30 ]; do
             xdotool mousemove $((300 + step * 15)) $((row + (step % 5) * 12))
+            sleep 0.01
             step=$((step + 1))
         done
         xdotool mouseup 1
