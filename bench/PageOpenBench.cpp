@@ -8,6 +8,7 @@
 #include "platform/assets/AssetQueue.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <benchmark/benchmark.h>
@@ -76,10 +77,18 @@ void BM_BusiestPageOpensToItsExercise(benchmark::State &state)
 }
 BENCHMARK(BM_BusiestPageOpensToItsExercise)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_BusiestPageFolderAlone(benchmark::State &state)
+// An object folder of the demo book decoded by an asset queue alone, as a page's exercises load
+// it: the busiest page's (44 pictures and sounds), a game's (unit 1, part 3, snakes and ladders:
+// 34) and an ordinary one (unit 1, part 1, the first karaoke page). bench/page-tap.sh times the
+// taps on their buttons in the program beside these.
+void BM_PageFolderAlone(benchmark::State &state, const char *objectFolder)
 {
     PageStage surroundings;
-    const QString folder = QStringLiteral(EBOOK_PROGRAM_DIR "/assets/books/book1/singMake/4/part1/obj1");
+    const QString folder = QStringLiteral(EBOOK_PROGRAM_DIR "/assets/books/book1/") + QLatin1String(objectFolder);
+    if (!QFileInfo(folder).isDir()) {
+        state.SkipWithError("the demo book has no such folder");
+        return;
+    }
     const auto loadFolder = [&folder] {
         platform::assets::AssetQueue queue;
         bool finished = false;
@@ -98,6 +107,8 @@ void BM_BusiestPageFolderAlone(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_BusiestPageFolderAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PageFolderAlone, busiest, "singMake/4/part1/obj1")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PageFolderAlone, game, "unit/1/part3/obj4")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PageFolderAlone, ordinary, "unit/1/part1/obj1")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "exercises/ExerciseBase.h"
 
 #include "platform/anim/FrameClock.h"
+#include "platform/display/Stage.h"
 
 namespace screens {
 
@@ -51,8 +52,12 @@ void PageReveal::revealWhenReady()
 
 void PageReveal::reveal()
 {
-    if (_page && !_page->isUnloaded())
+    if (_page && !_page->isUnloaded()) {
         _page->setVisible(true);
+        // The page has waited for its pictures: drawn now, not a turn or two of the loop later.
+        if (platform::display::Stage *stage = _page->stage())
+            stage->drawNow();
+    }
     _page = nullptr;  // once
     platform::anim::FrameClock::instance().cancelOwner(this);
     deleteLater();

@@ -11,8 +11,8 @@ namespace screens {
 
 // Keeps a new page object hidden until each of its exercises has built what it shows from its
 // folder, so the screen under it stays in view until then instead of the page's empty white
-// sheet. A page whose exercises take longer than the bound is shown as it is: an exercise whose
-// folder cannot be read must not keep its page away.
+// sheet, and draws it as soon as it shows. A page whose exercises take longer than the bound is
+// shown as it is: an exercise whose folder cannot be read must not keep its page away.
 class PageReveal : public QObject
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "platform/runtime/StaticResets.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOptionGraphicsItem>
@@ -54,6 +55,12 @@ void Stage::setColor(const QColor &color)
 {
     _color = color;
     _scene->setBackgroundBrush(color);
+}
+
+void Stage::drawNow() const
+{
+    for (QGraphicsView *view : _scene->views())
+        view->viewport()->repaint();
 }
 
 QImage Stage::render(double scale) const

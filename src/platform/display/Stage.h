@@ -35,6 +35,10 @@ public:
     QGraphicsScene *scene() const { return _scene; }
     TouchDispatcher &touches() { return *_touches; }
 
+    // Draws the stage on every view of it now, without waiting for the next turn of the event
+    // loop: for a change that has waited for its content and should be seen at once.
+    void drawNow() const;
+
     // The whole stage as a picture, at stage size times `scale`.
     QImage render(double scale = 1.0) const;
 

@@ -4,6 +4,9 @@
 #include "exercises/ExerciseBase.h"
 #include "harness/AppTest.h"
 
+#include "platform/display/StageView.h"
+
+#include <QEvent>
 #include <QPointer>
 
 using screens::PageReveal;
@@ -16,6 +19,21 @@ class HeldExercise : public exercises::ExerciseBase
 public:
     HeldExercise() : ExerciseBase(staticMetaObject) {}
     void folderLoaded() { presentExercise(); }
+};
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
 };
 
 class PageRevealTest : public harness::AppTest
@@ -49,6 +67,24 @@ TEST_F(PageRevealTest, ThePageShowsOnceEveryExerciseHasPresented)
     page->setVisible(false);
     advance(PageReveal::BoundMs);
     EXPECT_FALSE(page->isVisible());
+    page->unload();
+}
+
+TEST_F(PageRevealTest, TheShownPageIsDrawnWithoutWaitingForTheEventLoop)
+{
+    platform::display::StageView view(stage());
+    view.resize(1024, 768);
+    view.show();
+    pumpEvents();
+    PaintCounter counter;
+    view.viewport()->installEventFilter(&counter);
+    UnitTypes::UnitTypeBase *page = pageWith(1);
+    PageReveal::hideUntilReady(page);
+    pumpEvents();
+    const int paintsWhileHidden = counter.paints;
+    _exercises.at(0)->folderLoaded();
+    EXPECT_GT(counter.paints, paintsWhileHidden);
+    view.viewport()->removeEventFilter(&counter);
     page->unload();
 }
 
