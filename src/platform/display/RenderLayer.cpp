@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
+
 namespace platform::display {
 
 RenderLayer::RenderLayer(const QSize &size, DisplayObject *parent)
@@ -30,8 +32,16 @@ const QImage &RenderLayer::picture() const
 
 void RenderLayer::redraw(const std::vector<const VectorShape *> &shapes)
 {
+    // Nothing to draw leaves the layer transparent, which needs no picture.
+    if (std::all_of(shapes.begin(), shapes.end(), [](const VectorShape *shape) { return !shape; })) {
+        _picture = QImage();
+        update();
+        return;
+    }
+    const bool fresh = _picture.isNull();
     QImage &picture = canvas();
-    picture.fill(Qt::transparent);
+    if (!fresh)
+        picture.fill(Qt::transparent);
     QPainter painter(&picture);
     for (const VectorShape *shape : shapes)
         if (shape)
