@@ -32,10 +32,15 @@ void pump()
 
 // Start-up with "offline", from reading params.xml to the home screen drawn, on the demo book.
 // The intro is played by an engine that ends at once, so the measure is the program's own work.
+// Each start begins as a real one does, with fresh state and idle background threads: the reset
+// waits for the pictures the start before went on decoding after its home screen showed, and is
+// left out of the measure.
 void BM_StartupOfflineToHomeShown(benchmark::State &state)
 {
     for (auto _ : state) {
+        state.PauseTiming();
         harness::resetGlobalState();
+        state.ResumeTiming();
         auto runtime = std::make_unique<platform::runtime::FakeRuntime>();
         runtime->setArguments({QStringLiteral("offline")});
         runtime->setProgramFolder(kProgramFolder);

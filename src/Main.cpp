@@ -117,6 +117,10 @@ void Main::startEbook()
 
 void Main::buildLayers()
 {
+    // First, so that the toolbar's pictures decode on the background threads while the screens
+    // below are built.
+    auto toolbarAssets = std::make_shared<ToolbarAssets>();
+
     mainContainer = new platform::display::Sprite();
     addChild(mainContainer);
 
@@ -144,7 +148,7 @@ void Main::buildLayers()
 
     toolbar::core::ToolbarMain::instance().init(toolbar::params::ToolbarParams(
         Application::bookName(), Application::publisherName(), this, Application::WIDTH, Application::HEIGHT,
-        TopBarHeight, 582, childIndex(mainContainer) + 1, std::make_shared<ToolbarAssets>(),
+        TopBarHeight, 582, childIndex(mainContainer) + 1, std::move(toolbarAssets),
         QStringList{ToolbarFont, ToolbarFontBold}, QStringLiteral("ToolbarFont"), QStringLiteral("en"), false, true));
 
     touchBlocker = new platform::display::Quad(Application::WIDTH, Application::HEIGHT, QColor::fromRgb(kTouchBlockerColor));

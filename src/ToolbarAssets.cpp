@@ -1,10 +1,13 @@
 #include "ToolbarAssets.h"
 
 #include "platform/console/Console.h"
+#include "platform/work/BackgroundWork.h"
 
 #include <QFile>
+#include <QImageReader>
 
 #include <array>
+#include <mutex>
 
 // The resources sit in a static library: name them once so the linker keeps them.
 static void initToolbarResources()
@@ -19,7 +22,8 @@ using platform::console::Console;
 const QString kFolder = QStringLiteral(":/toolbar/");
 const QString kCursorsBitmap = QStringLiteral("cursors_atlas_bmp");
 
-const std::array<const char *, 4> kAtlases{"toolBar_atlas", "toolBar_buttons", "cursors_atlas", "keyboard_atlas"};
+// In the order they start decoding: the largest first, the keyboard's, used last, at the end.
+const std::array<const char *, 4> kAtlases{"toolBar_atlas", "cursors_atlas", "toolBar_buttons", "keyboard_atlas"};
 const std::array<const char *, 4> kTextureOrder{"toolBar_atlas", "cursors_atlas", "toolBar_buttons", "keyboard_atlas"};
 const std::array<const char *, 4> kPrefixOrder{"toolBar_buttons", "toolBar_atlas", "cursors_atlas", "keyboard_atlas"};
 const std::array<const char *, 3> kDocuments{"languages", "keyboard_params", "keyboard_layouts"};
@@ -57,11 +61,80 @@ std::optional<QDomDocument> parsedDocument(const QString &name)
     return document;
 }
 
+QString picturePath(const QString &atlasName)
+{
+    return kFolder + atlasName + QStringLiteral(".png");
+}
+
 } // namespace
+
+// One atlas picture, decoded once by whichever thread asks first; a later caller waits for it.
+class ToolbarAssets::PictureDecoding
+{
+public:
+    PictureDecoding(QString path, bool keepDecoded) : _path(std::move(path)), _keepDecoded(keepDecoded) {}
+
+    // From the file's header, without decoding it.
+    QSize size() const { return QImageReader(_path).size(); }
+
+    // The picture in the form a texture draws.
+    QImage drawing()
+    {
+        std::call_once(_once, [this] { decode(); });
+        return _drawing;
+    }
+    // The picture as the file holds it, for the plain bitmap.
+    QImage decoded()
+    {
+        std::call_once(_once, [this] { decode(); });
+        return _keepDecoded ? _decoded : QImage();
+    }
+
+    platform::work::BackgroundWork::JobId job = 0;
+
+private:
+    void decode()
+    {
+        QImage picture = QImageReader(_path).read();
+        _drawing = platform::display::Texture::drawingForm(picture);
+        if (_keepDecoded)
+            _decoded = std::move(picture);
+    }
+
+    const QString _path;
+    const bool _keepDecoded;
+    std::once_flag _once;
+    QImage _drawing;
+    QImage _decoded;
+};
 
 ToolbarAssets::ToolbarAssets()
 {
     initToolbarResources();
+    using platform::work::BackgroundWork;
+    BackgroundWork &work = BackgroundWork::instance();
+    for (const char *atlasName : kAtlases) {
+        const QString name = QString::fromLatin1(atlasName);
+        auto picture = std::make_shared<PictureDecoding>(picturePath(name), name == QLatin1String("cursors_atlas"));
+        // A test that runs the background work by hand decides what runs when: the first lookup
+        // decodes there.
+        if (work.mode() == BackgroundWork::Mode::Threads)
+            picture->job = work.run<bool>(
+                nullptr,
+                [picture] {
+                    picture->drawing();
+                    return true;
+                },
+                {});
+        _pictures.insert(name, std::move(picture));
+    }
+}
+
+ToolbarAssets::~ToolbarAssets()
+{
+    for (const std::shared_ptr<PictureDecoding> &picture : std::as_const(_pictures))
+        if (picture->job)
+            platform::work::BackgroundWork::instance().cancel(picture->job);
 }
 
 std::optional<platform::display::TextureAtlas> ToolbarAssets::getTextureAtlas(const QString &name)
@@ -70,7 +143,11 @@ std::optional<platform::display::TextureAtlas> ToolbarAssets::getTextureAtlas(co
         return *cached;
     if (!holds(kAtlases, name))
         return std::nullopt;
-    const platform::display::Texture picture = platform::display::Texture::fromFile(kFolder + name + QStringLiteral(".png"));
+    // The regions are cut now; the pixels are taken when first drawn or hit, by then mostly decoded.
+    const std::shared_ptr<PictureDecoding> decoding = _pictures.value(name);
+    const platform::display::Texture picture =
+        decoding ? platform::display::Texture::fromPending(decoding->size(), [decoding] { return decoding->drawing(); })
+                 : platform::display::Texture();
     const std::optional<QDomDocument> description = parsedDocument(name);
     if (picture.isNull() || !description) {
         Console::line(QStringLiteral("ToolbarAssets, the atlas %1 is not built into the program").arg(name));
@@ -109,9 +186,10 @@ std::optional<QDomDocument> ToolbarAssets::getXml(const QString &name)
 
 std::optional<QImage> ToolbarAssets::getBitmap(const QString &name)
 {
-    if (name != kCursorsBitmap)
+    const std::shared_ptr<PictureDecoding> cursors = _pictures.value(QStringLiteral("cursors_atlas"));
+    if (name != kCursorsBitmap || !cursors)
         return QImage();
-    return QImage(kFolder + QStringLiteral("cursors_atlas.png"));
+    return cursors->decoded();
 }
 
 platform::audio::Sound ToolbarAssets::getSound(const QString &name)

@@ -2,15 +2,23 @@
 
 #include "ToolbarAssetsBase.h"
 
+#include <QHash>
+
+#include <memory>
+
 // The annotation toolbar's pictures, sounds and data files, built into the program: the atlases
 // "toolBar_atlas", "toolBar_buttons", "cursors_atlas" and "keyboard_atlas" (built on first use
 // and kept), the XML files "languages", "keyboard_params" and "keyboard_layouts", the bitmap
 // "cursors_atlas_bmp" and the sounds "audio_SaveExists", "timer_sec", "timer_min" and
 // "timer_ring" (each made anew on every call, for the caller to keep).
+// The four atlas pictures start decoding on the background threads when the provider is made, so
+// that start-up goes on meanwhile; the first lookup of an atlas takes its picture when it is
+// ready, waits while a thread is decoding it, and decodes it itself when no thread has begun.
 class ToolbarAssets : public ToolbarAssetsBase
 {
 public:
     ToolbarAssets();
+    ~ToolbarAssets() override;
 
     std::optional<QDomDocument> getXml(const QString &name) override;
     // From the first atlas, in the order "toolBar_buttons", "toolBar_atlas", "cursors_atlas",
@@ -28,4 +36,9 @@ public:
     static std::optional<QDomDocument> languagesFile();
     // How many atlases have been built; they are built at most once each.
     qsizetype builtAtlasCount() const { return atlasses.size(); }
+
+private:
+    class PictureDecoding;
+    // The atlas pictures, by atlas name, until the atlas is built.
+    QHash<QString, std::shared_ptr<PictureDecoding>> _pictures;
 };

@@ -4,6 +4,7 @@
 #include "toolbar/utilities/TexturesQuality.h"
 
 #include "platform/audio/FakeAudioBackend.h"
+#include "platform/work/BackgroundWork.h"
 
 namespace {
 
@@ -103,6 +104,33 @@ TEST_F(ToolbarAssetsTest, BitmapsDocumentsAndSoundsAnswerOnlyTheirNames)
     EXPECT_TRUE(audio().playedNames().isEmpty());
     EXPECT_NE(_assets.playSound(QStringLiteral("timer_ring")), nullptr);
     EXPECT_EQ(audio().playedNames().size(), 1);
+}
+
+// The atlas pictures decode on the background threads from the moment the provider is made; where
+// no thread has begun (the work run by hand), the first lookup decodes them itself. Either way
+// each atlas shows its file's pixels, and the plain cursors bitmap is the file as it is.
+TEST_F(ToolbarAssetsTest, AtlasPicturesShowTheirFilesWhereverTheyWereDecoded)
+{
+    using platform::work::BackgroundWork;
+    for (const BackgroundWork::Mode mode : {BackgroundWork::Mode::Threads, BackgroundWork::Mode::Manual}) {
+        BackgroundWork::instance().setMode(mode);
+        ToolbarAssets assets;
+        BackgroundWork::instance().waitForIdle();
+        const char *modeName = mode == BackgroundWork::Mode::Threads ? "threads" : "by hand";
+        for (const char *name : {"toolBar_atlas", "toolBar_buttons", "cursors_atlas", "keyboard_atlas"}) {
+            const QImage file(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(name)));
+            ASSERT_FALSE(file.isNull()) << name;
+            const auto atlas = assets.getTextureAtlas(QString::fromLatin1(name));
+            ASSERT_TRUE(atlas) << name << ", " << modeName;
+            EXPECT_EQ(atlas->rootTexture().rootImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      file.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                << name << ", " << modeName;
+        }
+        EXPECT_EQ(assets.getBitmapData(QStringLiteral("cursors_atlas_bmp")),
+                  QImage(QStringLiteral(":/toolbar/cursors_atlas.png")))
+            << modeName;
+        BackgroundWork::instance().reset();
+    }
 }
 
 TEST(TexturesQualityTest, AViewportPastTheLargestStandardScaleTakesHighDefinition)

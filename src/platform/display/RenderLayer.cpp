@@ -5,21 +5,44 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
+
 namespace platform::display {
 
 RenderLayer::RenderLayer(const QSize &size, DisplayObject *parent)
-    : DisplayObject(parent)
-    , _picture(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied)
+    : DisplayObject(parent), _size(size.expandedTo(QSize(1, 1)))
 {
-    _picture.fill(Qt::transparent);
     // Partial repaints need to know which part of the layer is exposed.
     setFlag(QGraphicsItem::ItemUsesExtendedStyleOption, true);
 }
 
+QImage &RenderLayer::canvas() const
+{
+    if (_picture.isNull()) {
+        _picture = QImage(_size, QImage::Format_ARGB32_Premultiplied);
+        _picture.fill(Qt::transparent);
+    }
+    return _picture;
+}
+
+const QImage &RenderLayer::picture() const
+{
+    return canvas();
+}
+
 void RenderLayer::redraw(const std::vector<const VectorShape *> &shapes)
 {
-    _picture.fill(Qt::transparent);
-    QPainter painter(&_picture);
+    // Nothing to draw leaves the layer transparent, which needs no picture.
+    if (std::all_of(shapes.begin(), shapes.end(), [](const VectorShape *shape) { return !shape; })) {
+        _picture = QImage();
+        update();
+        return;
+    }
+    const bool fresh = _picture.isNull();
+    QImage &picture = canvas();
+    if (!fresh)
+        picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     for (const VectorShape *shape : shapes)
         if (shape)
             shape->paintShape(painter);
@@ -29,7 +52,7 @@ void RenderLayer::redraw(const std::vector<const VectorShape *> &shapes)
 
 void RenderLayer::drawOver(const VectorShape &shape)
 {
-    QPainter painter(&_picture);
+    QPainter painter(&canvas());
     shape.paintShape(painter);
     painter.end();
     update(shape.localBounds());
@@ -63,15 +86,15 @@ void RenderLayer::commitLiveShape()
 
 void RenderLayer::paintRegion(QPainter &painter, const QRectF &region) const
 {
-    const QRect area = region.toAlignedRect().intersected(_picture.rect());
-    if (area.isEmpty())
+    const QRect area = region.toAlignedRect().intersected(QRect(QPoint(0, 0), _size));
+    if (area.isEmpty() || (_picture.isNull() && !_liveShape))
         return;
     if (!_liveShape) {
         painter.drawImage(area.topLeft(), _picture, area);
         return;
     }
     // The live shape may erase: it is composed with the picture apart from whatever lies below.
-    QImage piece = _picture.copy(area);
+    QImage piece = canvas().copy(area);
     {
         QPainter piecePainter(&piece);
         piecePainter.translate(-area.topLeft());
@@ -82,7 +105,7 @@ void RenderLayer::paintRegion(QPainter &painter, const QRectF &region) const
 
 QImage RenderLayer::composed() const
 {
-    QImage result(_picture.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage result(_size, QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
     QPainter painter(&result);
     paintRegion(painter, result.rect());
@@ -91,7 +114,7 @@ QImage RenderLayer::composed() const
 
 QRectF RenderLayer::localBounds() const
 {
-    return QRectF(QPointF(0, 0), _picture.size());
+    return QRectF(QPointF(0, 0), _size);
 }
 
 void RenderLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)

@@ -40,7 +40,7 @@ public:
     void paintRegion(QPainter &painter, const QRectF &region) const;
     // The picture with the live shape, as the screen shows it.
     QImage composed() const;
-    const QImage &picture() const { return _picture; }
+    const QImage &picture() const;
     // The last region a live shape asked to repaint.
     const QRectF &lastRepaintRegion() const { return _lastRepaintRegion; }
 
@@ -49,7 +49,11 @@ public:
     void dispose() override;
 
 private:
-    QImage _picture;
+    // Made, transparent, when first drawn into: most layers stay empty, and a screen holds several.
+    QImage &canvas() const;
+
+    QSize _size;
+    mutable QImage _picture;
     QPointer<VectorShape> _liveShape;
     QRectF _lastRepaintRegion;
 };

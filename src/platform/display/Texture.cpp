@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include <cmath>
+#include <utility>
 
 namespace platform::display {
 
@@ -15,6 +16,7 @@ Texture Texture::fromImage(const QImage &image, double scale)
     const bool drawable =
         image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
     texture._root->image = drawable ? image : drawingForm(image);
+    texture._root->size = image.size();
     texture._source = QRectF(0, 0, image.width(), image.height());
     texture._scale = scale > 0 ? scale : 1.0;
     return texture;
@@ -44,6 +46,30 @@ Texture Texture::fromFile(const QString &path, double scale)
     return fromImage(drawingForm(reader.read()), scale);
 }
 
+Texture Texture::fromPending(const QSize &size, std::function<QImage()> picture, double scale)
+{
+    Texture texture;
+    if (size.isEmpty() || !picture)
+        return texture;
+    texture._root = std::make_shared<Root>();
+    texture._root->pending = std::move(picture);
+    texture._root->size = size;
+    texture._source = QRectF(QPointF(0, 0), size);
+    texture._scale = scale > 0 ? scale : 1.0;
+    return texture;
+}
+
+const QImage &Texture::Root::picture() const
+{
+    if (pending) {
+        // A picture of another size would not match the regions already cut from this one.
+        QImage arrived = std::exchange(pending, {})();
+        if (arrived.size() == size)
+            image = std::move(arrived);
+    }
+    return image;
+}
+
 Texture Texture::region(const QRectF &regionInPoints, const QRectF &frame, bool rotated) const
 {
     Texture sub = *this;
@@ -51,7 +77,7 @@ Texture Texture::region(const QRectF &regionInPoints, const QRectF &frame, bool 
         return sub;
     const QRectF inPixels(_source.x() + regionInPoints.x() * _scale, _source.y() + regionInPoints.y() * _scale,
                           regionInPoints.width() * _scale, regionInPoints.height() * _scale);
-    sub._source = inPixels.intersected(QRectF(0, 0, _root->image.width(), _root->image.height()));
+    sub._source = inPixels.intersected(QRectF(QPointF(0, 0), _root->size));
     sub._frame = frame;
     sub._rotated = rotated;
     return sub;
@@ -82,7 +108,7 @@ const QPixmap &Texture::rootPixmap() const
         return none;
     if (!_root->pixmapReady) {
         // Kept in the image's own format, the pixmap shares its pixels: one copy of each picture.
-        _root->pixmap = QPixmap::fromImage(_root->image, Qt::NoFormatConversion);
+        _root->pixmap = QPixmap::fromImage(_root->picture(), Qt::NoFormatConversion);
         _root->pixmapReady = true;
     }
     return _root->pixmap;
@@ -91,14 +117,14 @@ const QPixmap &Texture::rootPixmap() const
 const QImage &Texture::rootImage() const
 {
     static const QImage none;
-    return _root ? _root->image : none;
+    return _root ? _root->picture() : none;
 }
 
 QImage Texture::toImage() const
 {
     if (!_root)
         return {};
-    QImage part = _root->image.copy(_source.toAlignedRect());
+    QImage part = _root->picture().copy(_source.toAlignedRect());
     if (_rotated) {
         QTransform turn;
         turn.rotate(-90);
@@ -128,9 +154,10 @@ int Texture::alphaAt(const QPointF &point) const
     }
     const int sx = static_cast<int>(_source.x()) + px;
     const int sy = static_cast<int>(_source.y()) + py;
-    if (!_root->image.valid(sx, sy))
+    const QImage &picture = _root->picture();
+    if (!picture.valid(sx, sy))
         return -1;
-    return qAlpha(_root->image.pixel(sx, sy));
+    return qAlpha(picture.pixel(sx, sy));
 }
 
 } // namespace platform::display

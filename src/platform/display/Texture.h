@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace platform::display {
@@ -22,6 +23,10 @@ public:
     // main thread.
     static QImage drawingForm(QImage image);
     static Texture fromFile(const QString &path, double scale = 1.0);
+    // A texture of a known size whose pixels `picture` gives the first time they are needed
+    // (drawing, a hit test, a copy), on the main thread: the picture may still be decoding
+    // elsewhere then, and `picture` waits for it. Sizes and regions are at hand at once.
+    static Texture fromPending(const QSize &size, std::function<QImage()> picture, double scale = 1.0);
     // A region of this texture, in points of this texture; `frame` describes trimmed margins:
     // its position is the negative offset of the region inside the untrimmed picture.
     Texture region(const QRectF &regionInPoints, const QRectF &frame = {}, bool rotated = false) const;
@@ -50,7 +55,11 @@ public:
 private:
     struct Root
     {
-        QImage image;
+        const QImage &picture() const;
+
+        mutable QImage image;
+        mutable std::function<QImage()> pending;
+        QSize size;
         mutable QPixmap pixmap;
         mutable bool pixmapReady = false;
     };

@@ -100,26 +100,77 @@ const ToolRow *toolRow(const QString &tool)
     return found == rows.end() ? nullptr : &*found;
 }
 
-// The options a draw tool remembers: its stroke weight and its colour, each with its first
-// choice. A tool without one of them has no such field, and the draw bar hides that group.
+// Which bar slides up behind the main bar for a tool.
+enum class OptionsBar { Draw, Font };
+
+using OptionGroup = Toolbar::OptionGroup;
+
+// One option a tool remembers: where the choice is kept, the choice it starts with, and how a
+// choice is applied.
+struct RememberedOption
+{
+    OptionGroup group;
+    QString Toolbar::*choice;
+    QString firstChoice;
+    void (*select)(Toolbar &toolbar, const QString &id);
+};
+
+void selectWeight(Toolbar &toolbar, const QString &id)
+{
+    toolbar.selectDrawWeight(id);
+}
+
+void selectColour(Toolbar &toolbar, const QString &id)
+{
+    toolbar.selectDrawColour(id);
+}
+
+void selectTextColour(Toolbar &toolbar, const QString &id)
+{
+    toolbar.selectFontColour(id, true);
+}
+
+void selectTextBackground(Toolbar &toolbar, const QString &id)
+{
+    toolbar.selectFontBackgroundColour(id, true);
+}
+
+// The options each tool with an option bar remembers, applied in their order when it is selected.
 struct DrawOptions
 {
     QStringList tools;
-    QString Toolbar::*weight;
-    QString firstWeight;
-    QString Toolbar::*colour;
-    QString firstColour;
+    OptionsBar bar;
+    QList<RememberedOption> options;
+
+    bool has(OptionGroup group) const
+    {
+        return std::any_of(options.begin(), options.end(),
+                           [group](const RememberedOption &option) { return option.group == group; });
+    }
 };
 
 const QList<DrawOptions> &drawOptions()
 {
     static const QList<DrawOptions> rows{
-        {{Toolbar::TOOL_PENCIL}, &Toolbar::defaultPencilWeight, Toolbar::TOOL_DRAW_WEIGHT_1,
-         &Toolbar::defaultPencilColor, Toolbar::TOOL_DRAW_COLOUR_12},
-        {{Toolbar::TOOL_MARKER, Toolbar::TOOL_MARKER3}, &Toolbar::defaultMarkerWeight, Toolbar::TOOL_DRAW_WEIGHT_3,
-         &Toolbar::defaultMarkerColor, Toolbar::TOOL_DRAW_COLOUR_12},
-        {{Toolbar::TOOL_MARKER2}, nullptr, {}, &Toolbar::defaultMarker2Color, Toolbar::TOOL_DRAW_COLOUR_12},
-        {{Toolbar::TOOL_ERASER}, &Toolbar::defaultEraserWeight, Toolbar::TOOL_DRAW_WEIGHT_3, nullptr, {}},
+        {{Toolbar::TOOL_PENCIL},
+         OptionsBar::Draw,
+         {{OptionGroup::Weight, &Toolbar::defaultPencilWeight, Toolbar::TOOL_DRAW_WEIGHT_1, selectWeight},
+          {OptionGroup::Colour, &Toolbar::defaultPencilColor, Toolbar::TOOL_DRAW_COLOUR_12, selectColour}}},
+        {{Toolbar::TOOL_MARKER, Toolbar::TOOL_MARKER3},
+         OptionsBar::Draw,
+         {{OptionGroup::Weight, &Toolbar::defaultMarkerWeight, Toolbar::TOOL_DRAW_WEIGHT_3, selectWeight},
+          {OptionGroup::Colour, &Toolbar::defaultMarkerColor, Toolbar::TOOL_DRAW_COLOUR_12, selectColour}}},
+        {{Toolbar::TOOL_MARKER2},
+         OptionsBar::Draw,
+         {{OptionGroup::Colour, &Toolbar::defaultMarker2Color, Toolbar::TOOL_DRAW_COLOUR_12, selectColour}}},
+        {{Toolbar::TOOL_ERASER},
+         OptionsBar::Draw,
+         {{OptionGroup::Weight, &Toolbar::defaultEraserWeight, Toolbar::TOOL_DRAW_WEIGHT_3, selectWeight}}},
+        {{Toolbar::TOOL_TEXT_EDIT},
+         OptionsBar::Font,
+         {{OptionGroup::FontColour, &Toolbar::defaultFontColour, Toolbar::TOOL_FONT_COLOUR_12, selectTextColour},
+          {OptionGroup::FontBackground, &Toolbar::defaultFontBackgroundColour,
+           Toolbar::TOOL_FONTBACKGROUND_COLOUR_0, selectTextBackground}}},
     };
     return rows;
 }
@@ -132,9 +183,15 @@ const DrawOptions *drawOptionsOf(const QString &tool)
     return found == rows.end() ? nullptr : &*found;
 }
 
-bool isDrawTool(const QString &tool)
+// The tool's option of the group, or none.
+const RememberedOption *optionOf(const QString &tool, OptionGroup group)
 {
-    return drawOptionsOf(tool) != nullptr;
+    const DrawOptions *row = drawOptionsOf(tool);
+    if (!row)
+        return nullptr;
+    const auto found = std::find_if(row->options.begin(), row->options.end(),
+                                    [group](const RememberedOption &option) { return option.group == group; });
+    return found == row->options.end() ? nullptr : &*found;
 }
 
 bool isEditTool(const QString &tool)
@@ -656,24 +713,22 @@ void Toolbar::showOptionsOf(const QString &tool)
 {
     if (tool == TOOL_MOUSE) {
         _activeOverlay->deselectGadget();
-    } else if (tool == TOOL_TEXT_EDIT) {
-        activateTextOptionsBar();
-    } else if (const DrawOptions *options = drawOptionsOf(tool)) {
-        // Each remembered choice starts at its first one; the bar shows only the groups the tool has.
-        if (options->weight) {
-            QString &weight = this->*options->weight;
-            if (weight.isEmpty())
-                weight = options->firstWeight;
-            selectDrawWeight(weight);
-        }
-        if (options->colour) {
-            QString &colour = this->*options->colour;
-            if (colour.isEmpty())
-                colour = options->firstColour;
-            selectDrawColour(colour);
-        }
-        _weightGroup->setVisible(options->weight != nullptr);
-        _coloursGroup->setVisible(options->colour != nullptr);
+        return;
+    }
+    const DrawOptions *row = drawOptionsOf(tool);
+    if (!row)
+        return;
+    // Each remembered choice starts at its first one.
+    for (const RememberedOption &option : row->options) {
+        QString &choice = this->*option.choice;
+        if (choice.isEmpty())
+            choice = option.firstChoice;
+        option.select(*this, choice);
+    }
+    // The draw bar shows only the groups the tool has.
+    if (row->bar == OptionsBar::Draw) {
+        _weightGroup->setVisible(row->has(OptionGroup::Weight));
+        _coloursGroup->setVisible(row->has(OptionGroup::Colour));
     }
 }
 
@@ -865,12 +920,13 @@ void Toolbar::createFontBar()
 
 void Toolbar::handleOptionsBar(const QString &tool)
 {
-    if (isDrawTool(tool)) {
+    const DrawOptions *row = drawOptionsOf(tool);
+    if (row && row->bar == OptionsBar::Draw) {
         if (!_drawbarRaised)
             raiseOptionsBar(_drawBar, _drawBar->height(), _drawbarRaised);
         if (_fontbarRaised)
             lowerOptionsBar(_fontBar, _fontbarRaised);
-    } else if (tool == TOOL_TEXT_EDIT) {
+    } else if (row && row->bar == OptionsBar::Font) {
         if (_drawbarRaised)
             lowerOptionsBar(_drawBar, _drawbarRaised);
         if (!_fontbarRaised)
@@ -904,16 +960,6 @@ void Toolbar::slideBar(Sprite *bar, double y)
     _slides.insert(bar, clock.tween(bar, SlideMs, {{"y", y}}, options));
 }
 
-void Toolbar::activateTextOptionsBar()
-{
-    if (defaultFontColour.isEmpty())
-        defaultFontColour = TOOL_FONT_COLOUR_12;
-    selectFontColour(defaultFontColour, true);
-    if (defaultFontBackgroundColour.isEmpty())
-        defaultFontBackgroundColour = TOOL_FONTBACKGROUND_COLOUR_0;
-    selectFontBackgroundColour(defaultFontBackgroundColour, true);
-}
-
 void Toolbar::removeGlow(const QString &id)
 {
     if (!id.isEmpty())
@@ -925,30 +971,30 @@ void Toolbar::addOptionGlow(const QString &id)
     _glows.set(element(id), QColor::fromRgb(OptionGlowColor), 1);
 }
 
+bool Toolbar::selectDrawOption(OptionGroup optionGroup, const QString &id)
+{
+    // Every draw tool's choice of the group loses its glow: the bar shows one tool's at a time.
+    for (const DrawOptions &row : drawOptions())
+        for (const RememberedOption &option : row.options)
+            if (option.group == optionGroup)
+                removeGlow(this->*option.choice);
+    const RememberedOption *option = optionOf(_selectedTool, optionGroup);
+    if (!option)
+        return false;
+    this->*option->choice = id;
+    addOptionGlow(id);
+    return true;
+}
+
 void Toolbar::selectDrawWeight(const QString &weight)
 {
-    for (const DrawOptions &options : drawOptions())
-        if (options.weight)
-            removeGlow(this->*options.weight);
-    const DrawOptions *options = drawOptionsOf(_selectedTool);
-    if (!options || !options->weight)
-        return;
-    this->*options->weight = weight;
-    addOptionGlow(weight);
+    selectDrawOption(OptionGroup::Weight, weight);
 }
 
 void Toolbar::selectDrawColour(const QString &colour)
 {
-    for (const DrawOptions &options : drawOptions())
-        if (options.colour)
-            removeGlow(this->*options.colour);
-    const DrawOptions *options = drawOptionsOf(_selectedTool);
-    if (!options || !options->colour)
-        return;
-    this->*options->colour = colour;
-    if (_selectedTool == TOOL_MARKER2)
+    if (selectDrawOption(OptionGroup::Colour, colour) && _selectedTool == TOOL_MARKER2)
         Console::line(QStringLiteral("defaultMarker2Color = ") + colour);
-    addOptionGlow(colour);
 }
 
 void Toolbar::selectFontColour(const QString &colour, bool applyToOverlayGadgets)

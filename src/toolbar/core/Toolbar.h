@@ -107,6 +107,9 @@ public:
     static constexpr quint32 MouseNotificationColor = 0x009900;
     static constexpr double SlideMs = 500;
 
+    // The groups of options a tool remembers; the draw bar shows only the selected tool's groups.
+    enum class OptionGroup { Weight, Colour, FontColour, FontBackground };
+
     Toolbar(int appWidth, int appHeight, const params::ToolbarParams &params);
     ~Toolbar() override;
 
@@ -202,7 +205,9 @@ private:
     void lowerOptionsBar(platform::display::Sprite *bar, bool &raised);
     void slideBar(platform::display::Sprite *bar, double y);
     void showOptionsOf(const QString &tool);
-    void activateTextOptionsBar();
+    // Takes the choice for the selected tool's option of the group, with its glow; false when
+    // the tool has no option of the group.
+    bool selectDrawOption(OptionGroup group, const QString &id);
     void removeGlow(const QString &id);
     void addOptionGlow(const QString &id);
 

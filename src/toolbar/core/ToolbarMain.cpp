@@ -329,6 +329,8 @@ void ToolbarMain::showKeyboard(bool show)
 {
     if (!_keyboardGadget || !Utilities::OS::isDesktop())
         return;
+    if (show)
+        _keyboardGadget->ensureKeyboard();
     _keyboardGadget->setVisible(show);
     keyboardVisible = show;
     if (show)
@@ -448,6 +450,9 @@ ToolbarAnnotation *ToolbarMain::annotationWindow() const
 
 ToolbarSaveLoad *ToolbarMain::saveLoadWindow() const
 {
+    // Whoever reaches into the dialog finds it whole.
+    if (_saveLoadWindow)
+        _saveLoadWindow->ensureContent();
     return _saveLoadWindow.data();
 }
 
@@ -473,6 +478,8 @@ gadgets::ScoreBoardGadget *ToolbarMain::scoreGadget() const
 
 gadgets::VirtualKeyboardGadget *ToolbarMain::keyboardGadget() const
 {
+    if (_keyboardGadget)
+        _keyboardGadget->ensureKeyboard();
     return _keyboardGadget.data();
 }
 

@@ -39,6 +39,19 @@ constexpr double kMessageFontSize = 16;
 ToolbarSaveLoad::ToolbarSaveLoad() : _notes(std::make_unique<SaveSystemNotes>())
 {
     setName(QStringLiteral("Toolbar SaveLoad Window"));
+    watchFailures();
+
+    // Keys typed after the dialog has closed must not edit a name nobody sees.
+    connect(this, &QGraphicsObject::visibleChanged, this, [this] {
+        if (!isVisible() && _nameInput)
+            _nameInput->clearFocus();
+    });
+}
+
+void ToolbarSaveLoad::ensureContent()
+{
+    if (_background)
+        return;
     _background = new Sprite();
     platform::display::Image *picture = SaveLoadTexts::picture(QStringLiteral("saveLoad_bg"));
     _background->addChild(picture);
@@ -109,14 +122,6 @@ ToolbarSaveLoad::ToolbarSaveLoad() : _notes(std::make_unique<SaveSystemNotes>())
     _message->setTouchable(false);
     _message->setVisible(false);
     _background->addChild(_message);
-
-    watchFailures();
-
-    // Keys typed after the dialog has closed must not edit a name nobody sees.
-    connect(this, &QGraphicsObject::visibleChanged, this, [this] {
-        if (!isVisible())
-            _nameInput->clearFocus();
-    });
 }
 
 ToolbarSaveLoad::~ToolbarSaveLoad() = default;
@@ -170,6 +175,7 @@ void ToolbarSaveLoad::showFailure(const savesystem::interfaces::NotesFailure &fa
 
 void ToolbarSaveLoad::showMessage(const QString &text)
 {
+    ensureContent();
     _message->setText(text);
     _message->setVisible(true);
     // The message takes the place of the list's last line.
@@ -196,12 +202,14 @@ QList<Button *> ToolbarSaveLoad::deleteButtons() const
 
 void ToolbarSaveLoad::showSave()
 {
+    ensureContent();
     refresh();
     showMode(true);
 }
 
 void ToolbarSaveLoad::showLoad()
 {
+    ensureContent();
     refresh();
     showMode(false);
 }

@@ -47,6 +47,10 @@ public:
     ToolbarSaveLoad();
     ~ToolbarSaveLoad() override;
 
+    // Lays out the dialog's pictures, texts and buttons; done on first use, since laying out
+    // its texts takes longer than anything else the toolbar builds at start-up.
+    void ensureContent();
+
     // Each refreshes the name input and the list, then shows its mode's labels and button.
     void showSave();
     void showLoad();
@@ -96,14 +100,15 @@ private:
     // Lives as long as the watch on the notes store's failures, so another store drops it.
     std::unique_ptr<QObject> _failureWatch;
     platform::runtime::DeferredCalls _deferred;
-    platform::display::Sprite *_background;
+    // None until the content is laid out.
+    platform::display::Sprite *_background = nullptr;
     QList<QPair<QString, platform::display::TextField *>> _labels;
-    platform::controls::TextInput *_nameInput;
-    platform::display::Button *_saveButton;
-    platform::display::Button *_loadButton;
-    platform::display::Button *_cancelButton;
-    platform::display::TextField *_listText;
-    platform::display::TextField *_message;
+    platform::controls::TextInput *_nameInput = nullptr;
+    platform::display::Button *_saveButton = nullptr;
+    platform::display::Button *_loadButton = nullptr;
+    platform::display::Button *_cancelButton = nullptr;
+    platform::display::TextField *_listText = nullptr;
+    platform::display::TextField *_message = nullptr;
     QList<QPointer<platform::display::Button>> _deleteButtons;
     QStringList _listedNames;
 };

@@ -25,14 +25,23 @@ VirtualKeyboardGadget::VirtualKeyboardGadget(const QRectF &rectangle)
     _selectedContainer->addChild(_background);
     _selectedContainer->addChild(_selectedBorder);
 
-    _keyboard = new keyboard::VirtualKeyboard(core::ToolbarMain::assets(), [this] { fitToKeyboard(); });
-    _keyboard->setXY(0, 0);
-    addChild(_keyboard);
-
     _window->header()->addEventListener(platform::display::EventType::Touch, this,
                                         &VirtualKeyboardGadget::onHeaderTouch);
-    fitToKeyboard();
     addEventListener(platform::display::EventType::AddedToStage, this, &VirtualKeyboardGadget::onAddedToStage);
+}
+
+void VirtualKeyboardGadget::ensureKeyboard()
+{
+    if (_keyboard)
+        return;
+    _keyboard = new keyboard::VirtualKeyboard(core::ToolbarMain::assets(), [this] { fitToKeyboard(); });
+    _keyboard->setXY(0, 0);
+    _keyboard->setFocusSearchActive(isVisible());
+    addChild(_keyboard);
+    fitToKeyboard();
+    // The first placement needs the keyboard's size.
+    if (isOnStage())
+        placeOnce();
 }
 
 keyboard::VirtualKeyboard *VirtualKeyboardGadget::keyboard() const
@@ -109,6 +118,12 @@ QVariant VirtualKeyboardGadget::itemChange(GraphicsItemChange change, const QVar
 void VirtualKeyboardGadget::onAddedToStage(platform::display::Event &event)
 {
     Q_UNUSED(event);
+    if (_keyboard)
+        placeOnce();
+}
+
+void VirtualKeyboardGadget::placeOnce()
+{
     if (_placed)
         return;
     _placed = true;

@@ -24,6 +24,10 @@ public:
     // Takes every rectangle, without minimum, and refits the header and the frame to it.
     void update(const QRectF &rectangle) override;
 
+    // Builds the keyboard; done on first use, since its keys take long to lay out and the
+    // window stays hidden until asked for. Its first placement waits for it.
+    void ensureKeyboard();
+    // None until built.
     keyboard::VirtualKeyboard *keyboard() const;
     // Whether the first placement under the tool bar's page has been made.
     bool placed() const { return _placed; }
@@ -37,6 +41,7 @@ private:
     void fitToKeyboard();
     void onHeaderTouch(platform::display::TouchEvent &event);
     void onAddedToStage(platform::display::Event &event);
+    void placeOnce();
     void placeUnderPage();
 
     QPointer<keyboard::VirtualKeyboard> _keyboard;

@@ -284,6 +284,50 @@ namespace {
 
 // Opaque pictures are where the copy used to come from: the pixmap's opaque format differed
 // from the decoded one.
+// The atlas's regions and sizes come before its pixels: the picture is asked for once, when a
+// region is first drawn or hit, by whichever texture of the root needs it first.
+TEST_F(DisplayImage, APendingPictureIsTakenOnceWhenFirstDrawnOrHit)
+{
+    int asked = 0;
+    const auto pending = [&asked](QImage picture) {
+        return [&asked, picture] {
+            ++asked;
+            return picture;
+        };
+    };
+    QDomDocument description;
+    ASSERT_TRUE(description.setContent(QStringLiteral(
+        "<TextureAtlas imagePath='a.png'><SubTexture name='left' x='0' y='0' width='2' height='3'/>"
+        "<SubTexture name='right' x='2' y='0' width='2' height='3'/></TextureAtlas>")));
+    QImage picture(4, 3, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    picture.setPixelColor(3, 1, Qt::blue);
+    const auto atlas = TextureAtlas::fromXml(Texture::fromPending(QSize(4, 3), pending(picture)), description);
+    ASSERT_TRUE(atlas.has_value());
+    Image left(atlas->texture("left"));
+    Image right(atlas->texture("right"));
+    EXPECT_EQ(right.bounds(&right), QRectF(0, 0, 2, 3));
+    EXPECT_EQ(asked, 0) << "sizes and regions need no pixels";
+
+    EXPECT_EQ(right.texture().alphaAt({1, 1}), 255) << "a hit test takes the picture";
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(closeTo(renderToImage(right).pixelColor(1, 1), Qt::blue));
+    EXPECT_EQ(renderToImage(left).pixelColor(1, 1).alpha(), 0);
+    EXPECT_EQ(asked, 1) << "every region shares the one picture";
+
+    // A picture that does not match the regions cut from it is left out: nothing is drawn.
+    int wrongAsked = 0;
+    const Texture wrong = Texture::fromPending(QSize(4, 3), [&wrongAsked] {
+        ++wrongAsked;
+        return QImage(2, 2, QImage::Format_ARGB32_Premultiplied);
+    });
+    EXPECT_EQ(wrong.alphaAt({3, 1}), -1);
+    EXPECT_TRUE(wrong.rootImage().isNull());
+    EXPECT_EQ(wrong.width(), 4);
+    EXPECT_EQ(wrongAsked, 1) << "and not asked for again";
+    EXPECT_TRUE(Texture::fromPending(QSize(), pending(picture)).isNull()) << "no size, no texture";
+}
+
 TEST(TexturePicture, PixmapSharesThePicturesPixelsOpaqueOrNot)
 {
     QImage translucent(8, 4, QImage::Format_ARGB32);

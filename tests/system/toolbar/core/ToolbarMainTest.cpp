@@ -18,6 +18,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/runtime/FakeRuntime.h"
+#include "platform/work/BackgroundWork.h"
 
 #include <QBuffer>
 #include <QDomDocument>
@@ -164,6 +165,29 @@ TEST_F(ToolbarMainTest, LaysThePageAtTheIndexAndEveryOtherLayerOnTopInItsOrder)
     facade().init(params());
     EXPECT_EQ(_host->children(), expected) << "a second start changes nothing";
 }
+
+// The built-in pictures decode on the background threads while start-up goes on, so a tool may be
+// tapped before its picture has arrived: whether a thread is decoding it or none has begun (the
+// work run by hand), the tap is taken.
+class ToolbarFirstTapTest : public ToolbarMainTest, public ::testing::WithParamInterface<platform::work::BackgroundWork::Mode>
+{
+};
+
+TEST_P(ToolbarFirstTapTest, AToolTappedRightAfterTheBuildIsSelected)
+{
+    platform::work::BackgroundWork::instance().setMode(GetParam());
+    facade().init(params());
+    facade().show();
+    const QPointF pencil = facade().toolbar()->element(QStringLiteral("Pencil"))->bounds(nullptr).center();
+    tap(pencil.x(), pencil.y());
+    advance(600);
+    EXPECT_EQ(facade().toolbar()->selectedTool(), QStringLiteral("Pencil"));
+    EXPECT_TRUE(facade().toolbar()->drawbarRaised());
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoding, ToolbarFirstTapTest,
+                         ::testing::Values(platform::work::BackgroundWork::Mode::Threads,
+                                           platform::work::BackgroundWork::Mode::Manual));
 
 TEST_F(ToolbarMainTest, IndexMinusOnePutsThePageOnTopOfTheHostAsItIsAtTheBuild)
 {
