@@ -173,6 +173,20 @@ TEST_F(ProgressiveVideoPlayerTest, NextJumpsOnATapHeldAcrossPositionUpdates)
     EXPECT_TRUE(_backend->calls().contains(QStringLiteral("seek 7000"))) << _backend->calls().join(u',').toStdString();
 }
 
+// The stage can free the player's layer, and with it the chapter buttons, while the player and
+// its playing engine live on: later position updates must not reach the freed buttons.
+TEST_F(ProgressiveVideoPlayerTest, PositionUpdatesAfterTheLayerIsFreedLeaveTheButtonsAlone)
+{
+    ProgressiveVideoPlayer *player = openVideo();
+    ASSERT_TRUE(player && player->nextButton() && player->layer());
+    advance(400);
+    delete player->layer();
+    EXPECT_EQ(player->nextButton(), nullptr);
+    const qint64 before = _backend->positionMs();
+    advance(400);
+    EXPECT_GT(_backend->positionMs(), before) << "the engine played on and reported positions";
+}
+
 // The real engine says where it is on a timer of its own while it decodes: early in the play a
 // held tap on "next" still jumps, and the seek lands at the chapter rather than being dropped.
 TEST_F(ProgressiveVideoPlayerTest, OnTheRealEngineAHeldTapEarlyInThePlayLandsOnTheNextChapter)

@@ -76,6 +76,14 @@ void ChapterManager::setNextButton(IChapterButton *button)
     keep(button, _nextGeometry, _nextButtonIsInvalid, Direction::Next, _nextButton);
 }
 
+void ChapterManager::forgetButton(const IChapterButton *button)
+{
+    if (_previousButton == button)
+        _previousButton = nullptr;
+    if (_nextButton == button)
+        _nextButton = nullptr;
+}
+
 void ChapterManager::keep(IChapterButton *button, const QRectF &geometry, bool invalid, Direction direction,
                           IChapterButton *&slot)
 {

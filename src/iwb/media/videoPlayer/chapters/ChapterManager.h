@@ -45,6 +45,8 @@ public:
     // Kept, placed and given the press listener only when its geometry is valid.
     void setPreviousButton(IChapterButton *button);
     void setNextButton(IChapterButton *button);
+    // A button that is gone (its layer went before the player) is no longer updated.
+    void forgetButton(const IChapterButton *button);
 
     // The chapter that starts more than the offset before the play position, the latest such.
     std::optional<VideoChapter> previousChapter() const;
