@@ -40,13 +40,12 @@ Toolbar::Toolbar(int appWidth, int appHeight, const params::ToolbarParams &)
     : _appWidth(appWidth), _appHeight(appHeight), _activeOverlay(ActiveOverlay::ofCurrentPage())
 {
     setName(kName);
-    ToolbarBars bars = ToolbarBuilder(*this, _looks, [this](Button &button, bool hasActive) {
-                           if (hasActive)
-                               button.addEventListener(platform::display::EventType::Touch, this,
-                                                       &Toolbar::onButtonTouch);
-                           button.addEventListener(platform::display::EventType::Triggered, this,
-                                                   &Toolbar::onToolbarButtonTriggered);
-                       }).build();
+    const auto listen = [this](Button &button, bool hasActive) {
+        if (hasActive)
+            button.addEventListener(platform::display::EventType::Touch, this, &Toolbar::onButtonTouch);
+        button.addEventListener(platform::display::EventType::Triggered, this, &Toolbar::onToolbarButtonTriggered);
+    };
+    ToolbarBars bars = ToolbarBuilder(*this, _looks, listen).build();
     _mainBar = bars.mainBar;
     _drawBar = bars.drawBar;
     _fontBar = bars.fontBar;
