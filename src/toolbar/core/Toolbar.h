@@ -1,14 +1,13 @@
 #pragma once
 
+#include "toolbar/core/OptionBarSlides.h"
+#include "toolbar/core/ToolbarButtonLooks.h"
 #include "toolbar/core/ToolbarGlow.h"
 
-#include "platform/anim/FrameClock.h"
 #include "platform/display/Sprite.h"
-#include "platform/display/Texture.h"
 
 #include <QHash>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -17,7 +16,6 @@ namespace platform::display {
 class Button;
 class DisplayObject;
 class Event;
-class FrameClip;
 class TouchEvent;
 } // namespace platform::display
 namespace toolbar::params {
@@ -105,7 +103,7 @@ public:
     // The glow of a chosen option, and how long the bars and highlights take.
     static constexpr quint32 OptionGlowColor = 0x0000FF;
     static constexpr quint32 MouseNotificationColor = 0x009900;
-    static constexpr double SlideMs = 500;
+    static constexpr double SlideMs = OptionBarSlides::SlideMs;
 
     // The groups of options a tool remembers; the draw bar shows only the selected tool's groups.
     enum class OptionGroup { Weight, Colour, FontColour, FontBackground };
@@ -156,28 +154,14 @@ public:
     platform::display::Sprite *fontBar() const { return _fontBar; }
     platform::display::Sprite *weightGroup() const { return _weightGroup; }
     platform::display::Sprite *coloursGroup() const { return _coloursGroup; }
-    bool drawbarRaised() const { return _drawbarRaised; }
-    bool fontbarRaised() const { return _fontbarRaised; }
+    bool drawbarRaised() const { return _optionBars.drawBarRaised(); }
+    bool fontbarRaised() const { return _optionBars.fontBarRaised(); }
 
     // The overlay the tools act on; the facade's current page unless a test stands in for it.
     ActiveOverlay &activeOverlay() { return *_activeOverlay; }
     void setActiveOverlay(std::unique_ptr<ActiveOverlay> overlay);
 
 private:
-    void createDrawBar();
-    void createFontBar();
-    void createMainBar();
-    platform::display::Button *createToolbarButton(const platform::display::Texture &normal, double x,
-                                                   platform::display::Sprite *parent, const QString &id,
-                                                   double forcedHeight, const platform::display::Texture &active,
-                                                   const QString &tooltip, const QString &align);
-    platform::display::Sprite *createToolbarImage(const platform::display::Texture &texture, double x,
-                                                  platform::display::Sprite *parent, const QString &name,
-                                                  double forcedHeight);
-    platform::display::FrameClip *createToolbarMultiStateImage(double forcedHeight);
-    void attachTooltip(platform::display::DisplayObject *owner, const QString &id, double offset);
-    platform::display::Texture texture(const QString &name) const;
-
     // What a tap on a button does, and what a tool's activation runs, keyed by id.
     using Action = void (*)(Toolbar &toolbar, const QString &id);
     static const QHash<QString, Action> &buttonActions();
@@ -201,9 +185,6 @@ private:
     void changeMouseCursor(const QString &cursor);
 
     void handleOptionsBar(const QString &tool);
-    void raiseOptionsBar(platform::display::Sprite *bar, double height, bool &raised);
-    void lowerOptionsBar(platform::display::Sprite *bar, bool &raised);
-    void slideBar(platform::display::Sprite *bar, double y);
     void showOptionsOf(const QString &tool);
     // Takes the choice for the selected tool's option of the group, with its glow; false when
     // the tool has no option of the group.
@@ -214,9 +195,6 @@ private:
     int _appWidth;
     int _appHeight;
     int _barHeight = 0;
-    double _fontbarHeight = 0;
-    bool _drawbarRaised = false;
-    bool _fontbarRaised = false;
     QString _selectedTool;
     QString _mouseCursor;
     platform::display::Sprite *_mainBar = nullptr;
@@ -224,14 +202,9 @@ private:
     platform::display::Sprite *_fontBar = nullptr;
     platform::display::Sprite *_weightGroup = nullptr;
     platform::display::Sprite *_coloursGroup = nullptr;
-    QHash<QString, QPointer<platform::display::DisplayObject>> _mainBarButtons;
-    // What each main-bar button was built with, for its looks.
-    QHash<QString, platform::display::Texture> _normalTextures;
-    QHash<QString, platform::display::Texture> _activeTextures;
-    QSet<QString> _hovered;
-    QString _highlighted;  // the tool whose button shows its selected texture and scale
-    platform::display::Texture _highlightTexture;
-    QHash<const platform::display::Sprite *, platform::anim::WorkId> _slides;
+    QHash<QString, QPointer<platform::display::DisplayObject>> _elements;
+    ToolbarButtonLooks _looks;
+    OptionBarSlides _optionBars;
     ToolbarGlow _glows;
     std::unique_ptr<ActiveOverlay> _activeOverlay;
 };
