@@ -18,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -34,9 +35,11 @@ void pump()
 // The intro is played by an engine that ends at once, so the measure is the program's own work.
 // Each start begins as a real one does, with fresh state and idle background threads: the reset
 // waits for the pictures the start before went on decoding after its home screen showed, and is
-// left out of the measure.
+// left out of the measure. The documents folder is kept from start to start, as a user's is: the
+// first start ever, which makes the save folder and writes it to disk, is not the usual one.
 void BM_StartupOfflineToHomeShown(benchmark::State &state)
 {
+    const QTemporaryDir documents;
     for (auto _ : state) {
         state.PauseTiming();
         harness::resetGlobalState();
@@ -44,6 +47,7 @@ void BM_StartupOfflineToHomeShown(benchmark::State &state)
         auto runtime = std::make_unique<platform::runtime::FakeRuntime>();
         runtime->setArguments({QStringLiteral("offline")});
         runtime->setProgramFolder(kProgramFolder);
+        runtime->setDocumentsFolder(documents.path());
         platform::runtime::Runtime::setInstance(std::move(runtime));
         components::videoPlayer::VideoPlayerSelector::setBackendFactory([] {
             auto backend = std::make_unique<platform::video::FakeVideoBackend>();

@@ -144,7 +144,8 @@ void Main::buildLayers()
     addChild(onTopSprite);
 
     screens::NavigationHooks::install();
-    components::WordSearch::WordSearchData::initData();
+    // The words are read off the main thread: the home screen does not show them.
+    components::WordSearch::WordSearchData::initDataInBackground();
 
     toolbar::core::ToolbarMain::instance().init(toolbar::params::ToolbarParams(
         Application::bookName(), Application::publisherName(), this, Application::WIDTH, Application::HEIGHT,

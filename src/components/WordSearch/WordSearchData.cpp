@@ -4,6 +4,7 @@
 
 #include "platform/console/Console.h"
 #include "platform/runtime/StaticResets.h"
+#include "platform/work/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 // Resources of a static library are linked in only when something names them.
 static void initWordSearchResources()
@@ -23,6 +25,7 @@ namespace components::WordSearch {
 namespace {
 
 using platform::console::Console;
+using platform::work::BackgroundWork;
 
 const QString kWordlistResource = QStringLiteral(":/components/WordSearch/wordlist.json");
 constexpr double kRowWidth = 270;
@@ -36,6 +39,8 @@ struct Store
     // leaves no dangling pointer here.
     std::unique_ptr<QObject> rowOwner;
     QList<QPointer<WordSearchScrollButton>> rows;
+    // The list being read on a background thread, if any.
+    BackgroundWork::JobId loading = 0;
 };
 
 Store &store()
@@ -67,27 +72,67 @@ QByteArray embeddedWordlist()
     return file.readAll();
 }
 
+void cancelLoading()
+{
+    Store &s = store();
+    if (s.loading != 0)
+        BackgroundWork::instance().cancel(std::exchange(s.loading, 0));
+}
+
+void appendItems(const QList<WordSearchItem> &items)
+{
+    if (items.isEmpty())
+        Console::line(QStringLiteral("WordSearchData, the built-in word list holds no words."));
+    store().items.append(items);
+}
+
+// Keeps the items of the built-in list the first time, then makes the rows.
+void keepItemsAndMakeRows(const QList<WordSearchItem> &items)
+{
+    Store &s = store();
+    if (s.arrayLength == 0) {
+        appendItems(items);
+        s.arrayLength = static_cast<int>(s.items.size());
+        Console::line(QStringLiteral("WordSearchData, ") + QString::number(s.arrayLength)
+                      + QStringLiteral(" words loaded."));
+    }
+    WordSearchData::initButtons();
+}
+
 } // namespace
 
 void WordSearchData::initData()
 {
+    cancelLoading();
+    keepItemsAndMakeRows(store().arrayLength == 0 ? itemsFromJSON(embeddedWordlist()) : QList<WordSearchItem>{});
+}
+
+void WordSearchData::initDataInBackground()
+{
     Store &s = store();
-    if (s.arrayLength == 0) {
-        s.arrayLength = static_cast<int>(getWordlistFromEmbeddedJSON().size());
-        Console::line(QStringLiteral("WordSearchData, ") + QString::number(s.arrayLength)
-                      + QStringLiteral(" words loaded."));
+    if (s.arrayLength != 0 || s.loading != 0) {
+        initData();
+        return;
     }
-    initButtons();
+    s.loading = BackgroundWork::instance().run<QList<WordSearchItem>>(
+        nullptr, [] { return itemsFromJSON(embeddedWordlist()); },
+        [](QList<WordSearchItem> items) {
+            store().loading = 0;
+            keepItemsAndMakeRows(items);
+        });
+}
+
+void WordSearchData::ensureLoaded()
+{
+    // Read here rather than wait for a busy thread: the screen that asks is opening now.
+    if (store().loading != 0)
+        initData();
 }
 
 const QList<WordSearchItem> &WordSearchData::getWordlistFromEmbeddedJSON()
 {
-    const QList<WordSearchItem> items = itemsFromJSON(embeddedWordlist());
-    if (items.isEmpty())
-        Console::line(QStringLiteral("WordSearchData, the built-in word list holds no words."));
-    Store &s = store();
-    s.items.append(items);
-    return s.items;
+    appendItems(itemsFromJSON(embeddedWordlist()));
+    return store().items;
 }
 
 QList<WordSearchItem> WordSearchData::itemsFromJSON(const QByteArray &json)
@@ -154,6 +199,7 @@ int WordSearchData::buttonsArrayLength()
 
 void WordSearchData::resetStatics()
 {
+    cancelLoading();
     // A row still shown in a list leaves it first, so the list holds nothing freed.
     for (const QPointer<WordSearchScrollButton> &row : std::as_const(store().rows))
         if (row)

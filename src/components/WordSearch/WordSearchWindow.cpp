@@ -99,6 +99,7 @@ const QList<WordSearchWindow::LetterArea> &WordSearchWindow::letterAreas()
 
 WordSearchWindow::WordSearchWindow() : _assets(std::make_unique<platform::assets::AssetQueue>())
 {
+    WordSearchData::ensureLoaded();
     setName(DisplayName);
     Console::line(QStringLiteral("wordsearch screen entered."));
     setXY(0, 0);

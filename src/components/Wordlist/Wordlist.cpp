@@ -60,6 +60,7 @@ const platform::runtime::StaticReset registeredReset(QStringLiteral("Wordlist"),
 
 Wordlist::Wordlist() : _assets(std::make_unique<platform::assets::AssetQueue>())
 {
+    WordSearchData::ensureLoaded();
     setName(DisplayName);
     setY(Y);
     _assets->enqueue(WordlistAssets::set());

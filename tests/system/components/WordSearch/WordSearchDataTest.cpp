@@ -4,6 +4,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/work/BackgroundWork.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -132,6 +133,32 @@ TEST_F(WordSearchDataTest, LoadsTheBuiltInListOnceWithOneBlackRowPerWord)
     WordSearchData::initData();
     EXPECT_EQ(WordSearchData::arrayLength(), count);
     EXPECT_EQ(consoleLines().filter(QStringLiteral("words loaded.")).size(), 1);
+}
+
+// Start-up reads the list on a background thread; a screen that opens before the read ends gets
+// the words at once, and the late read adds nothing.
+TEST_F(WordSearchDataTest, ABackgroundLoadEndsOnceWhicheverComesFirst)
+{
+    using platform::work::BackgroundWork;
+    BackgroundWork::instance().setMode(BackgroundWork::Mode::Manual);
+
+    WordSearchData::initDataInBackground();
+    EXPECT_EQ(WordSearchData::arrayLength(), 0) << "nothing is read on the calling turn";
+    ASSERT_TRUE(BackgroundWork::instance().runNext());
+    const int count = WordSearchData::arrayLength();
+    ASSERT_GT(count, 200);
+    EXPECT_EQ(WordSearchData::buttonsArrayLength(), count);
+    WordSearchData::ensureLoaded();
+    EXPECT_EQ(WordSearchData::buttonsArrayLength(), count);
+
+    WordSearchData::resetStatics();
+    WordSearchData::initDataInBackground();
+    WordSearchData::ensureLoaded();
+    EXPECT_EQ(WordSearchData::arrayLength(), count);
+    EXPECT_EQ(WordSearchData::buttonsArrayLength(), count);
+    EXPECT_FALSE(BackgroundWork::instance().runNext()) << "the read under way was called off";
+    EXPECT_EQ(WordSearchData::buttonsArrayLength(), count);
+    EXPECT_EQ(consoleLines().filter(QStringLiteral("words loaded.")).size(), 2);
 }
 
 TEST_F(WordSearchDataTest, TheBuiltInListFollowsItsOwnRules)
