@@ -68,6 +68,15 @@ protected:
         stage().addChild(page);
         return page;
     }
+    // A page of the one exercise, hidden until it is ready.
+    UnitTypes::UnitTypeBase *hiddenPageOf(exercises::ExerciseBase *exercise)
+    {
+        auto *page = new UnitTypes::UnitTypeBase();
+        page->addChild(exercise);
+        stage().addChild(page);
+        PageReveal::hideUntilReady(page);
+        return page;
+    }
     QList<QPointer<HeldExercise>> _exercises;
 };
 
@@ -119,11 +128,8 @@ TEST_F(PageRevealTest, AnExerciseThatNeverPresentsKeepsItsPageAwayNoLongerThanTh
 
 TEST_F(PageRevealTest, AnExerciseWhoseFolderFailsShowsItsPageOnceItsBuildStepEnds)
 {
-    auto *page = new UnitTypes::UnitTypeBase();
     auto *exercise = new EmptyFolderExercise();
-    page->addChild(exercise);
-    stage().addChild(page);
-    PageReveal::hideUntilReady(page);
+    UnitTypes::UnitTypeBase *page = hiddenPageOf(exercise);
     ASSERT_FALSE(page->isVisible()) << "the folder is still loading";
     ASSERT_TRUE(waitUntil([exercise] { return exercise->isBuilt(); }));
     // No frame-clock time passes: the page shows without waiting out the bound.
@@ -133,11 +139,8 @@ TEST_F(PageRevealTest, AnExerciseWhoseFolderFailsShowsItsPageOnceItsBuildStepEnd
 
 TEST_F(PageRevealTest, AnExerciseThatBuildsLaterKeepsItsPageHiddenUntilItHasBuilt)
 {
-    auto *page = new UnitTypes::UnitTypeBase();
     auto *exercise = new LateExercise();
-    page->addChild(exercise);
-    stage().addChild(page);
-    PageReveal::hideUntilReady(page);
+    UnitTypes::UnitTypeBase *page = hiddenPageOf(exercise);
     ASSERT_TRUE(waitUntil([exercise] { return exercise->isBuilt(); }));
     pumpEvents();
     EXPECT_FALSE(page->isVisible()) << "its build step has returned, but it has not built yet";
