@@ -11,9 +11,11 @@
 # Needs Xvfb and xdotool, and the demo book beside the program (the README's build makes it).
 set -eu
 
+script=bench/intro-memory.sh
 build=${1:-build}
 runs=${2:-3}
 program_dir=$(cd "$build/ebook" && pwd)
+. "$(dirname "$0")/under-x.sh"
 
 if [ -z "${INTRO_MEMORY_INSIDE:-}" ]; then
     INTRO_MEMORY_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$build" "$runs"
@@ -49,16 +51,7 @@ now_ms() { date +%s%3N; }
 start_until_menu() {
     (cd "$1" && exec ./ebook offline) >"$log" 2>&1 &
     pid=$!
-    tries=0
-    until grep -q -F "Current Screen ID : 0|1" "$log"; do
-        tries=$((tries + 1))
-        if [ $tries -gt 600 ] || ! kill -0 $pid 2>/dev/null; then
-            echo "the program did not reach the book menu; its last lines:" >&2
-            tail -5 "$log" >&2
-            exit 1
-        fi
-        sleep 0.05
-    done
+    wait_for "0|1" 1
 }
 
 stop_program() {
@@ -68,7 +61,7 @@ stop_program() {
 
 measure() {
     start_until_menu "$2"
-    sleep 3
+    sleep 1.5
     echo "$1: $(resident_mib) MiB, $(threads) threads, GL loaded: $(gl_loaded)"
     stop_program
 }

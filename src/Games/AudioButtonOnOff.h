@@ -15,8 +15,6 @@ class AudioButtonOnOff : public components::WordSearch::MyButton
 {
     Q_OBJECT
 public:
-    static inline const QString UnloadErrorLine = QStringLiteral("Audio Button unload error!");
-
     // `audioOff` is the look while held and while the song is off; `audioOn` the look while it is on.
     AudioButtonOnOff(std::shared_ptr<BackgroundSong> song, Texture audioOff, const QString &text, Texture audioOn,
                      bool isAudioPlaying = true);

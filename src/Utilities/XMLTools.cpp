@@ -1,5 +1,7 @@
 #include "Utilities/XMLTools.h"
 
+#include "Utilities/DecimalText.h"
+
 #include "platform/console/Console.h"
 #include "platform/runtime/BoundedXml.h"
 
@@ -90,14 +92,8 @@ std::optional<double> XMLTools::readNumber(const QString &text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return 0.0;
-    if (decimal.match(trimmed).hasMatch()) {
-        bool ok = false;
-        const double value = trimmed.toDouble(&ok);
-        if (ok)
-            return value;
-        // Out of range: the runtime reads it as an infinity.
-        return trimmed.startsWith(QLatin1Char('-')) ? -INFINITY : INFINITY;
-    }
+    if (decimal.match(trimmed).hasMatch())
+        return decimalValue(trimmed);
     const QRegularExpressionMatch hex = hexadecimal.match(trimmed);
     if (hex.hasMatch()) {
         double value = 0;

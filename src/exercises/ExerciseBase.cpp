@@ -288,6 +288,12 @@ void ExerciseBase::presentExercise()
     markBuilt();
 }
 
+void ExerciseBase::buildStepReturned()
+{
+    if (!_buildsLater)
+        markBuilt();
+}
+
 void ExerciseBase::markBuilt()
 {
     if (isUnloaded() || _presented)

@@ -134,8 +134,6 @@ public:
 
     // The base's last step of presenting: score box, notification, the bar's tools.
     virtual void presentExercise();
-    // For a kind that presents no tools: it has built what it shows, so its page may be seen.
-    void markBuilt();
 
     using Screen::assets;
     const QString &filesPrefix() const { return _filesPrefix; }
@@ -194,6 +192,13 @@ protected:
     // The texts a parameters file places, as custom texts centred in their boxes.
     void addPlacedTexts(const QList<Params::TextParams> &texts);
 
+    // An exercise counts as built, and its page may be seen, once its build step has returned,
+    // whatever its folder held. A kind that builds later (after a background load) puts that off
+    // in its build step and marks itself once it has built.
+    void buildLater() { _buildsLater = true; }
+    void markBuilt();
+    void buildStepReturned() override;
+
     // Frees the base's parts; types free their own first, then call this.
     void unloadOwnParts(Utilities::UnloadSteps &steps) override;
 
@@ -244,6 +249,7 @@ private:
     QPointer<components::ScoreBox> _scoreBox;
     bool _forceBravo = false;
     bool _presented = false;
+    bool _buildsLater = false;
 };
 
 } // namespace exercises

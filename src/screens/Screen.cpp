@@ -63,6 +63,8 @@ void Screen::build()
         return;
     _built = true;
     addToStage();
+    if (!_unloaded)
+        buildStepReturned();
 }
 
 controls::Loader *Screen::loader() const

@@ -67,6 +67,8 @@ protected:
     // The build step: runs once, when the folder has loaded, unless the screen was unloaded. A
     // screen that loads no folder builds in its constructor and needs none.
     virtual void addToStage() {}
+    // Runs once the build step has returned, unless the screen was unloaded in it.
+    virtual void buildStepReturned() {}
     // Frees the screen this one holds, its child in the tree. Its failure is its own: it writes
     // its own line, and this screen's unload goes on without one.
     virtual void unloadChild() {}

@@ -134,6 +134,10 @@ void PrintTo(const ResizeCase &c, std::ostream *out)
 class ProgramWindowResize : public harness::AppTest, public ::testing::WithParamInterface<ResizeCase>
 {
 protected:
+    // The real book's files load on the worker threads: a loaded machine under the sanitizers
+    // takes long. The bound only keeps a stuck start from hanging the run.
+    static constexpr int LoadBoundMs = 60000;
+
     void SetUp() override
     {
         AppTest::SetUp();
@@ -148,7 +152,7 @@ protected:
         bool loaded = false;
         Application::setParams(std::make_unique<Utilities::AppParams>(
             QDir(folder).filePath(QStringLiteral("params.xml")), [&] { loaded = true; }, false));
-        ASSERT_TRUE(waitUntil([&] { return loaded; }));
+        ASSERT_TRUE(waitUntil([&] { return loaded; }, LoadBoundMs));
         const QSize start = GetParam().start;
         window = std::make_unique<ProgramWindow>([start](const QWidget &) { return start; });
         window->open();
@@ -178,10 +182,12 @@ protected:
 
     bool settle(const std::function<bool()> &ready)
     {
-        return waitUntil([&] {
-            advance(50);
-            return ready();
-        });
+        return waitUntil(
+            [&] {
+                advance(50);
+                return ready();
+            },
+            LoadBoundMs);
     }
 
     std::unique_ptr<ProgramWindow> window;

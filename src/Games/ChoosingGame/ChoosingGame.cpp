@@ -107,10 +107,8 @@ void ChoosingGame::addToStage()
         _params = ChoosingGameParams::fromJson(*document, source);
     else if (file.reading == platform::runtime::FileReading::Missing)
         Console::line(name() + QStringLiteral(", cg_params.json missing in ") + objectFolder());
-    if (!_params) {
-        markBuilt();  // nothing to play; the page shows and can be left
-        return;
-    }
+    if (!_params)
+        return;  // nothing to play; the page shows and can be left
     _song.start(assets());
     _correct = assets().sound(QStringLiteral("correct"));
     _wrong = assets().sound(QStringLiteral("wrong"));
@@ -154,8 +152,6 @@ void ChoosingGame::addToStage()
     addChild(replay);
     _abutton = replay;
 
-    // The quiz presents no tools of the bar: built, its page may show while the first word plays.
-    markBuilt();
     startGame();
 }
 

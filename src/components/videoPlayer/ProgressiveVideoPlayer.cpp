@@ -214,12 +214,6 @@ void ProgressiveVideoPlayer::addChapterButtons()
         made->setName(name);
         made->setVisible(false);
         _layer->addChild(made);
-        // The layer can be freed before the player, whose engine still reports positions.
-        const iwb::media::videoPlayer::chapters::IChapterButton *asChapterButton = made;
-        connect(made, &QObject::destroyed, this, [this, asChapterButton] {
-            if (_chapters)
-                _chapters->forgetButton(asChapterButton);
-        });
         return made;
     };
     if (!_chapters->previousButtonIsInvalid()) {

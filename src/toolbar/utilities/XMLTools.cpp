@@ -1,5 +1,6 @@
 #include "toolbar/utilities/XMLTools.h"
 
+#include "Utilities/DecimalText.h"
 #include "Utilities/XMLTools.h"
 
 #include <QRegularExpression>
@@ -63,12 +64,7 @@ double XMLTools::readReal(const QString &text)
     const QRegularExpressionMatch match = leading.match(text);
     if (!match.hasMatch())
         return NotANumber;
-    bool ok = false;
-    const double value = match.captured(1).toDouble(&ok);
-    if (ok)
-        return value;
-    // Too large for a double: the runtime reads it as an infinity.
-    return match.captured(1).startsWith(QLatin1Char('-')) ? -INFINITY : INFINITY;
+    return Utilities::decimalValue(match.captured(1));
 }
 
 double XMLTools::readWhole(const QString &text)

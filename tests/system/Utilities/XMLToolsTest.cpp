@@ -5,6 +5,8 @@
 
 #include <QDomDocument>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using Utilities::XMLTools;
@@ -48,6 +50,8 @@ TEST(XMLToolsConvertAttribute, TypesEveryKindOfText)
         {"+.5", "0.5"},
         {"5.", "5"},
         {"1E3", "1000"},
+        {"1e-400", "0"},
+        {"-1e400", "-inf"},
         {"0x", "'0x'"},
         {"1e", "'1e'"},
         {"12px", "'12px'"},
@@ -71,6 +75,37 @@ TEST(XMLToolsConvertAttribute, TypesEveryKindOfText)
     };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(describe(XMLTools::convertAttribute(text)), expected) << "text: \"" << text.toStdString() << "\"";
+}
+
+// Past a double's range a number reads as an infinity, below its smallest step as a zero, each
+// with the text's sign, in the book's reader and in the toolbar's alike.
+TEST(XMLToolsReadNumber, OutOfRangeReadsAsTheNearestValueWithTheTextsSign)
+{
+    const struct
+    {
+        const char *text;
+        double value;
+    } cases[] = {
+        {"1e-400", 0.0},
+        {"-1e-400", -0.0},
+        {"+.001e-322", 0.0},
+        {"-100000000000000000000000000000000000000e-440", -0.0},
+        {"5e-2147483649", 0.0},
+        {"1e400", INFINITY},
+        {"-0.0001e400", -INFINITY},
+        {"1e99999999999999999999", INFINITY},
+        {"1e-320", 1e-320},
+    };
+    for (const auto &each : cases) {
+        const QString text = QString::fromLatin1(each.text);
+        const std::optional<double> book = XMLTools::readNumber(text);
+        ASSERT_TRUE(book) << each.text;
+        const double toolbar = toolbar::utilities::XMLTools::readReal(text + QStringLiteral("px"));
+        for (const double read : {*book, toolbar}) {
+            EXPECT_EQ(read, each.value) << each.text;
+            EXPECT_EQ(std::signbit(read), std::signbit(each.value)) << each.text;
+        }
+    }
 }
 
 // The book's files write lists in brackets; the toolbar's take whatever lies between the first and

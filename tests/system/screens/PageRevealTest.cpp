@@ -21,6 +21,24 @@ public:
     void folderLoaded() { presentExercise(); }
 };
 
+// An exercise whose folder holds nothing it can build from: its build step ends without presenting.
+class EmptyFolderExercise : public exercises::ExerciseBase
+{
+public:
+    EmptyFolderExercise() : ExerciseBase(staticMetaObject) { loadAssets(); }
+};
+
+// An exercise that builds after its build step, once the test says its background load has ended.
+class LateExercise : public exercises::ExerciseBase
+{
+public:
+    LateExercise() : ExerciseBase(staticMetaObject) { loadAssets(); }
+    void backgroundLoadEnded() { markBuilt(); }
+
+protected:
+    void addToStage() override { buildLater(); }
+};
+
 // Counts the paints a widget receives.
 class PaintCounter : public QObject
 {
@@ -48,6 +66,15 @@ protected:
             _exercises.append(exercise);
         }
         stage().addChild(page);
+        return page;
+    }
+    // A page of the one exercise, hidden until it is ready.
+    UnitTypes::UnitTypeBase *hiddenPageOf(exercises::ExerciseBase *exercise)
+    {
+        auto *page = new UnitTypes::UnitTypeBase();
+        page->addChild(exercise);
+        stage().addChild(page);
+        PageReveal::hideUntilReady(page);
         return page;
     }
     QList<QPointer<HeldExercise>> _exercises;
@@ -95,6 +122,29 @@ TEST_F(PageRevealTest, AnExerciseThatNeverPresentsKeepsItsPageAwayNoLongerThanTh
     advance(PageReveal::BoundMs - 1);
     EXPECT_FALSE(page->isVisible());
     advance(1);
+    EXPECT_TRUE(page->isVisible());
+    page->unload();
+}
+
+TEST_F(PageRevealTest, AnExerciseWhoseFolderFailsShowsItsPageOnceItsBuildStepEnds)
+{
+    auto *exercise = new EmptyFolderExercise();
+    UnitTypes::UnitTypeBase *page = hiddenPageOf(exercise);
+    ASSERT_FALSE(page->isVisible()) << "the folder is still loading";
+    ASSERT_TRUE(waitUntil([exercise] { return exercise->isBuilt(); }));
+    // No frame-clock time passes: the page shows without waiting out the bound.
+    EXPECT_TRUE(page->isVisible());
+    page->unload();
+}
+
+TEST_F(PageRevealTest, AnExerciseThatBuildsLaterKeepsItsPageHiddenUntilItHasBuilt)
+{
+    auto *exercise = new LateExercise();
+    UnitTypes::UnitTypeBase *page = hiddenPageOf(exercise);
+    ASSERT_TRUE(waitUntil([exercise] { return exercise->isBuilt(); }));
+    pumpEvents();
+    EXPECT_FALSE(page->isVisible()) << "its build step has returned, but it has not built yet";
+    exercise->backgroundLoadEnded();
     EXPECT_TRUE(page->isVisible());
     page->unload();
 }

@@ -135,7 +135,7 @@ TEST_P(BackgroundSongUnloadTest, UnloadingTheOwnerEndsTheSongAndTheButton)
     EXPECT_EQ(songPlays().size(), playsBefore);
     pumpEvents();
     EXPECT_TRUE(button.isNull());
-    EXPECT_FALSE(consoleContains(AudioButtonOnOff::UnloadErrorLine));
+    EXPECT_FALSE(consoleContains(QStringLiteral("Audio Button unload error!")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Toggles, BackgroundSongUnloadTest, ::testing::Values(0, 1, 2));

@@ -23,6 +23,7 @@ public:
     void setHeight(double height) override;
     void setVisible(bool visible) override { SkinButton::setVisible(visible); }
     void setClickListener(std::function<void()> listener) override { setAction(std::move(listener)); }
+    QObject *object() override { return this; }
 };
 
 } // namespace components::videoPlayer::skins::button

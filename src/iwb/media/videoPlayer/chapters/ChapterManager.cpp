@@ -76,20 +76,16 @@ void ChapterManager::setNextButton(IChapterButton *button)
     keep(button, _nextGeometry, _nextButtonIsInvalid, Direction::Next, _nextButton);
 }
 
-void ChapterManager::forgetButton(const IChapterButton *button)
+ChapterManager::HeldButton::HeldButton(IChapterButton *button) : _button(button), _alive(button->object())
 {
-    if (_previousButton == button)
-        _previousButton = nullptr;
-    if (_nextButton == button)
-        _nextButton = nullptr;
 }
 
 void ChapterManager::keep(IChapterButton *button, const QRectF &geometry, bool invalid, Direction direction,
-                          IChapterButton *&slot)
+                          HeldButton &slot)
 {
     if (_isInvalid || invalid || !button)
         return;
-    slot = button;
+    slot = HeldButton(button);
     button->setX(geometry.x());
     button->setY(geometry.y());
     button->setWidth(geometry.width());
@@ -142,7 +138,7 @@ void ChapterManager::ready(double duration)
     if (_isInvalid)
         return;
     validateChapters(duration);
-    for (IChapterButton *button : {_previousButton, _nextButton})
+    for (IChapterButton *button : {_previousButton.get(), _nextButton.get()})
         if (button)
             button->setVisible(true);
 }
@@ -152,10 +148,10 @@ void ChapterManager::updateButtons()
     if (_isInvalid || _chapters.isEmpty())
         return;
     const double now = position();
-    if (_previousButton)
-        _previousButton->setEnabled(now > _chapters.first().time().toSecs());
-    if (_nextButton)
-        _nextButton->setEnabled(now < _chapters.last().time().toSecs());
+    if (IChapterButton *previous = _previousButton.get())
+        previous->setEnabled(now > _chapters.first().time().toSecs());
+    if (IChapterButton *next = _nextButton.get())
+        next->setEnabled(now < _chapters.last().time().toSecs());
 }
 
 void ChapterManager::press(Direction direction)
@@ -164,10 +160,10 @@ void ChapterManager::press(Direction direction)
         return;
     const std::optional<VideoChapter> previous = previousChapter();
     const std::optional<VideoChapter> next = nextChapter();
-    if (_previousButton)
-        _previousButton->setEnabled(previous.has_value());
-    if (_nextButton)
-        _nextButton->setEnabled(next.has_value());
+    if (IChapterButton *button = _previousButton.get())
+        button->setEnabled(previous.has_value());
+    if (IChapterButton *button = _nextButton.get())
+        button->setEnabled(next.has_value());
     const std::optional<VideoChapter> &target = direction == Direction::Previous ? previous : next;
     if (target && _player)
         _player->seekSeconds(target->time().toSecs());

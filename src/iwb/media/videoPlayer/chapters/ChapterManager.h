@@ -3,6 +3,7 @@
 #include "iwb/media/videoPlayer/chapters/VideoChapter.h"
 
 #include <QDomDocument>
+#include <QPointer>
 #include <QRectF>
 
 #include <optional>
@@ -19,7 +20,8 @@ class IChapterButton;
 //
 // The owning player tells it when the video is ready (`ready`), when the play position moves
 // while playing (`updateButtons`) and when a button or the picture is pressed. It lives exactly
-// as long as its player, which owns the playback and the buttons.
+// as long as its player, which owns the playback. The buttons may be freed before it (their layer
+// can go while the engine still reports positions): it holds them weakly and leaves a freed one alone.
 class ChapterManager
 {
 public:
@@ -40,13 +42,11 @@ public:
     // Where the button stands in its parent; an empty rectangle when its geometry is invalid.
     QRectF previousButtonGeometry() const { return _previousGeometry; }
     QRectF nextButtonGeometry() const { return _nextGeometry; }
-    IChapterButton *previousButton() const { return _previousButton; }
-    IChapterButton *nextButton() const { return _nextButton; }
+    IChapterButton *previousButton() const { return _previousButton.get(); }
+    IChapterButton *nextButton() const { return _nextButton.get(); }
     // Kept, placed and given the press listener only when its geometry is valid.
     void setPreviousButton(IChapterButton *button);
     void setNextButton(IChapterButton *button);
-    // A button that is gone (its layer went before the player) is no longer updated.
-    void forgetButton(const IChapterButton *button);
 
     // The chapter that starts more than the offset before the play position, the latest such.
     std::optional<VideoChapter> previousChapter() const;
@@ -66,16 +66,28 @@ public:
     void clickSkipHandler();
 
 private:
-    void keep(IChapterButton *button, const QRectF &geometry, bool invalid, Direction direction,
-              IChapterButton *&slot);
+    // A button while it lives; none once it is freed.
+    class HeldButton
+    {
+    public:
+        HeldButton() = default;
+        explicit HeldButton(IChapterButton *button);
+        IChapterButton *get() const { return _alive ? _button : nullptr; }
+
+    private:
+        IChapterButton *_button = nullptr;
+        QPointer<QObject> _alive;
+    };
+
+    void keep(IChapterButton *button, const QRectF &geometry, bool invalid, Direction direction, HeldButton &slot);
     double position() const;
 
     VideoChapterList _chapters;
     bool _isInvalid = true;
     std::optional<VideoChapter> _clickSkip;
     ChapterPlayback *_player = nullptr;
-    IChapterButton *_previousButton = nullptr;
-    IChapterButton *_nextButton = nullptr;
+    HeldButton _previousButton;
+    HeldButton _nextButton;
     bool _previousButtonIsInvalid = true;
     bool _nextButtonIsInvalid = true;
     QRectF _previousGeometry;

@@ -42,6 +42,7 @@ public:
     void setVisible(bool visible) override { Sprite::setVisible(visible); }
     // Takes effect at the next enabling.
     void setClickListener(std::function<void()> listener) override { _pendingListener = std::move(listener); }
+    QObject *object() override { return this; }
 
     const QString &state() const { return _state; }
     // Shows the picture of the state; any text that is no other state shows the disabled one.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QObject;
+
 #include <functional>
 
 namespace iwb::media::videoPlayer::chapters {
@@ -23,6 +25,8 @@ public:
     virtual void setHeight(double height) = 0;
     virtual void setVisible(bool visible) = 0;
     virtual void setClickListener(std::function<void()> listener) = 0;
+    // The object that ends with the button: the manager stops driving a button once it is freed.
+    virtual QObject *object() = 0;
 };
 
 } // namespace iwb::media::videoPlayer::chapters

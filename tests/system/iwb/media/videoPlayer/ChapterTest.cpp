@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -51,7 +53,7 @@ public:
     QList<double> seeks;
 };
 
-class FakeButton : public IChapterButton
+class FakeButton : public QObject, public IChapterButton
 {
 public:
     explicit FakeButton(QString name) : _name(std::move(name)) {}
@@ -64,6 +66,7 @@ public:
     void setHeight(double height) override { geometry.setHeight(height); }
     void setVisible(bool visible) override { this->visible = visible; }
     void setClickListener(std::function<void()> listener) override { click = std::move(listener); }
+    QObject *object() override { return this; }
 
     QRectF geometry;
     bool visible = false;
@@ -184,6 +187,26 @@ TEST_F(ChapterManagerTest, AClickOnThePictureAlwaysJumpsToTheClickSkipChapter)
     at(10);
     _manager.clickSkipHandler();
     EXPECT_EQ(_playback.seeks, (QList<double>{7, 7}));
+}
+
+// Whichever player made them, the buttons can be freed with their layer while the engine still
+// reports positions: a freed one is left alone and the other is still driven.
+TEST(ChapterManagerButtonsTest, AFreedButtonIsLeftAloneAndTheOtherStillDriven)
+{
+    FakePlayback playback;
+    auto previous = std::make_unique<FakeButton>(QStringLiteral("previous"));
+    FakeButton next(QStringLiteral("next"));
+    ChapterManager manager(withChapters(kShippedChapters), &playback, previous.get(), &next);
+    manager.ready(12);
+    previous.reset();
+    EXPECT_EQ(manager.previousButton(), nullptr);
+
+    playback.position = 0.5;
+    manager.updateButtons();
+    manager.press(ChapterManager::Direction::Next);
+    manager.ready(12);
+    EXPECT_EQ(playback.seeks, QList<double>{7});
+    EXPECT_EQ(manager.nextButton(), &next);
 }
 
 TEST(ChapterManagerRulesTest, EnablingUsesTheListsEndsAndJumpsUseTheTimes)

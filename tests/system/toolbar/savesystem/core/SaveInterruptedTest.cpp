@@ -8,12 +8,14 @@
 
 #include "harness/AppTest.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -73,6 +75,20 @@ quint32 killSeed()
     return given ? seed : QRandomGenerator::global()->generate();
 }
 
+// What the saver has said once it says `line`, or stops, or the bound passes. The bound is only
+// there so that a stuck saver fails the test: a loaded machine under the sanitizers takes long.
+QByteArray readUntil(QProcess &saver, const QByteArray &line)
+{
+    constexpr int BoundMs = 120000;
+    const QDeadlineTimer deadline(BoundMs);
+    QByteArray said;
+    while (!said.contains(line) && saver.state() == QProcess::Running && !deadline.hasExpired()) {
+        saver.waitForReadyRead(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
+        said += saver.readAllStandardOutput();
+    }
+    return said + saver.readAllStandardOutput();
+}
+
 TEST_F(SaveInterruptedTest, AKilledSaveLeavesTheNotesFileWhole)
 {
     QTemporaryDir documents;
@@ -91,9 +107,7 @@ TEST_F(SaveInterruptedTest, AKilledSaveLeavesTheNotesFileWhole)
         // Let it get through at least one whole save, then kill it somewhere in a later one: a
         // round's merge is written before the next round starts, so at "round 3" the first save
         // and the second round's merge are on disk, whatever the machine's load.
-        QByteArray said;
-        while (!said.contains("round 3") && saver.waitForReadyRead(10000))
-            said += saver.readAllStandardOutput();
+        const QByteArray said = readUntil(saver, "round 3");
         ASSERT_TRUE(said.contains("round 3")) << said.toStdString() << saver.readAllStandardError().toStdString();
         QThread::msleep(moments.bounded(250));
         saver.kill();
