@@ -74,15 +74,12 @@ void AudioTextBalloonExercise::setTextsDimensions(const QList<QSizeF> &sizes)
 
 void AudioTextBalloonExercise::setAudioButtonsXY(const QList<QPointF> &points)
 {
-    _buttons.clear();
-    for (const QPointF &point : points)
-        _buttons.append({nullptr, point.x(), point.y(), 1});
+    _buttons.setXY(points);
 }
 
 void AudioTextBalloonExercise::setAudioButtonsPercent(const QList<double> &factors)
 {
-    for (qsizetype i = 0; i < factors.size() && i < _buttons.size(); ++i)
-        _buttons[i].percent = factors.at(i);
+    _buttons.setPercent(factors);
 }
 
 void AudioTextBalloonExercise::setBalloonsXY(const QList<QPointF> &points)
@@ -118,12 +115,7 @@ bool AudioTextBalloonExercise::offers(Operation operation) const
 
 QList<FrameClip *> AudioTextBalloonExercise::buttons() const
 {
-    QList<FrameClip *> clips;
-    for (const PlacedRecord &record : _buttons) {
-        if (auto *clip = qobject_cast<FrameClip *>(record.image.data()))
-            clips.append(clip);
-    }
-    return clips;
+    return _buttons.clips();
 }
 
 QList<Image *> AudioTextBalloonExercise::balloons() const
@@ -165,23 +157,8 @@ void AudioTextBalloonExercise::presentExercise()
         addChild(balloon);
         record.image = balloon;
     }
-    const QList<platform::display::Texture> frames = _atlas.textures(ButtonPrefix);
-    if (frames.isEmpty() && !_buttons.isEmpty())
-        Console::line(name() + QStringLiteral(", button frames not found : ") + ButtonPrefix);
-    for (qsizetype i = 0; i < _buttons.size() && !frames.isEmpty(); ++i) {
-        PlacedRecord &record = _buttons[i];
-        auto *clip = new FrameClip(frames);
-        clip->setLoop(false);
-        clip->setName(ButtonPrefix + QString::number(i));
-        clip->setXY(record.x, record.y);
-        ItemFaces::scaleBy(*clip, record.percent);
-        ItemFaces::showFace(clip, 0);
-        clip->setUseHandCursor(true);
-        clip->addEventListener(platform::display::EventType::Touch, clip,
-                               [this, clip](platform::display::Event &event) { buttonTouched(clip, event); }, this);
-        addChild(clip);
-        record.image = clip;
-    }
+    _buttons.build(*this, _atlas, ButtonPrefix, name(), this,
+                   [this](FrameClip *clip, platform::display::Event &event) { buttonTouched(clip, event); });
     initTexts();
     if (helpOn.on) {
         for (int number : std::as_const(helpOn.texts)) {
@@ -208,7 +185,7 @@ void AudioTextBalloonExercise::initTexts()
 
 void AudioTextBalloonExercise::showIdleFaces()
 {
-    ItemFaces::showFace(buttons(), 0);
+    _buttons.showIdleFaces();
 }
 
 void AudioTextBalloonExercise::buttonTouched(FrameClip *button, platform::display::Event &event)
@@ -261,7 +238,7 @@ void AudioTextBalloonExercise::playStep(int button, qsizetype step, quint64 tap)
     const QList<int> turn = _turns.value(button);
     if (step >= turn.size()) {
         // Nothing (more) to play.
-        ItemFaces::showFace(qobject_cast<FrameClip *>(_buttons.value(button).image.data()), 0);
+        ItemFaces::showFace(_buttons.clip(button), 0);
         if (step > 0)
             Console::line(QStringLiteral("All sounds played"));
         return;
@@ -299,12 +276,7 @@ void AudioTextBalloonExercise::unloadOwnParts(Utilities::UnloadSteps &steps)
         _sound.stop();
     });
     steps.run([this] { Utilities::Dispose::atlas(_atlas); });
-    steps.run([this] {
-        for (PlacedRecord &record : _buttons) {
-            Utilities::Dispose::frameAnimation(qobject_cast<FrameClip *>(record.image.data()));
-            record.image = nullptr;
-        }
-    });
+    steps.run([this] { _buttons.dispose(); });
     steps.run([this] {
         for (TextRecord &record : _texts) {
             Utilities::Dispose::displayObj(record.field);

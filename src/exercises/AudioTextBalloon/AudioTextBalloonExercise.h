@@ -2,6 +2,7 @@
 
 #include "exercises/AudioButton/ExerciseSound.h"
 #include "exercises/ExerciseBase.h"
+#include "exercises/components/AudioButtons.h"
 
 #include "platform/display/TextRenderer.h"
 #include "platform/display/TextureAtlas.h"
@@ -109,7 +110,7 @@ private:
 
     platform::display::TextFormat _format;
     QList<TextRecord> _texts;
-    QList<PlacedRecord> _buttons;
+    components::AudioButtons _buttons;
     QList<PlacedRecord> _balloons;
     QList<BalloonMove> _moves;
     QList<QList<int>> _turns;
