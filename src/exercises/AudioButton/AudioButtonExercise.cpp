@@ -68,11 +68,6 @@ void AudioButtonExercise::presentExercise()
     ExerciseBase::presentExercise();
 }
 
-void AudioButtonExercise::showIdleFaces()
-{
-    _buttons.showIdleFaces();
-}
-
 void AudioButtonExercise::buttonTouched(FrameClip *button, platform::display::Event &event)
 {
     if (isUnloaded())
@@ -88,7 +83,7 @@ void AudioButtonExercise::buttonTouched(FrameClip *button, platform::display::Ev
     mainAudio.take();
     mainAudio.stop();
     _sound.stop();
-    showIdleFaces();
+    _buttons.showIdleFaces();
     const QPointer<FrameClip> guard(button);
     if (!_sound.play(sound, [guard, index] {
             ItemFaces::showFace(guard, 0);
@@ -104,7 +99,7 @@ void AudioButtonExercise::buttonTouched(FrameClip *button, platform::display::Ev
 void AudioButtonExercise::resetAudioButtons()
 {
     _sound.stop();
-    showIdleFaces();
+    _buttons.showIdleFaces();
 }
 
 void AudioButtonExercise::unloadOwnParts(Utilities::UnloadSteps &steps)

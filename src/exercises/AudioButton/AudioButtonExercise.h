@@ -53,7 +53,6 @@ protected:
 
 private:
     void buttonTouched(platform::display::FrameClip *button, platform::display::Event &event);
-    void showIdleFaces();
 
     components::AudioButtons _buttons;
     platform::display::TextureAtlas _atlas;

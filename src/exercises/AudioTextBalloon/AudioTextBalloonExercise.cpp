@@ -183,11 +183,6 @@ void AudioTextBalloonExercise::initTexts()
     }
 }
 
-void AudioTextBalloonExercise::showIdleFaces()
-{
-    _buttons.showIdleFaces();
-}
-
 void AudioTextBalloonExercise::buttonTouched(FrameClip *button, platform::display::Event &event)
 {
     if (isUnloaded())
@@ -198,7 +193,7 @@ void AudioTextBalloonExercise::buttonTouched(FrameClip *button, platform::displa
     const int index = *pressed;
     for (TextField *field : texts())
         field->setVisible(false);
-    showIdleFaces();
+    _buttons.showIdleFaces();
     _sound.stop();
     ItemFaces::showFace(button, 1);
     const quint64 tap = ++_tapNumber;
@@ -266,7 +261,7 @@ void AudioTextBalloonExercise::resetAudioButtons()
     // A reset silences the exercise: a sequence waiting for its balloon's move starts no more.
     ++_tapNumber;
     _sound.stop();
-    showIdleFaces();
+    _buttons.showIdleFaces();
 }
 
 void AudioTextBalloonExercise::unloadOwnParts(Utilities::UnloadSteps &steps)

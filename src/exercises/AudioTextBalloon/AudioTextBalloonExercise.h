@@ -103,7 +103,6 @@ private:
     };
 
     void buttonTouched(platform::display::FrameClip *button, platform::display::Event &event);
-    void showIdleFaces();
     // Runs step `step` of button `button`'s sequence, unless a later tap has started another.
     void playStep(int button, qsizetype step, quint64 tap);
     void startSequence(int button, quint64 tap);
