@@ -84,15 +84,12 @@ void AudioTextBalloonExercise::setAudioButtonsPercent(const QList<double> &facto
 
 void AudioTextBalloonExercise::setBalloonsXY(const QList<QPointF> &points)
 {
-    _balloons.clear();
-    for (const QPointF &point : points)
-        _balloons.append({nullptr, point.x(), point.y(), 1});
+    components::placeAt(_balloons, points);
 }
 
 void AudioTextBalloonExercise::setBalloonsPercent(const QList<double> &factors)
 {
-    for (qsizetype i = 0; i < factors.size() && i < _balloons.size(); ++i)
-        _balloons[i].percent = factors.at(i);
+    components::setPercents(_balloons, factors);
 }
 
 void AudioTextBalloonExercise::setBalloonsMovement(const QList<BalloonMove> &moves)
@@ -120,7 +117,7 @@ QList<FrameClip *> AudioTextBalloonExercise::buttons() const
 
 QList<Image *> AudioTextBalloonExercise::balloons() const
 {
-    return components::livingItems(_balloons, &PlacedRecord::image);
+    return components::livingItems(_balloons, &components::PlacedItem<Image>::item);
 }
 
 QList<TextField *> AudioTextBalloonExercise::texts() const
@@ -149,13 +146,13 @@ void AudioTextBalloonExercise::presentExercise()
             Console::line(name() + QStringLiteral(", texture not found : ") + textureName);
             continue;
         }
-        PlacedRecord &record = _balloons[i];
+        components::PlacedItem<Image> &record = _balloons[i];
         auto *balloon = new Image(_atlas.texture(textureName));
         balloon->setName(textureName);
         balloon->setXY(record.x, record.y);
         ItemFaces::scaleBy(*balloon, record.percent);
         addChild(balloon);
-        record.image = balloon;
+        record.item = balloon;
     }
     _buttons.build(*this, _atlas, ButtonPrefix, name(), this,
                    [this](FrameClip *clip, platform::display::Event &event) { buttonTouched(clip, event); });
@@ -202,7 +199,7 @@ void AudioTextBalloonExercise::buttonTouched(FrameClip *button, platform::displa
         return;
     }
     const BalloonMove move = _moves.value(index);
-    Image *balloon = _balloons.value(move.balloon - 1).image;
+    Image *balloon = _balloons.value(move.balloon - 1).item;
     if (!balloon) {
         Console::line(name() + QStringLiteral(", no balloon to move for button ") + QString::number(index + 1));
         startSequence(index, tap);
@@ -279,9 +276,9 @@ void AudioTextBalloonExercise::unloadOwnParts(Utilities::UnloadSteps &steps)
         }
     });
     steps.run([this] {
-        for (PlacedRecord &record : _balloons) {
-            Utilities::Dispose::image(record.image);
-            record.image = nullptr;
+        for (components::PlacedItem<Image> &record : _balloons) {
+            Utilities::Dispose::image(record.item);
+            record.item = nullptr;
         }
     });
     ExerciseBase::unloadOwnParts(steps);

@@ -94,13 +94,6 @@ private:
         double width = 0;
         double height = 0;
     };
-    struct PlacedRecord
-    {
-        QPointer<platform::display::Image> image;
-        double x = 0;
-        double y = 0;
-        double percent = 1;
-    };
 
     void buttonTouched(platform::display::FrameClip *button, platform::display::Event &event);
     // Runs step `step` of button `button`'s sequence, unless a later tap has started another.
@@ -110,7 +103,7 @@ private:
     platform::display::TextFormat _format;
     QList<TextRecord> _texts;
     components::AudioButtons _buttons;
-    QList<PlacedRecord> _balloons;
+    QList<components::PlacedItem<platform::display::Image>> _balloons;
     QList<BalloonMove> _moves;
     QList<QList<int>> _turns;
     platform::display::TextureAtlas _atlas;

@@ -15,15 +15,12 @@ namespace exercises::components {
 
 void AudioButtons::setXY(const QList<QPointF> &points)
 {
-    _records.clear();
-    for (const QPointF &point : points)
-        _records.append({nullptr, point.x(), point.y(), 1});
+    placeAt(_records, points);
 }
 
 void AudioButtons::setPercent(const QList<double> &factors)
 {
-    for (qsizetype i = 0; i < factors.size() && i < _records.size(); ++i)
-        _records[i].percent = factors.at(i);
+    setPercents(_records, factors);
 }
 
 void AudioButtons::build(platform::display::Sprite &parent, const platform::display::TextureAtlas &atlas,
@@ -35,7 +32,7 @@ void AudioButtons::build(platform::display::Sprite &parent, const platform::disp
     if (frames.isEmpty() && !_records.isEmpty())
         platform::console::Console::line(exerciseName + QStringLiteral(", button frames not found : ") + prefix);
     for (qsizetype i = 0; i < _records.size() && !frames.isEmpty(); ++i) {
-        Record &record = _records[i];
+        PlacedItem<FrameClip> &record = _records[i];
         auto *clip = new FrameClip(frames);
         clip->setLoop(false);
         clip->setName(prefix + QString::number(i));
@@ -46,18 +43,18 @@ void AudioButtons::build(platform::display::Sprite &parent, const platform::disp
         clip->addEventListener(platform::display::EventType::Touch, clip,
                                [onTouch, clip](platform::display::Event &event) { onTouch(clip, event); }, owner);
         parent.addChild(clip);
-        record.clip = clip;
+        record.item = clip;
     }
 }
 
 QList<platform::display::FrameClip *> AudioButtons::clips() const
 {
-    return livingItems(_records, &Record::clip);
+    return livingItems(_records, &PlacedItem<platform::display::FrameClip>::item);
 }
 
 platform::display::FrameClip *AudioButtons::clip(qsizetype index) const
 {
-    return _records.value(index).clip.data();
+    return _records.value(index).item.data();
 }
 
 void AudioButtons::showIdleFaces() const
@@ -67,9 +64,9 @@ void AudioButtons::showIdleFaces() const
 
 void AudioButtons::dispose()
 {
-    for (Record &record : _records) {
-        Utilities::Dispose::frameAnimation(record.clip);
-        record.clip = nullptr;
+    for (PlacedItem<platform::display::FrameClip> &record : _records) {
+        Utilities::Dispose::frameAnimation(record.item);
+        record.item = nullptr;
     }
 }
 

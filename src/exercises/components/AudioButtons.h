@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QList>
-#include <QPointF>
-#include <QPointer>
+#include "exercises/components/PlacedItems.h"
+
 #include <QString>
 
 #include <functional>
@@ -44,15 +43,7 @@ public:
     void dispose();
 
 private:
-    struct Record
-    {
-        QPointer<platform::display::FrameClip> clip;
-        double x = 0;
-        double y = 0;
-        double percent = 1;
-    };
-
-    QList<Record> _records;
+    QList<PlacedItem<platform::display::FrameClip>> _records;
 };
 
 } // namespace exercises::components
