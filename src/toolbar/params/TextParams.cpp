@@ -28,14 +28,6 @@ double orZero(double value)
 
 } // namespace
 
-TextParams::TextParams(int id, const QString &text, double x, double y, double width, double height,
-                       const QString &fontName, int fontSize, quint32 fontColor, bool fontBold, const QString &align,
-                       bool isHTML, const QString &name, double rotation, const QString &filters)
-    : ::Params::TextParams(id, text, x, y, width, height, fontName, fontSize, fontColor, fontBold, align, isHTML,
-                           name, rotation, filters)
-{
-}
-
 TextParams TextParams::fromXML(const QDomElement &element)
 {
     const auto attribute = [&element](const char *name) { return element.attribute(QString::fromLatin1(name)); };

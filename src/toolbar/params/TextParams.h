@@ -21,10 +21,7 @@ namespace toolbar::params {
 class TextParams : public ::Params::TextParams
 {
 public:
-    TextParams(int id, const QString &text, double x = 0, double y = 0, double width = 200, double height = 40,
-               const QString &fontName = QStringLiteral("VAGRoundedStd"), int fontSize = 20, quint32 fontColor = 0,
-               bool fontBold = true, const QString &align = QStringLiteral("left"), bool isHTML = false,
-               const QString &name = {}, double rotation = 0, const QString &filters = {});
+    using ::Params::TextParams::TextParams;
 
     // Every attribute is read: an absent one gives "", 0, not-a-number or false, never the
     // constructor's default.
