@@ -47,7 +47,7 @@ public:
     bool isHTML() const { return _isHTML; }
     const QString &filters() const { return _filters; }
 
-private:
+protected:
     int _id;
     QString _text;
     QString _fontName;

@@ -235,6 +235,15 @@ QList<QPointer<Image>> ExerciseBase::addPlacedPictures(QList<Params::ImageParams
     return added;
 }
 
+std::optional<QDomElement> ExerciseBase::objectRecordElement(const QString &xmlName) const
+{
+    if (!assets().hasXml(xmlName)) {
+        Console::line(name() + QStringLiteral(", ") + xmlName + QStringLiteral(" not found."));
+        return std::nullopt;
+    }
+    return assets().xml(xmlName).documentElement();
+}
+
 void ExerciseBase::addPlacedTexts(const QList<Params::TextParams> &texts)
 {
     for (const Params::TextParams &text : texts)

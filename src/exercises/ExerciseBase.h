@@ -177,6 +177,7 @@ protected:
 
     // Looks up the object's extras in the queue and hands the main audio to the audio bar.
     void setParameters(const platform::assets::AssetQueue &queue);
+    std::optional<QDomElement> objectRecordElement(const QString &xmlName) const;
     // Builds the background (prefix + "BG") or rubric (prefix + "rubrik") picture when its flag
     // is set, at its place and scaled by its percent, and adds it on top. A flag set for a picture
     // the folder lacks writes a console line and builds none, so the page stays usable.
@@ -191,6 +192,27 @@ protected:
     QList<QPointer<platform::display::Image>> addPlacedPictures(QList<Params::ImageParams> &images);
     // The texts a parameters file places, as custom texts centred in their boxes.
     void addPlacedTexts(const QList<Params::TextParams> &texts);
+    // The record of the object's parameters file, when the queue holds it; otherwise none and the
+    // line "<name>, <xmlName> not found.".
+    template <typename Record>
+    std::optional<Record> readObjectRecord(const QString &xmlName) const
+    {
+        const std::optional<QDomElement> element = objectRecordElement(xmlName);
+        if (!element)
+            return std::nullopt;
+        return std::optional<Record>(std::in_place, *element);
+    }
+    // The settings of the queue; then, for a record that was read, the pictures it places (kept
+    // in `pictures`) and its texts.
+    template <typename Record>
+    void setParametersAndPlace(std::optional<Record> &record, QList<QPointer<platform::display::Image>> &pictures)
+    {
+        setParameters(assets());
+        if (!record)
+            return;
+        pictures.append(addPlacedPictures(record->imagesParams()));
+        addPlacedTexts(record->textsParams());
+    }
 
     // An exercise counts as built, and its page may be seen, once its build step has returned,
     // whatever its folder held. A kind that builds later (after a background load) puts that off

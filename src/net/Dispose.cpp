@@ -7,20 +7,24 @@
 
 namespace net {
 
-void Dispose::sprite(platform::display::Sprite *container, bool disposeChildren)
+template <UnloadFirst unloadFirst>
+void KindDispose<unloadFirst>::sprite(platform::display::Sprite *container, bool disposeChildren)
 {
     Shared::sprite(container, disposeChildren, [](DisplayObject *child) { dispose(child); });
 }
 
-void Dispose::dispose(DisplayObject *object, bool disposeTextures)
+template <UnloadFirst unloadFirst>
+void KindDispose<unloadFirst>::dispose(DisplayObject *object, bool disposeTextures)
 {
     if (!object)
         return;
-    // A failed unload is answered by freeing the object by its kind, without a line of its own.
-    if (auto *unloadable = dynamic_cast<Utilities::Unloadable *>(object);
-        unloadable && platform::console::guarded(QString(), [unloadable] { unloadable->unload(); })) {
-        platform::console::Console::line(UnloadedLine);
-        return;
+    if constexpr (unloadFirst == UnloadFirst::Yes) {
+        // A failed unload is answered by freeing the object by its kind, without a line of its own.
+        if (auto *unloadable = dynamic_cast<Utilities::Unloadable *>(object);
+            unloadable && platform::console::guarded(QString(), [unloadable] { unloadable->unload(); })) {
+            platform::console::Console::line(UnloadedLine);
+            return;
+        }
     }
     if (Shared::disposeChildless(object, disposeTextures))
         return;
@@ -28,5 +32,8 @@ void Dispose::dispose(DisplayObject *object, bool disposeTextures)
         return sprite(container, true);
     displayObj(object);
 }
+
+template class KindDispose<UnloadFirst::No>;
+template class KindDispose<UnloadFirst::Yes>;
 
 } // namespace net

@@ -1,5 +1,6 @@
 #include "components/FlashCards/FlashCardsWindow.h"
 
+#include "components/AtlasImage.h"
 #include "Utilities/Tools.h"
 #include "Utilities/UnloadStep.h"
 #include "components/FlashCards/FlashCardsScrollButton.h"
@@ -82,11 +83,7 @@ FlashCardsWindow::~FlashCardsWindow() = default;
 
 Image *FlashCardsWindow::addImage(Sprite *layer, const QString &texture, double x, double y)
 {
-    auto *image = new Image(_atlas.texture(texture));
-    image->setName(texture);
-    image->setXY(x, y);
-    layer->addChild(image);
-    return image;
+    return components::addAtlasImage(*layer, _atlas, texture, x, y);
 }
 
 void FlashCardsWindow::buildBackgroundLayer()

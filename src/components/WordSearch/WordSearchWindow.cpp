@@ -1,5 +1,7 @@
 #include "components/WordSearch/WordSearchWindow.h"
 
+#include "components/TapEnds.h"
+#include "components/AtlasImage.h"
 #include "Utilities/Tools.h"
 #include "Utilities/UnloadStep.h"
 #include "components/MyScrollPane.h"
@@ -30,7 +32,6 @@ using platform::display::Image;
 using platform::display::Sprite;
 using platform::display::TextField;
 using platform::display::TouchEvent;
-using platform::display::TouchPhase;
 using platform::display::VerticalAlign;
 namespace EventType = platform::display::EventType;
 
@@ -67,13 +68,6 @@ platform::display::TextFormat textFormat(const QString &font, double size, quint
     format.align = HorizontalAlign::Left;
     format.verticalAlign = vertical;
     return format;
-}
-
-// A tap ends on the object itself, not far away where a scroll pane ends a drag it took over.
-bool tapEndsOn(const TouchEvent &event, const platform::display::DisplayObject *object)
-{
-    const platform::display::Touch *touch = object ? event.touch(object, TouchPhase::Ended) : nullptr;
-    return touch && object->bounds(nullptr).contains(touch->globalPosition);
 }
 
 void resetStatics()
@@ -126,11 +120,7 @@ UnitKeyParts WordSearchWindow::getUnitAndNumber(const QString &key)
 
 Image *WordSearchWindow::addImage(Sprite *layer, const QString &texture, double x, double y)
 {
-    auto *image = new Image(_atlas.texture(texture));
-    image->setName(texture);
-    image->setXY(x, y);
-    layer->addChild(image);
-    return image;
+    return components::addAtlasImage(*layer, _atlas, texture, x, y);
 }
 
 void WordSearchWindow::build()

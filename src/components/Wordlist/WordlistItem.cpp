@@ -1,5 +1,6 @@
 #include "components/Wordlist/WordlistItem.h"
 
+#include "components/TapEnds.h"
 #include "Utilities/Tools.h"
 #include "Utilities/UnloadStep.h"
 #include "components/ShellNavigation.h"
@@ -19,7 +20,6 @@ using platform::display::Event;
 using platform::display::Image;
 using platform::display::TextField;
 using platform::display::TouchEvent;
-using platform::display::TouchPhase;
 namespace EventType = platform::display::EventType;
 
 namespace {
@@ -34,12 +34,6 @@ platform::display::TextFormat textFormat(quint32 color, bool bold)
     format.color = QColor::fromRgb(color);
     format.bold = bold;
     return format;
-}
-
-bool tapEndsOn(const TouchEvent &event, const platform::display::DisplayObject *object)
-{
-    const platform::display::Touch *touch = object ? event.touch(object, TouchPhase::Ended) : nullptr;
-    return touch && object->bounds(nullptr).contains(touch->globalPosition);
 }
 
 QString navigationUnitType()

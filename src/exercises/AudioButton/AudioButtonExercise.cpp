@@ -1,5 +1,4 @@
 #include "exercises/AudioButton/AudioButtonExercise.h"
-#include "exercises/components/LivingItems.h"
 
 #include "Utilities/Dispose.h"
 #include "exercises/Karaoke/MainAudio.h"
@@ -31,15 +30,12 @@ AudioButtonExercise::AudioButtonExercise(const OptionalNotificationList &list, c
 
 void AudioButtonExercise::setAudioButtonsXY(const QList<QPointF> &points)
 {
-    _buttons.clear();
-    for (const QPointF &point : points)
-        _buttons.append({nullptr, point.x(), point.y(), 1});
+    _buttons.setXY(points);
 }
 
 void AudioButtonExercise::setAudioButtonsPercent(const QList<double> &factors)
 {
-    for (qsizetype i = 0; i < factors.size() && i < _buttons.size(); ++i)
-        _buttons[i].percent = factors.at(i);
+    _buttons.setPercent(factors);
 }
 
 bool AudioButtonExercise::offers(Operation operation) const
@@ -49,7 +45,7 @@ bool AudioButtonExercise::offers(Operation operation) const
 
 QList<FrameClip *> AudioButtonExercise::buttons() const
 {
-    return components::livingItems(_buttons, &ButtonRecord::clip);
+    return _buttons.clips();
 }
 
 void AudioButtonExercise::addToStage()
@@ -67,30 +63,9 @@ void AudioButtonExercise::presentExercise()
     if (isUnloaded())
         return;
     initCustomTxts();
-    const QList<platform::display::Texture> frames = _atlas.textures(ButtonPrefix);
-    if (frames.isEmpty() && !_buttons.isEmpty())
-        Console::line(name() + QStringLiteral(", button frames not found : ") + ButtonPrefix);
-    for (qsizetype i = 0; i < _buttons.size() && !frames.isEmpty(); ++i) {
-        ButtonRecord &record = _buttons[i];
-        auto *clip = new FrameClip(frames);
-        clip->setLoop(false);
-        clip->setName(ButtonPrefix + QString::number(i));
-        clip->setXY(record.x, record.y);
-        clip->setWidth(clip->width() * record.percent);
-        clip->setHeight(clip->height() * record.percent);
-        ItemFaces::showFace(clip, 0);
-        clip->setUseHandCursor(true);
-        clip->addEventListener(platform::display::EventType::Touch, clip,
-                               [this, clip](platform::display::Event &event) { buttonTouched(clip, event); }, this);
-        addChild(clip);
-        record.clip = clip;
-    }
+    _buttons.build(*this, _atlas, ButtonPrefix, name(), this,
+                   [this](FrameClip *clip, platform::display::Event &event) { buttonTouched(clip, event); });
     ExerciseBase::presentExercise();
-}
-
-void AudioButtonExercise::showIdleFaces()
-{
-    ItemFaces::showFace(buttons(), 0);
 }
 
 void AudioButtonExercise::buttonTouched(FrameClip *button, platform::display::Event &event)
@@ -108,7 +83,7 @@ void AudioButtonExercise::buttonTouched(FrameClip *button, platform::display::Ev
     mainAudio.take();
     mainAudio.stop();
     _sound.stop();
-    showIdleFaces();
+    _buttons.showIdleFaces();
     const QPointer<FrameClip> guard(button);
     if (!_sound.play(sound, [guard, index] {
             ItemFaces::showFace(guard, 0);
@@ -124,19 +99,14 @@ void AudioButtonExercise::buttonTouched(FrameClip *button, platform::display::Ev
 void AudioButtonExercise::resetAudioButtons()
 {
     _sound.stop();
-    showIdleFaces();
+    _buttons.showIdleFaces();
 }
 
 void AudioButtonExercise::unloadOwnParts(Utilities::UnloadSteps &steps)
 {
     steps.run([this] { _sound.stop(); });
     steps.run([this] { Utilities::Dispose::atlas(_atlas); });
-    steps.run([this] {
-        for (ButtonRecord &record : _buttons) {
-            Utilities::Dispose::frameAnimation(record.clip);
-            record.clip = nullptr;
-        }
-    });
+    steps.run([this] { _buttons.dispose(); });
     ExerciseBase::unloadOwnParts(steps);
 }
 

@@ -2,6 +2,7 @@
 
 #include "exercises/AudioButton/ExerciseSound.h"
 #include "exercises/ExerciseBase.h"
+#include "exercises/components/AudioButtons.h"
 
 #include "platform/display/TextureAtlas.h"
 
@@ -51,18 +52,9 @@ protected:
     void unloadOwnParts(Utilities::UnloadSteps &steps) override;
 
 private:
-    struct ButtonRecord
-    {
-        QPointer<platform::display::FrameClip> clip;
-        double x = 0;
-        double y = 0;
-        double percent = 1;
-    };
-
     void buttonTouched(platform::display::FrameClip *button, platform::display::Event &event);
-    void showIdleFaces();
 
-    QList<ButtonRecord> _buttons;
+    components::AudioButtons _buttons;
     platform::display::TextureAtlas _atlas;
     ExerciseSound _sound;
 };

@@ -74,28 +74,22 @@ void AudioTextBalloonExercise::setTextsDimensions(const QList<QSizeF> &sizes)
 
 void AudioTextBalloonExercise::setAudioButtonsXY(const QList<QPointF> &points)
 {
-    _buttons.clear();
-    for (const QPointF &point : points)
-        _buttons.append({nullptr, point.x(), point.y(), 1});
+    _buttons.setXY(points);
 }
 
 void AudioTextBalloonExercise::setAudioButtonsPercent(const QList<double> &factors)
 {
-    for (qsizetype i = 0; i < factors.size() && i < _buttons.size(); ++i)
-        _buttons[i].percent = factors.at(i);
+    _buttons.setPercent(factors);
 }
 
 void AudioTextBalloonExercise::setBalloonsXY(const QList<QPointF> &points)
 {
-    _balloons.clear();
-    for (const QPointF &point : points)
-        _balloons.append({nullptr, point.x(), point.y(), 1});
+    components::placeAt(_balloons, points);
 }
 
 void AudioTextBalloonExercise::setBalloonsPercent(const QList<double> &factors)
 {
-    for (qsizetype i = 0; i < factors.size() && i < _balloons.size(); ++i)
-        _balloons[i].percent = factors.at(i);
+    components::setPercents(_balloons, factors);
 }
 
 void AudioTextBalloonExercise::setBalloonsMovement(const QList<BalloonMove> &moves)
@@ -118,17 +112,12 @@ bool AudioTextBalloonExercise::offers(Operation operation) const
 
 QList<FrameClip *> AudioTextBalloonExercise::buttons() const
 {
-    QList<FrameClip *> clips;
-    for (const PlacedRecord &record : _buttons) {
-        if (auto *clip = qobject_cast<FrameClip *>(record.image.data()))
-            clips.append(clip);
-    }
-    return clips;
+    return _buttons.clips();
 }
 
 QList<Image *> AudioTextBalloonExercise::balloons() const
 {
-    return components::livingItems(_balloons, &PlacedRecord::image);
+    return components::livingItems(_balloons, &components::PlacedItem<Image>::item);
 }
 
 QList<TextField *> AudioTextBalloonExercise::texts() const
@@ -157,31 +146,16 @@ void AudioTextBalloonExercise::presentExercise()
             Console::line(name() + QStringLiteral(", texture not found : ") + textureName);
             continue;
         }
-        PlacedRecord &record = _balloons[i];
+        components::PlacedItem<Image> &record = _balloons[i];
         auto *balloon = new Image(_atlas.texture(textureName));
         balloon->setName(textureName);
         balloon->setXY(record.x, record.y);
         ItemFaces::scaleBy(*balloon, record.percent);
         addChild(balloon);
-        record.image = balloon;
+        record.item = balloon;
     }
-    const QList<platform::display::Texture> frames = _atlas.textures(ButtonPrefix);
-    if (frames.isEmpty() && !_buttons.isEmpty())
-        Console::line(name() + QStringLiteral(", button frames not found : ") + ButtonPrefix);
-    for (qsizetype i = 0; i < _buttons.size() && !frames.isEmpty(); ++i) {
-        PlacedRecord &record = _buttons[i];
-        auto *clip = new FrameClip(frames);
-        clip->setLoop(false);
-        clip->setName(ButtonPrefix + QString::number(i));
-        clip->setXY(record.x, record.y);
-        ItemFaces::scaleBy(*clip, record.percent);
-        ItemFaces::showFace(clip, 0);
-        clip->setUseHandCursor(true);
-        clip->addEventListener(platform::display::EventType::Touch, clip,
-                               [this, clip](platform::display::Event &event) { buttonTouched(clip, event); }, this);
-        addChild(clip);
-        record.image = clip;
-    }
+    _buttons.build(*this, _atlas, ButtonPrefix, name(), this,
+                   [this](FrameClip *clip, platform::display::Event &event) { buttonTouched(clip, event); });
     initTexts();
     if (helpOn.on) {
         for (int number : std::as_const(helpOn.texts)) {
@@ -206,11 +180,6 @@ void AudioTextBalloonExercise::initTexts()
     }
 }
 
-void AudioTextBalloonExercise::showIdleFaces()
-{
-    ItemFaces::showFace(buttons(), 0);
-}
-
 void AudioTextBalloonExercise::buttonTouched(FrameClip *button, platform::display::Event &event)
 {
     if (isUnloaded())
@@ -221,7 +190,7 @@ void AudioTextBalloonExercise::buttonTouched(FrameClip *button, platform::displa
     const int index = *pressed;
     for (TextField *field : texts())
         field->setVisible(false);
-    showIdleFaces();
+    _buttons.showIdleFaces();
     _sound.stop();
     ItemFaces::showFace(button, 1);
     const quint64 tap = ++_tapNumber;
@@ -230,7 +199,7 @@ void AudioTextBalloonExercise::buttonTouched(FrameClip *button, platform::displa
         return;
     }
     const BalloonMove move = _moves.value(index);
-    Image *balloon = _balloons.value(move.balloon - 1).image;
+    Image *balloon = _balloons.value(move.balloon - 1).item;
     if (!balloon) {
         Console::line(name() + QStringLiteral(", no balloon to move for button ") + QString::number(index + 1));
         startSequence(index, tap);
@@ -261,7 +230,7 @@ void AudioTextBalloonExercise::playStep(int button, qsizetype step, quint64 tap)
     const QList<int> turn = _turns.value(button);
     if (step >= turn.size()) {
         // Nothing (more) to play.
-        ItemFaces::showFace(qobject_cast<FrameClip *>(_buttons.value(button).image.data()), 0);
+        ItemFaces::showFace(_buttons.clip(button), 0);
         if (step > 0)
             Console::line(QStringLiteral("All sounds played"));
         return;
@@ -289,7 +258,7 @@ void AudioTextBalloonExercise::resetAudioButtons()
     // A reset silences the exercise: a sequence waiting for its balloon's move starts no more.
     ++_tapNumber;
     _sound.stop();
-    showIdleFaces();
+    _buttons.showIdleFaces();
 }
 
 void AudioTextBalloonExercise::unloadOwnParts(Utilities::UnloadSteps &steps)
@@ -299,12 +268,7 @@ void AudioTextBalloonExercise::unloadOwnParts(Utilities::UnloadSteps &steps)
         _sound.stop();
     });
     steps.run([this] { Utilities::Dispose::atlas(_atlas); });
-    steps.run([this] {
-        for (PlacedRecord &record : _buttons) {
-            Utilities::Dispose::frameAnimation(qobject_cast<FrameClip *>(record.image.data()));
-            record.image = nullptr;
-        }
-    });
+    steps.run([this] { _buttons.dispose(); });
     steps.run([this] {
         for (TextRecord &record : _texts) {
             Utilities::Dispose::displayObj(record.field);
@@ -312,9 +276,9 @@ void AudioTextBalloonExercise::unloadOwnParts(Utilities::UnloadSteps &steps)
         }
     });
     steps.run([this] {
-        for (PlacedRecord &record : _balloons) {
-            Utilities::Dispose::image(record.image);
-            record.image = nullptr;
+        for (components::PlacedItem<Image> &record : _balloons) {
+            Utilities::Dispose::image(record.item);
+            record.item = nullptr;
         }
     });
     ExerciseBase::unloadOwnParts(steps);

@@ -2,6 +2,7 @@
 
 #include "exercises/AudioButton/ExerciseSound.h"
 #include "exercises/ExerciseBase.h"
+#include "exercises/components/AudioButtons.h"
 
 #include "platform/display/TextRenderer.h"
 #include "platform/display/TextureAtlas.h"
@@ -93,24 +94,16 @@ private:
         double width = 0;
         double height = 0;
     };
-    struct PlacedRecord
-    {
-        QPointer<platform::display::Image> image;
-        double x = 0;
-        double y = 0;
-        double percent = 1;
-    };
 
     void buttonTouched(platform::display::FrameClip *button, platform::display::Event &event);
-    void showIdleFaces();
     // Runs step `step` of button `button`'s sequence, unless a later tap has started another.
     void playStep(int button, qsizetype step, quint64 tap);
     void startSequence(int button, quint64 tap);
 
     platform::display::TextFormat _format;
     QList<TextRecord> _texts;
-    QList<PlacedRecord> _buttons;
-    QList<PlacedRecord> _balloons;
+    components::AudioButtons _buttons;
+    QList<components::PlacedItem<platform::display::Image>> _balloons;
     QList<BalloonMove> _moves;
     QList<QList<int>> _turns;
     platform::display::TextureAtlas _atlas;

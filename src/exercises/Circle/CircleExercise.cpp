@@ -4,18 +4,15 @@
 #include "Utilities/Tools.h"
 #include "exercises/Circle/CircleObject.h"
 #include "exercises/CompletionReward.h"
+#include "exercises/components/ItemTaps.h"
 
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
-#include "platform/display/TouchEvent.h"
 
 namespace exercises::Circle {
 
 namespace {
 using platform::console::Console;
-namespace EventType = platform::display::EventType;
-using platform::display::TouchEvent;
-using platform::display::TouchPhase;
 } // namespace
 
 CircleExercise::CircleExercise(const OptionalNotificationList &list, const QString &text)
@@ -78,18 +75,12 @@ void CircleExercise::initObjects()
 
 void CircleExercise::listenTo(CircleObject *object, bool listening)
 {
-    if (listening)
-        object->addEventListener(EventType::Touch, this, &CircleExercise::objClicked);
-    else
-        object->removeEventListener(EventType::Touch, this, &CircleExercise::objClicked);
-    object->setUseHandCursor(listening);
+    components::ItemTaps::setListening(*object, this, listening, [this, object] { objClicked(object); });
 }
 
-void CircleExercise::objClicked(platform::display::Event &event)
+void CircleExercise::objClicked(CircleObject *object)
 {
-    auto *object = qobject_cast<CircleObject *>(event.currentTarget());
-    const auto *touch = dynamic_cast<TouchEvent *>(&event);
-    if (!object || !touch || !touch->touch(object, TouchPhase::Ended) || isUnloaded())
+    if (isUnloaded())
         return;
     Console::line(name() + QStringLiteral(", Object Clicked : ") + object->name());
     if (object->answer()) {

@@ -55,7 +55,7 @@ protected:
 
 private:
     void initObjects();
-    void objClicked(platform::display::Event &event);
+    void objClicked(CircleObject *object);
     void listenTo(CircleObject *object, bool listening);
     void checkCompletion();
 

@@ -9,6 +9,7 @@
 #include "exercises/Color/ColorPalette.h"
 #include "exercises/Color/ColorPaletteItem.h"
 #include "exercises/CompletionReward.h"
+#include "exercises/components/ItemTaps.h"
 
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
@@ -199,11 +200,7 @@ void ColorClickExercise::onAtlasBitmapLoaded()
 
 void ColorClickExercise::listenTo(ColorObject *region, bool listening)
 {
-    if (listening)
-        region->addEventListener(EventType::Touch, this, &ColorClickExercise::colorObjClicked);
-    else
-        region->removeEventListener(EventType::Touch, this, &ColorClickExercise::colorObjClicked);
-    region->setUseHandCursor(listening);
+    components::ItemTaps::setListening(*region, this, listening, [this, region] { colorObjClicked(region); });
 }
 
 void ColorClickExercise::colorClicked(platform::display::Event &event)
@@ -218,11 +215,9 @@ void ColorClickExercise::colorClicked(platform::display::Event &event)
     _palette->setCurrColor(swatch);
 }
 
-void ColorClickExercise::colorObjClicked(platform::display::Event &event)
+void ColorClickExercise::colorObjClicked(ColorObject *region)
 {
-    auto *region = qobject_cast<ColorObject *>(event.currentTarget());
-    const auto *touch = dynamic_cast<TouchEvent *>(&event);
-    if (!region || !touch || !touch->touch(region, TouchPhase::Ended) || isUnloaded())
+    if (isUnloaded())
         return;
     Console::line(name() + QStringLiteral(", Color Object Clicked : ") + region->name());
     ColorPaletteItem *swatch = _palette ? _palette->currColor() : nullptr;

@@ -89,7 +89,7 @@ private:
     void loadAtlasAsBitmap();
     void onAtlasBitmapLoaded();
     void colorClicked(platform::display::Event &event);
-    void colorObjClicked(platform::display::Event &event);
+    void colorObjClicked(ColorObject *region);
     void listenTo(ColorObject *region, bool listening);
     void checkCompletion();
 

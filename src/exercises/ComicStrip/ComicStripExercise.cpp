@@ -91,17 +91,14 @@ ComicStripExercise::~ComicStripExercise()
 void ComicStripExercise::setBGImagesXY(const QList<QPointF> &points)
 {
     line(QStringLiteral("Set BG Images XY"));
-    _backgroundImages.clear();
-    for (const QPointF &point : points)
-        _backgroundImages.append({nullptr, point.x(), point.y(), 1});
+    components::placeAt(_backgroundImages, points);
     _totalParts = static_cast<int>(_backgroundImages.size());
 }
 
 void ComicStripExercise::setBGImagesPercent(const QList<double> &factors)
 {
     line(QStringLiteral("Set BG Images Percent"));
-    for (qsizetype i = 0; i < factors.size() && i < _backgroundImages.size(); ++i)
-        _backgroundImages[i].percent = factors.at(i);
+    components::setPercents(_backgroundImages, factors);
 }
 
 void ComicStripExercise::setPresentParts(const QList<PageContents> &pages)
@@ -170,16 +167,13 @@ void ComicStripExercise::setTextAreasDimensions(const QList<QSizeF> &sizes)
 void ComicStripExercise::setHideImagesXY(const QList<QPointF> &points)
 {
     line(QStringLiteral("Set Hide Images XY"));
-    _hiddenImage.clear();
-    for (const QPointF &point : points)
-        _hiddenImage.append({nullptr, point.x(), point.y(), 1});
+    components::placeAt(_hiddenImage, points);
 }
 
 void ComicStripExercise::setHideImagesPercent(const QList<double> &factors)
 {
     line(QStringLiteral("Set Hide Images Percent"));
-    for (qsizetype i = 0; i < factors.size() && i < _hiddenImage.size(); ++i)
-        _hiddenImage[i].percent = factors.at(i);
+    components::setPercents(_hiddenImage, factors);
 }
 
 void ComicStripExercise::setHideTextButton(double x, double y, double scale)
@@ -241,7 +235,7 @@ QList<Image *> ComicStripExercise::backgrounds() const
 {
     QList<Image *> images;
     for (const Placed &placed : _backgroundImages)
-        images.append(placed.image.data());
+        images.append(placed.item.data());
     return images;
 }
 
@@ -257,7 +251,7 @@ QList<Image *> ComicStripExercise::hideImages() const
 {
     QList<Image *> images;
     for (const Placed &placed : _hiddenImage)
-        images.append(placed.image.data());
+        images.append(placed.item.data());
     return images;
 }
 
@@ -271,7 +265,7 @@ QList<TextField *> ComicStripExercise::customTexts() const
 
 FrameClip *ComicStripExercise::hideTextsButton() const
 {
-    return qobject_cast<FrameClip *>(_hideTextsBtn.image.data());
+    return qobject_cast<FrameClip *>(_hideTextsBtn.item.data());
 }
 
 void ComicStripExercise::addToStage()
@@ -297,7 +291,7 @@ void ComicStripExercise::makeObjects()
         image->setSmoothing(true);
         image->setXY(placed.x, placed.y);
         ItemFaces::scaleBy(*image, placed.percent);
-        placed.image = image;
+        placed.item = image;
     }
     for (const Karaoke::KaraokeText &text : std::as_const(txtKaraokeArray)) {
         if (text.textField) {
@@ -327,7 +321,7 @@ void ComicStripExercise::makeObjects()
         image->setName(HideTexture);
         image->setXY(placed.x, placed.y);
         ItemFaces::scaleBy(*image, placed.percent);
-        placed.image = image;
+        placed.item = image;
     }
     const QList<platform::display::Texture> buttonFrames = assets().textures(HideButtonPrefix);
     if (buttonFrames.isEmpty())
@@ -342,7 +336,7 @@ void ComicStripExercise::makeObjects()
     button->addEventListener(platform::display::EventType::Touch, button,
                              [this](platform::display::Event &event) { hideButtonTouched(event); }, this);
     addChild(button);
-    _hideTextsBtn.image = button;
+    _hideTextsBtn.item = button;
 }
 
 void ComicStripExercise::presentExercise()
@@ -413,15 +407,15 @@ void ComicStripExercise::presentPart(int part)
         if (number == 0)
             continue;
         line(QStringLiteral("Active Background : ") + QString::number(number));
-        takeOff(_backgroundImages.value(_currentBGImage - 1).image);
-        if (Image *background = _backgroundImages.value(number - 1).image) {
+        takeOff(_backgroundImages.value(_currentBGImage - 1).item);
+        if (Image *background = _backgroundImages.value(number - 1).item) {
             addChild(background);
             _currentBGImage = number;
         }
     }
     for (int number : contents.texts) {
         const int index = number - 1;
-        Image *hide = _hiddenImage.value(index).image;
+        Image *hide = _hiddenImage.value(index).item;
         FrameClip *area = _textAreas.value(index).clip;
         if (_hiddenTexts) {
             if (hide)
@@ -578,8 +572,8 @@ void ComicStripExercise::unloadOwnParts(Utilities::UnloadSteps &steps)
     steps.run([this] { _player.stop(); });
     steps.run([this] {
         for (Placed &placed : _backgroundImages) {
-            Utilities::Tools::unload(placed.image);
-            placed.image = nullptr;
+            Utilities::Tools::unload(placed.item);
+            placed.item = nullptr;
         }
         for (QPointer<TextField> &field : _customTexts)
             Utilities::Tools::unload(field);
@@ -592,16 +586,16 @@ void ComicStripExercise::unloadOwnParts(Utilities::UnloadSteps &steps)
             area.clip = nullptr;
         }
         for (Placed &placed : _hiddenImage) {
-            Utilities::Tools::unload(placed.image);
-            placed.image = nullptr;
+            Utilities::Tools::unload(placed.item);
+            placed.item = nullptr;
         }
     });
     steps.run([this] {
         Console::line(QStringLiteral("unload"));
-        if (_hideTextsBtn.image)
-            _hideTextsBtn.image->removeEventListeners();
-        Utilities::Tools::unload(_hideTextsBtn.image);
-        _hideTextsBtn.image = nullptr;
+        if (_hideTextsBtn.item)
+            _hideTextsBtn.item->removeEventListeners();
+        Utilities::Tools::unload(_hideTextsBtn.item);
+        _hideTextsBtn.item = nullptr;
     });
     steps.run([this] { Utilities::Dispose::atlas(_atlas); });
     steps.run([] {

@@ -2,6 +2,7 @@
 
 #include "exercises/AudioButton/ExerciseSound.h"
 #include "exercises/ExerciseBase.h"
+#include "exercises/components/PlacedItems.h"
 #include "exercises/Karaoke/KaraokeText.h"
 #include "exercises/Karaoke/MainAudio.h"
 #include "exercises/Karaoke/TimeDuration.h"
@@ -119,13 +120,7 @@ private:
     // The colour of "before" text: `color`, or the before colour for KindColor.
     quint32 beforeColorOr(qint64 color) const;
 
-    struct Placed
-    {
-        QPointer<platform::display::Image> image;
-        double x = 0;
-        double y = 0;
-        double percent = 1;
-    };
+    using Placed = components::PlacedItem<platform::display::Image>;
     struct Area
     {
         QPointer<platform::display::FrameClip> clip;

@@ -1,4 +1,5 @@
 #include "exercises/Karaoke/KaraokeImageExercise.h"
+#include "exercises/Karaoke/FollowedAudio.h"
 
 #include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
@@ -44,21 +45,15 @@ QList<Image *> KaraokeImageExercise::backgroundPictures() const
 
 void KaraokeImageExercise::addToStage()
 {
-    if (assets().hasXml(ParamsName)) {
-        _params.emplace(assets().xml(ParamsName).documentElement());
+    _params = readObjectRecord<KaraokeImageExerciseParams>(ParamsName);
+    if (_params) {
         _glowColor = _params->glowColor();
         for (qsizetype index = 0; index < _params->karaokeImages().size(); ++index) {
             const KaraokeImageParams &image = _params->karaokeImages().at(index);
             reportUnusableWindows(name() + QStringLiteral(", image ") + image.textureName(), image.times());
         }
-    } else {
-        Console::line(name() + QStringLiteral(", ") + ParamsName + QStringLiteral(" not found."));
     }
-    setParameters(assets());
-    if (_params) {
-        _backgrounds.append(addPlacedPictures(_params->imagesParams()));
-        addPlacedTexts(_params->textsParams());
-    }
+    setParametersAndPlace(_params, _backgrounds);
     presentExercise();
 }
 
@@ -121,16 +116,9 @@ void KaraokeImageExercise::highlightTxt()
 {
     if (isUnloaded())
         return;
-    if (!_mainAudio.inUse()) {
-        // Only the first idle frame after the audio was in use: a picture glowing for a tap keeps its glow.
-        if (!_listening) {
-            removeGlow();
-            setPicturesListening(true);
-        }
+    if (!followMainAudio(_mainAudio, _listening, [this] { removeGlow(); },
+                         [this](bool listening) { setPicturesListening(listening); }))
         return;
-    }
-    if (_listening)
-        setPicturesListening(false);
     Image *target = nullptr;
     const double position = _mainAudio.position();
     for (qsizetype index = 0; _params && index < _pictures.size() && !target; ++index) {

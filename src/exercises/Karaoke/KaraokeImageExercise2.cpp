@@ -1,4 +1,5 @@
 #include "exercises/Karaoke/KaraokeImageExercise2.h"
+#include "exercises/Karaoke/FollowedAudio.h"
 
 #include "exercises/Karaoke/ObjectLinkType.h"
 
@@ -61,21 +62,15 @@ KaraokeObjectParams *KaraokeImageExercise2::objectAt(int index)
 
 void KaraokeImageExercise2::addToStage()
 {
-    if (assets().hasXml(ParamsName)) {
-        _params.emplace(assets().xml(ParamsName).documentElement());
+    _params = readObjectRecord<KaraokeImageExercise2Params>(ParamsName);
+    if (_params) {
         _imageGlowColor = _params->imageGlowColor();
         _textHighlightColor = _params->textHighlightColor();
         _handleHtmlTexts = _params->handleHtmlTexts();
         for (const KaraokeObjectParams &object : std::as_const(_params->karaokeObjects()))
             reportUnusableWindows(name() + QStringLiteral(", object ") + QString::number(object.id()), object.times());
-    } else {
-        Console::line(name() + QStringLiteral(", ") + ParamsName + QStringLiteral(" not found."));
     }
-    setParameters(assets());
-    if (_params) {
-        _backgrounds.append(addPlacedPictures(_params->imagesParams()));
-        addPlacedTexts(_params->textsParams());
-    }
+    setParametersAndPlace(_params, _backgrounds);
     presentExercise();
 }
 
@@ -166,15 +161,9 @@ void KaraokeImageExercise2::highlightObject()
 {
     if (isUnloaded())
         return;
-    if (!_mainAudio.inUse()) {
-        if (!_listening) {
-            resetHighlighted();
-            setListening(true);
-        }
+    if (!followMainAudio(_mainAudio, _listening, [this] { resetHighlighted(); },
+                         [this](bool listening) { setListening(listening); }))
         return;
-    }
-    if (_listening)
-        setListening(false);
     int target = -1;
     const double position = _mainAudio.position();
     for (qsizetype index = 0; _params && index < _params->karaokeObjects().size() && target < 0; ++index) {

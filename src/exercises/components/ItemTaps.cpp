@@ -35,6 +35,14 @@ void ItemTaps::stopListening(DisplayObject &item, const QObject *owner)
     item.setUseHandCursor(false);
 }
 
+void ItemTaps::setListening(DisplayObject &item, QObject *owner, bool listening, Handler onTap)
+{
+    if (listening)
+        listen(item, owner, std::move(onTap));
+    else
+        stopListening(item, owner);
+}
+
 bool ItemTaps::isListening(const DisplayObject &item)
 {
     return item.hasEventListener(Touch);

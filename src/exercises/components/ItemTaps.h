@@ -25,6 +25,8 @@ public:
     static void listen(platform::display::DisplayObject &item, QObject *owner, Handler onTap);
     static void stopListening(platform::display::DisplayObject &item, const QObject *owner);
     static bool isListening(const platform::display::DisplayObject &item);
+    // `listen` with true, `stopListening` with false.
+    static void setListening(platform::display::DisplayObject &item, QObject *owner, bool listening, Handler onTap);
 
     // True when the event is a touch that ended on `item` or inside it.
     static bool endedOn(platform::display::Event &event, const platform::display::DisplayObject &item);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolbar/core/ToolIds.h"
+
 #include "toolbar/core/OptionBarSlides.h"
 #include "toolbar/core/ToolbarButtonLooks.h"
 #include "toolbar/core/ToolbarGlow.h"
@@ -31,35 +33,12 @@ class ActiveOverlay;
 // font bar (text colours, backgrounds and attributes), which slide up behind it for the tools
 // that need them. It keeps the one selected tool of the program and the option chosen for each
 // tool, which the drawing layers read when they handle a touch.
-class Toolbar : public platform::display::Sprite
+class Toolbar : public platform::display::Sprite, public ToolIds
 {
     Q_OBJECT
 public:
-    // Tools, commands and the notes indicator; the same strings name their buttons, records and cues.
-    static inline const QString TOOL_SAVE_EXISTS = QStringLiteral("SaveExists");
-    static inline const QString TOOL_MOUSE = QStringLiteral("Mouse");
-    static inline const QString TOOL_PENCIL = QStringLiteral("Pencil");
-    static inline const QString TOOL_MARKER = QStringLiteral("Marker");
-    static inline const QString TOOL_MARKER2 = QStringLiteral("Marker2");
+    // Tools of the bar alone, beside the shared ids of `ToolIds`.
     static inline const QString TOOL_MARKER3 = QStringLiteral("Marker3");
-    static inline const QString TOOL_ERASER = QStringLiteral("Eraser");
-    static inline const QString TOOL_CLEAR_SCREEN = QStringLiteral("ClearScreen");
-    static inline const QString TOOL_ZOOM = QStringLiteral("Zoom");
-    static inline const QString TOOL_HIDE = QStringLiteral("Hide");
-    static inline const QString TOOL_SHOW = QStringLiteral("Show");
-    static inline const QString TOOL_UNDO = QStringLiteral("Undo");
-    static inline const QString TOOL_REDO = QStringLiteral("Redo");
-    static inline const QString TOOL_TEXT = QStringLiteral("Text");
-    static inline const QString TOOL_ANNOTATIONS = QStringLiteral("Annotations");
-    static inline const QString TOOL_URL = QStringLiteral("Url");
-    static inline const QString TOOL_SAVE = QStringLiteral("Save");
-    static inline const QString TOOL_LOAD = QStringLiteral("Load");
-    static inline const QString TOOL_PRINT = QStringLiteral("Print");
-    static inline const QString TOOL_TIMER = QStringLiteral("Timer");
-    static inline const QString TOOL_SCORE = QStringLiteral("Score");
-    static inline const QString TOOL_KEYBOARD = QStringLiteral("Keyboard");
-    static inline const QString TOOL_HIDE_TOOLBAR = QStringLiteral("HideToolbar");
-    static inline const QString TOOL_RESTORE_TOOLBAR = QStringLiteral("RestoreToolbar");
     static inline const QString TOOL_TEXT_EDIT = QStringLiteral("TextEdit");
     static inline const QString TOOL_ZOOM_EDIT = QStringLiteral("ZoomEdit");
     static inline const QString TOOL_GENERIC_EDIT = QStringLiteral("GenericEdit");

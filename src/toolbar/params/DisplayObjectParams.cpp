@@ -1,9 +1,5 @@
 #include "toolbar/params/DisplayObjectParams.h"
 
-#include "Params/DisplayObjectParams.h"
-
-#include "platform/display/DisplayObject.h"
-
 #include <QLocale>
 
 #include <cmath>
@@ -12,27 +8,16 @@ namespace toolbar::params {
 
 DisplayObjectParams::DisplayObjectParams(double x, double y, double width, double height, const QString &name,
                                          double rotation)
-    : _x(x), _y(y), _width(width), _height(height), _name(name), _rotation(std::isnan(rotation) ? 0 : rotation)
+    : ::Params::DisplayObjectParams(x, y, width, height, name, rotation, 1)
 {
 }
 
 DisplayObjectParams DisplayObjectParams::fromObject(const QVariantMap &object)
 {
-    using Shared = ::Params::DisplayObjectParams;
-    return DisplayObjectParams(Shared::numberOf(object, QStringLiteral("x")), Shared::numberOf(object, QStringLiteral("y")),
-                               Shared::numberOf(object, QStringLiteral("width")),
-                               Shared::numberOf(object, QStringLiteral("height")),
+    return DisplayObjectParams(numberOf(object, QStringLiteral("x")), numberOf(object, QStringLiteral("y")),
+                               numberOf(object, QStringLiteral("width")), numberOf(object, QStringLiteral("height")),
                                object.value(QStringLiteral("name")).toString(),
-                               Shared::numberOf(object, QStringLiteral("rotation")));
-}
-
-void DisplayObjectParams::toDisplayObject(platform::display::DisplayObject &object)
-{
-    // The application's geometry record applies the same rules; its opacity stays at 1 here.
-    ::Params::DisplayObjectParams shared(_x, _y, _width, _height, _name, _rotation, 1);
-    shared.toDisplayObject(object);
-    _width = shared.width();
-    _height = shared.height();
+                               numberOf(object, QStringLiteral("rotation")));
 }
 
 QString DisplayObjectParams::number(double value)
@@ -49,11 +34,16 @@ QString DisplayObjectParams::truth(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+QString DisplayObjectParams::geometryText(const ::Params::DisplayObjectParams &record)
+{
+    return QStringLiteral("x:") + number(record.x()) + QStringLiteral(", y:") + number(record.y())
+           + QStringLiteral(", w:") + number(record.width()) + QStringLiteral(", h:") + number(record.height())
+           + QStringLiteral(", name:") + record.name() + QStringLiteral(", rotation:") + number(record.rotation());
+}
+
 QString DisplayObjectParams::toString() const
 {
-    return QStringLiteral("x:") + number(_x) + QStringLiteral(", y:") + number(_y) + QStringLiteral(", w:")
-           + number(_width) + QStringLiteral(", h:") + number(_height) + QStringLiteral(", name:") + _name
-           + QStringLiteral(", rotation:") + number(_rotation);
+    return geometryText(*this);
 }
 
 } // namespace toolbar::params

@@ -1,6 +1,6 @@
 #include "toolbar/params/TextParams.h"
 
-#include "Params/TextParams.h"
+#include "toolbar/params/DisplayObjectParams.h"
 #include "toolbar/utilities/XMLTools.h"
 
 #include "platform/controls/Label.h"
@@ -28,15 +28,6 @@ double orZero(double value)
 
 } // namespace
 
-TextParams::TextParams(int id, const QString &text, double x, double y, double width, double height,
-                       const QString &fontName, int fontSize, quint32 fontColor, bool fontBold, const QString &align,
-                       bool isHTML, const QString &name, double rotation, const QString &filters)
-    : DisplayObjectParams(x, y, width, height, name, rotation), _id(id), _text(text), _fontName(fontName),
-      _fontSize(fontSize), _fontColor(fontColor), _fontBold(fontBold), _align(align), _isHTML(isHTML),
-      _filters(filters)
-{
-}
-
 TextParams TextParams::fromXML(const QDomElement &element)
 {
     const auto attribute = [&element](const char *name) { return element.attribute(QString::fromLatin1(name)); };
@@ -63,9 +54,8 @@ QList<TextParams> TextParams::VectorfromXML(const QList<QDomElement> &elements)
 platform::display::TextField *TextParams::toDisplayTextField()
 {
     // The application's text record builds its fields the same way: pivot, shrinking box, HTML,
-    // alignment (centred when none is given) and the effect.
-    ::Params::TextParams shared(_id, _text, _x, _y, _width, _height, _fontName, _fontSize, _fontColor, _fontBold,
-                                _align, _isHTML, _name, _rotation, _filters);
+    // alignment (centred when none is given) and the effect; the copy keeps `displayObject` as it is.
+    ::Params::TextParams shared(*this);
     platform::display::TextField *field = shared.assignToDisplayObject();
     _width = shared.width();
     _height = shared.height();
@@ -121,20 +111,13 @@ void TextParams::assignToDisplayObject()
     _displayObject = toDisplayTextField();
 }
 
-QList<platform::display::Filter> TextParams::getFilters(const QString &filters)
-{
-    if (filters.isEmpty())
-        return {};
-    return ::Params::TextParams::getFilters(filters);
-}
-
 QString TextParams::toString() const
 {
     return QStringLiteral("text:") + _text + QStringLiteral(", fontName:") + _fontName + QStringLiteral(", fontSize:")
            + QString::number(_fontSize) + QStringLiteral(", fontColor:") + QString::number(_fontColor)
-           + QStringLiteral(", fontBold:") + truth(_fontBold) + QStringLiteral(", align:") + _align
-           + QStringLiteral(", isHTML:") + truth(_isHTML) + QStringLiteral(", id:") + QString::number(_id)
-           + QStringLiteral(",filters:") + _filters + QStringLiteral(", ") + DisplayObjectParams::toString();
+           + QStringLiteral(", fontBold:") + toolbar::params::DisplayObjectParams::truth(_fontBold) + QStringLiteral(", align:") + _align
+           + QStringLiteral(", isHTML:") + toolbar::params::DisplayObjectParams::truth(_isHTML) + QStringLiteral(", id:") + QString::number(_id)
+           + QStringLiteral(",filters:") + _filters + QStringLiteral(", ") + toolbar::params::DisplayObjectParams::geometryText(*this);
 }
 
 } // namespace toolbar::params

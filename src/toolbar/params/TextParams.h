@@ -1,8 +1,6 @@
 #pragma once
 
-#include "toolbar/params/DisplayObjectParams.h"
-
-#include "platform/display/Filters.h"
+#include "Params/TextParams.h"
 
 #include <QDomElement>
 #include <QList>
@@ -18,14 +16,12 @@ class TextField;
 namespace toolbar::params {
 
 // A text of the toolbar's windows: its number, the text (HTML when `isHTML`), its box, font and
-// drawn effects. The save and load dialog shows the languages file's texts through it.
-class TextParams : public DisplayObjectParams
+// drawn effects. The save and load dialog shows the languages file's texts through it. The
+// application's text record, read and shown by the toolbar's own rules.
+class TextParams : public ::Params::TextParams
 {
 public:
-    TextParams(int id, const QString &text, double x = 0, double y = 0, double width = 200, double height = 40,
-               const QString &fontName = QStringLiteral("VAGRoundedStd"), int fontSize = 20, quint32 fontColor = 0,
-               bool fontBold = true, const QString &align = QStringLiteral("left"), bool isHTML = false,
-               const QString &name = {}, double rotation = 0, const QString &filters = {});
+    using ::Params::TextParams::TextParams;
 
     // Every attribute is read: an absent one gives "", 0, not-a-number or false, never the
     // constructor's default.
@@ -46,32 +42,11 @@ public:
     // Keeps a new `toDisplayTextField` as `displayObject`.
     void assignToDisplayObject();
 
-    // The effects of a filter text, in order: "shadow_distance_angle_colour_alpha_blurX_blurY_strength"
+    // The filter texts are read as the application's: "shadow_distance_angle_colour_alpha_blurX_blurY_strength"
     // and "glow_colour_alpha_blurX_blurY_strength", joined by ","; other kinds add nothing.
-    static QList<platform::display::Filter> getFilters(const QString &filters);
-
-    int id() const { return _id; }
-    const QString &text() const { return _text; }
-    const QString &fontName() const { return _fontName; }
-    int fontSize() const { return _fontSize; }
-    quint32 fontColor() const { return _fontColor; }
-    bool fontBold() const { return _fontBold; }
-    const QString &align() const { return _align; }
-    bool isHTML() const { return _isHTML; }
-    const QString &filters() const { return _filters; }
+    using ::Params::TextParams::getFilters;
 
     QString toString() const;
-
-protected:
-    int _id;
-    QString _text;
-    QString _fontName;
-    int _fontSize;
-    quint32 _fontColor;
-    bool _fontBold;
-    QString _align;
-    bool _isHTML;
-    QString _filters;
 };
 
 } // namespace toolbar::params
