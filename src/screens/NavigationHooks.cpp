@@ -59,12 +59,6 @@ UnitTypes::UnitTypeBase *page()
     return part ? part->exerciseContainer.data() : nullptr;
 }
 
-void setNaviBarButton(controls::naviBar::NaviBarButton *button, bool enabled)
-{
-    if (button)
-        button->setState(enabled ? controls::naviBar::NaviBarButton::Enabled : controls::naviBar::NaviBarButton::Disabled);
-}
-
 controls::naviBar::NaviBarButton *tool(exercises::BarTool which)
 {
     auto *bar = naviBar();
@@ -122,14 +116,9 @@ public:
 
     void setWordlistButtonEnabled(bool enabled) override
     {
-        if (auto *bar = naviBar())
-            setNaviBarButton(bar->naviBar_wordlist, enabled);
+        setToolState(exercises::BarTool::Wordlist, enabled ? Enabled : Disabled);
     }
-    void enableVideoButton() override
-    {
-        if (auto *bar = naviBar())
-            setNaviBarButton(bar->naviBar_video, true);
-    }
+    void enableVideoButton() override { setToolState(exercises::BarTool::Video, Enabled); }
     void reactivateNaviBar() override
     {
         auto *bar = naviBar();
