@@ -14,6 +14,7 @@ class SoundChannel;
 namespace platform::display {
 class DisplayObject;
 }
+
 namespace Games {
 
 // What the four classroom games share: reading a tap, marking with a glow, playing a sound that

@@ -50,7 +50,7 @@ void takeOff(platform::display::DisplayObject *object)
         object->removeFromParent();
 }
 
-PageNavigation &naviBar()
+PageNavigation &navigation()
 {
     return PageNavigation::current();
 }
@@ -362,14 +362,14 @@ void ComicStripExercise::presentExercise()
     _player.take();
     ExerciseBase::presentExercise();
     const bool paged = _totalParts > 1;
-    naviBar().setToolVisible(BarTool::PreviousPart, paged);
-    naviBar().setToolVisible(BarTool::NextPart, paged);
+    navigation().setToolVisible(BarTool::PreviousPart, paged);
+    navigation().setToolVisible(BarTool::NextPart, paged);
 }
 
 void ComicStripExercise::setInternalButtons(const QString &previous, const QString &next)
 {
-    naviBar().setToolState(BarTool::PreviousPart, previous);
-    naviBar().setToolState(BarTool::NextPart, next);
+    navigation().setToolState(BarTool::PreviousPart, previous);
+    navigation().setToolState(BarTool::NextPart, next);
 }
 
 void ComicStripExercise::takeOffPage()
@@ -424,7 +424,7 @@ void ComicStripExercise::presentPart(int part)
         if (area)
             addChild(area);
     }
-    const bool story = naviBar().unitType() == StoryUnitType;
+    const bool story = navigation().unitType() == StoryUnitType;
     if (!(story && _hiddenTexts)) {
         for (int number : contents.customTexts) {
             if (TextField *field = _customTexts.value(number - 1))
@@ -593,8 +593,8 @@ void ComicStripExercise::unloadOwnParts(Utilities::UnloadSteps &steps)
     steps.run([this] { Utilities::Dispose::atlas(_atlas); });
     steps.run([] {
         for (const BarTool button : {BarTool::PreviousPart, BarTool::NextPart}) {
-            naviBar().setToolState(button, PageNavigation::Disabled);
-            naviBar().setToolVisible(button, false);
+            navigation().setToolState(button, PageNavigation::Disabled);
+            navigation().setToolVisible(button, false);
         }
     });
     ExerciseBase::unloadOwnParts(steps);
