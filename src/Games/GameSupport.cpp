@@ -1,10 +1,7 @@
 #include "Games/GameSupport.h"
 
-#include "Main.h"
-#include "controls/naviBar/NaviBarButton.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
+#include "exercises/PageNavigation.h"
 #include "iwb/media/audioPlayer/IAudioPlayer.h"
-#include "screens/HomeContainer.h"
 
 #include "platform/anim/FrameClock.h"
 #include "platform/audio/Audio.h"
@@ -68,21 +65,15 @@ void GameSupport::stop(platform::audio::SoundChannel *channel)
         channel->stop();
 }
 
-iwb::controls::navibar::NaviBarMigration *GameSupport::naviBar()
-{
-    return Main::homeContainer ? Main::homeContainer->naviBar.data() : nullptr;
-}
-
 void GameSupport::disableWordlistButton()
 {
-    if (auto *bar = naviBar(); bar && bar->naviBar_wordlist)
-        bar->naviBar_wordlist->setState(QStringLiteral("disabled"));
+    exercises::PageNavigation::current().setToolState(exercises::BarTool::Wordlist, exercises::PageNavigation::Disabled);
 }
 
 void GameSupport::stopBarAudio()
 {
-    if (auto *bar = naviBar(); bar && bar->audioPlayer())
-        bar->audioPlayer()->stopAudio();
+    if (auto *audio = exercises::PageNavigation::current().audioBar())
+        audio->stopAudio();
 }
 
 } // namespace Games

@@ -14,9 +14,6 @@ class SoundChannel;
 namespace platform::display {
 class DisplayObject;
 }
-namespace iwb::controls::navibar {
-class NaviBarMigration;
-}
 
 namespace Games {
 
@@ -48,7 +45,6 @@ public:
                                                    double volume = 1);
     static void stop(platform::audio::SoundChannel *channel);
 
-    static iwb::controls::navibar::NaviBarMigration *naviBar();
     // Sets the navigation bar's word-list button to "disabled", which no game uses.
     static void disableWordlistButton();
     // Stops the page's own sound in the navigation bar before a game speaks.

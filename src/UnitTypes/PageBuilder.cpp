@@ -1,9 +1,8 @@
 #include "UnitTypes/PageBuilder.h"
 
-#include "Main.h"
 #include "UnitTypes/ExerciseAppliers.h"
 #include "UnitTypes/UnitTypeBase.h"
-#include "screens/HomeContainer.h"
+#include "exercises/PageNavigation.h"
 
 #include "platform/console/Console.h"
 
@@ -74,10 +73,10 @@ void PageBuilder::addExercise(UnitTypeBase &page, const ExerciseCase &exercise)
 void PageBuilder::build(UnitTypeBase &page, const PageRules &rules, const UnitPages &pages,
                         const std::function<void()> &beforeExercises)
 {
-    const screens::HomeContainer *home = Main::homeContainer;
-    const int part = home ? home->partNo : 0;
-    const int obj = home ? home->objNo : 0;
-    const int objs = home ? home->objsNo : 0;
+    const exercises::BookPosition home = exercises::PageNavigation::current().position().value_or(exercises::BookPosition{});
+    const int part = home.partNo;
+    const int obj = home.objNo;
+    const int objs = home.objsNo;
     Console::line(rules.entryWord + QString::number(pages.unit) + EntryVerb + QString::number(obj) +
                   QLatin1Char('/') + QString::number(objs));
     QString error;

@@ -2,15 +2,12 @@
 
 #include "UnitTypes/PageArea.h"
 
-#include "Main.h"
 #include "Utilities/Dispose.h"
 #include "components/BravoBase.h"
 #include "components/Wordlist/Wordlist.h"
-#include "screens/NavigationHooks.h"
 #include "controls/OnTopSprite.h"
-#include "controls/TopBar.h"
 #include "exercises/ExerciseOperations.h"
-#include "screens/HomeContainer.h"
+#include "exercises/PageNavigation.h"
 
 #include "platform/console/Console.h"
 #include "platform/console/Guarded.h"
@@ -92,7 +89,7 @@ void UnitTypeBase::initUnitTypeBase(bool hasWordlist, bool hasBravo)
         _wordlist = wordlist;
     }
     if (hasBravo) {
-        auto *bravo = new components::BravoBase(screens::NavigationHooks::forReward());
+        auto *bravo = new components::BravoBase(exercises::PageNavigation::current().rewardNavigation());
         bravo->setVisible(false);
         Sprite::addChild(bravo);
         _bravo = bravo;
@@ -146,15 +143,13 @@ void UnitTypeBase::unload()
             reward->unload();
     });
     // The chosen song or video is forgotten whatever the steps did.
-    if (Main::homeContainer)
-        Main::homeContainer->objOverride = 0;
+    exercises::PageNavigation::current().forgetChosenObject();
     steps.finish(this);
 }
 
 void UnitTypeBase::setNavibarObjectInfoTexts(const QString &info1, const QString &info2, const QString &unitDetails)
 {
-    if (Main::topBar)
-        Main::topBar->setObjectDetailsTexts(info1, info2, unitDetails);
+    exercises::PageNavigation::current().setObjectDetailsTexts(info1, info2, unitDetails);
 }
 
 } // namespace UnitTypes

@@ -1,9 +1,7 @@
 #include "UnitTypes/VideoPageWait.h"
 
-#include "Main.h"
 #include "UnitTypes/UnitTypeBase.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
-#include "screens/HomeContainer.h"
+#include "exercises/PageNavigation.h"
 
 #include "platform/anim/FrameClock.h"
 #include "platform/console/Console.h"
@@ -14,17 +12,9 @@
 
 namespace UnitTypes {
 
-namespace {
-controls::naviBar::NaviBar *naviBar()
-{
-    return Main::homeContainer ? Main::homeContainer->naviBar.data() : nullptr;
-}
-} // namespace
-
 void VideoPageWait::start(UnitTypeBase &page)
 {
-    if (auto *bar = naviBar())
-        bar->videoXML = QDomDocument();
+    exercises::PageNavigation::current().forgetVideo();
     auto &clock = platform::anim::FrameClock::instance();
     const QPointer<UnitTypeBase> guarded(&page);
     auto wait = std::make_shared<platform::anim::WorkId>(0);
@@ -32,12 +22,12 @@ void VideoPageWait::start(UnitTypeBase &page)
     *wait = clock.onFrame(&page, [guarded, wait](double) {
         if (!guarded || guarded->isUnloaded() || !guarded->isOnStage())
             return;
-        auto *bar = naviBar();
-        if (!bar || bar->videoXML.isNull())
+        exercises::PageNavigation &navigation = exercises::PageNavigation::current();
+        if (!navigation.videoOffered())
             return;
         platform::anim::FrameClock::instance().cancel(*wait);
         platform::console::Console::line(QString::fromLatin1(LoadedLine));
-        bar->loadVideo();
+        navigation.loadVideo();
     });
 }
 

@@ -1,12 +1,9 @@
 #include "exercises/CompletionReward.h"
 
-#include "Main.h"
 #include "UnitTypes/UnitTypeBase.h"
 #include "Utilities/Tools.h"
-#include "controls/naviBar/ShowAllButton.h"
 #include "exercises/ExerciseBase.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
-#include "screens/HomeContainer.h"
+#include "exercises/PageNavigation.h"
 
 namespace exercises {
 
@@ -17,8 +14,7 @@ bool rewardCompletion(const ExerciseBase &exercise, bool forced)
     if (!alone && !forced)
         return false;
     Utilities::Tools::playBravo();
-    if (Main::homeContainer && Main::homeContainer->naviBar && Main::homeContainer->naviBar->naviBar_showAll)
-        Main::homeContainer->naviBar->naviBar_showAll->setState(QStringLiteral("disabled"));
+    PageNavigation::current().setToolState(BarTool::ShowAll, PageNavigation::Disabled);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "exercises/ExerciseBase.h"
 
 #include "Application.h"
-#include "Main.h"
 #include "Params/ImageParams.h"
 #include "Params/TextParams.h"
 #include "UnitTypes/UnitTypeBase.h"
@@ -10,14 +9,10 @@
 #include "components/ShowText.h"
 #include "components/videoPlayer/VideoPlayerSelector.h"
 #include "controls/OnTopSprite.h"
-#include "controls/naviBar/CheckButton.h"
-#include "controls/naviBar/NaviBarButton.h"
-#include "controls/naviBar/ShowAllButton.h"
+#include "exercises/PageNavigation.h"
 #include "exercises/VideoExercise.h"
 #include "exercises/components/ScoreBox/ScoreBox.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
 #include "iwb/media/audioPlayer/IAudioPlayer.h"
-#include "screens/HomeContainer.h"
 
 #include "platform/assets/AssetQueue.h"
 #include "platform/audio/SoundChannel.h"
@@ -36,8 +31,8 @@ namespace {
 using platform::console::Console;
 using platform::display::Image;
 
-const QString Enabled = QStringLiteral("enabled");
-const QString Disabled = QStringLiteral("disabled");
+const QString &Enabled = PageNavigation::Enabled;
+const QString &Disabled = PageNavigation::Disabled;
 
 // "exercises::DisplayExercise" for the class exercises::DisplayExercise: the package path, then the class.
 QString qualifiedName(const QMetaObject &type)
@@ -47,26 +42,14 @@ QString qualifiedName(const QMetaObject &type)
     return parts.isEmpty() ? className : parts.join(QLatin1Char('.')) + QStringLiteral("::") + className;
 }
 
-iwb::controls::navibar::NaviBarMigration *naviBar()
+PageNavigation &navigation()
 {
-    return Main::homeContainer ? Main::homeContainer->naviBar.data() : nullptr;
+    return PageNavigation::current();
 }
 
 iwb::media::audioPlayer::IAudioPlayer *audioBar()
 {
-    auto *bar = naviBar();
-    return bar ? bar->audioPlayer() : nullptr;
-}
-
-void setButtonState(controls::naviBar::NaviBarButton *button, const QString &state)
-{
-    if (button)
-        button->setState(state);
-}
-
-int objectNumber()
-{
-    return Main::homeContainer ? Main::homeContainer->objNo : 0;
+    return navigation().audioBar();
 }
 
 } // namespace
@@ -77,8 +60,8 @@ ExerciseBase::ExerciseBase(const QMetaObject &type, const OptionalNotificationLi
 {
     addEventListener(platform::display::EventType::AddedToStage, this, &ExerciseBase::onAddedToStage);
     Console::line(QStringLiteral("############ ") + name() + QStringLiteral(", Created ############"));
-    if (list && Main::onTopSprite)
-        Main::onTopSprite->addNotification(*list, text, box.x, box.y, box.width, box.height, box.font, box.fontSize,
+    if (controls::OnTopSprite *overlay = navigation().onTopSprite(); list && overlay)
+        overlay->addNotification(*list, text, box.x, box.y, box.width, box.height, box.font, box.fontSize,
                                            box.fontColor, box.fontBold, box.hAlign, box.vAlign);
 }
 
@@ -86,7 +69,7 @@ ExerciseBase::~ExerciseBase() = default;
 
 QString ExerciseBase::objectFolder()
 {
-    const screens::HomeContainer *home = Main::homeContainer;
+    const std::optional<BookPosition> home = navigation().position();
     if (!home)
         return BooksFolder;
     return BooksFolder + QString::number(home->bookNo) + QLatin1Char('/') + home->unitType + QLatin1Char('/') +
@@ -178,7 +161,7 @@ void ExerciseBase::setParameters(const platform::assets::AssetQueue &queue)
         videoSource = queue.catalog().xmlPath(QStringLiteral("video"));
         Console::line(QStringLiteral("Video Found."));
     }
-    const QString audioName = QStringLiteral("obj") + QString::number(objectNumber());
+    const QString audioName = QStringLiteral("obj") + QString::number(navigation().objNo());
     if (queue.hasSound(audioName)) {
         audio = queue.sound(audioName);
         Console::line(QStringLiteral("Audio Found."));
@@ -291,8 +274,8 @@ void ExerciseBase::presentExercise()
         return;
     if (_isCheckable && _scoreBox)
         _scoreBox->updateScore();
-    if (Main::onTopSprite && Main::onTopSprite->notification())
-        Main::onTopSprite->notification()->showNotification();
+    if (controls::OnTopSprite *overlay = navigation().onTopSprite(); overlay && overlay->notification())
+        overlay->notification()->showNotification();
     presentTools();
     markBuilt();
 }
@@ -313,33 +296,31 @@ void ExerciseBase::markBuilt()
 
 void ExerciseBase::presentTools()
 {
-    auto *bar = naviBar();
-    if (!bar)
+    PageNavigation &bar = navigation();
+    if (!bar.hasNaviBar())
         return;
     controls::OnTopSprite *overlay = pageObject() ? pageObject()->onTopSprite() : nullptr;
     if (showText && overlay) {
         overlay->addShowText(showText);
-        setButtonState(bar->naviBar_showText, Enabled);
+        bar.setToolState(BarTool::ShowText, Enabled);
     } else {
-        setButtonState(bar->naviBar_showText, Disabled);
+        bar.setToolState(BarTool::ShowText, Disabled);
     }
     if (grammarRef && overlay) {
         overlay->addGrammarRef(grammarRef);
-        setButtonState(bar->naviBar_grammar, Enabled);
+        bar.setToolState(BarTool::Grammar, Enabled);
     } else {
-        setButtonState(bar->naviBar_grammar, Disabled);
+        bar.setToolState(BarTool::Grammar, Disabled);
     }
     if (!video.isNull()) {
-        bar->videoXML = video;
-        bar->videoXMLSource = videoSource;
+        bar.offerVideo(video, videoSource);
         // On a video page the video is the page itself, never a tool beside it.
-        setButtonState(bar->naviBar_video, qobject_cast<const VideoExercise *>(this) ? Disabled : Enabled);
+        bar.setToolState(BarTool::Video, qobject_cast<const VideoExercise *>(this) ? Disabled : Enabled);
     } else {
-        setButtonState(bar->naviBar_video, Disabled);
+        bar.setToolState(BarTool::Video, Disabled);
     }
-    setButtonState(bar->naviBar_check, Disabled);
-    if (bar->naviBar_showAll)
-        bar->naviBar_showAll->initButton();
+    bar.setToolState(BarTool::Check, Disabled);
+    bar.resetShowAll();
 }
 
 void ExerciseBase::unloadOwnParts(Utilities::UnloadSteps &steps)
@@ -386,8 +367,8 @@ void ExerciseBase::unloadOwnParts(Utilities::UnloadSteps &steps)
         }
     });
     steps.run([] {
-        if (Main::onTopSprite)
-            Main::onTopSprite->exUnload();
+        if (controls::OnTopSprite *overlay = navigation().onTopSprite())
+            overlay->exUnload();
     });
 }
 

@@ -10,7 +10,10 @@
 #include "controls/ExitScreen.h"
 #include "controls/OnTopSprite.h"
 #include "controls/TopBar.h"
+#include "controls/naviBar/CheckButton.h"
 #include "controls/naviBar/NaviBarButton.h"
+#include "controls/naviBar/ShowAllButton.h"
+#include "exercises/PageNavigation.h"
 #include "exercises/VideoExercise.h"
 #include "iwb/controls/navibar/NaviBarMigration.h"
 #include "iwb/media/audioPlayer/IAudioPlayer.h"
@@ -56,14 +59,36 @@ UnitTypes::UnitTypeBase *page()
     return part ? part->exerciseContainer.data() : nullptr;
 }
 
-void setNaviBarButton(controls::naviBar::NaviBarButton *button, bool enabled)
+controls::naviBar::NaviBarButton *tool(exercises::BarTool which)
 {
-    if (button)
-        button->setState(enabled ? controls::naviBar::NaviBarButton::Enabled : controls::naviBar::NaviBarButton::Disabled);
+    auto *bar = naviBar();
+    if (!bar)
+        return nullptr;
+    using exercises::BarTool;
+    switch (which) {
+    case BarTool::ShowText:
+        return bar->naviBar_showText;
+    case BarTool::Grammar:
+        return bar->naviBar_grammar;
+    case BarTool::Video:
+        return bar->naviBar_video;
+    case BarTool::Check:
+        return bar->naviBar_check;
+    case BarTool::ShowAll:
+        return bar->naviBar_showAll;
+    case BarTool::Wordlist:
+        return bar->naviBar_wordlist;
+    case BarTool::PreviousPart:
+        return bar->naviBar_prevInt;
+    case BarTool::NextPart:
+        return bar->naviBar_nextInt;
+    }
+    return nullptr;
 }
 
-// The components' view of the screens, the bar and the program's layers, always as they are now.
-class ScreensNavigation final : public components::ShellNavigation
+// The view of the screens, the bar and the program's layers that the components, exercises and
+// pages have, always as they are now.
+class ScreensNavigation final : public exercises::PageNavigation
 {
 public:
     ScreenState screenState() const override
@@ -91,14 +116,9 @@ public:
 
     void setWordlistButtonEnabled(bool enabled) override
     {
-        if (auto *bar = naviBar())
-            setNaviBarButton(bar->naviBar_wordlist, enabled);
+        setToolState(exercises::BarTool::Wordlist, enabled ? Enabled : Disabled);
     }
-    void enableVideoButton() override
-    {
-        if (auto *bar = naviBar())
-            setNaviBarButton(bar->naviBar_video, true);
-    }
+    void enableVideoButton() override { setToolState(exercises::BarTool::Video, Enabled); }
     void reactivateNaviBar() override
     {
         auto *bar = naviBar();
@@ -157,6 +177,83 @@ public:
     platform::display::Sprite *videoLayer() const override { return Main::videoSprite.data(); }
     platform::display::Sprite *onTopLayer() const override { return Main::onTopSprite.data(); }
     int topBarHeight() const override { return Main::TopBarHeight; }
+
+    std::optional<exercises::BookPosition> position() const override
+    {
+        const HomeContainer *home = Main::homeContainer;
+        if (!home)
+            return std::nullopt;
+        return exercises::BookPosition{home->bookNo, home->unitType, home->unitNo,
+                                       home->partNo, home->objNo,    home->objsNo};
+    }
+    void setUnitNo(int unitNo) override
+    {
+        if (Main::homeContainer)
+            Main::homeContainer->unitNo = unitNo;
+    }
+    void forgetChosenObject() override
+    {
+        if (Main::homeContainer)
+            Main::homeContainer->objOverride = 0;
+    }
+
+    bool hasNaviBar() const override { return naviBar() != nullptr; }
+    void setToolState(exercises::BarTool which, const QString &state) override
+    {
+        if (auto *button = tool(which))
+            button->setState(state);
+    }
+    void setToolVisible(exercises::BarTool which, bool visible) override
+    {
+        if (auto *button = tool(which))
+            button->setVisible(visible);
+    }
+    void resetShowAll() override
+    {
+        if (auto *bar = naviBar(); bar && bar->naviBar_showAll)
+            bar->naviBar_showAll->initButton();
+    }
+    void refreshCheck(bool skipBravo = false, bool traceable = true) override
+    {
+        if (auto *bar = naviBar(); bar && bar->naviBar_check)
+            bar->naviBar_check->handleCheckButton(skipBravo, traceable);
+    }
+    void setNaviBarListening(bool active) override
+    {
+        if (auto *bar = naviBar())
+            bar->listenersActive(active);
+    }
+    iwb::media::audioPlayer::IAudioPlayer *audioBar() const override { return screens::audioBar(); }
+    void offerVideo(const QDomDocument &video, const QString &source) override
+    {
+        if (auto *bar = naviBar()) {
+            bar->videoXML = video;
+            bar->videoXMLSource = source;
+        }
+    }
+    void forgetVideo() override
+    {
+        if (auto *bar = naviBar())
+            bar->videoXML = QDomDocument();
+    }
+    bool videoOffered() const override
+    {
+        const auto *bar = naviBar();
+        return bar && !bar->videoXML.isNull();
+    }
+    void loadVideo() override
+    {
+        if (auto *bar = naviBar())
+            bar->loadVideo();
+    }
+
+    controls::OnTopSprite *onTopSprite() const override { return Main::onTopSprite.data(); }
+    void setObjectDetailsTexts(const QString &info1, const QString &info2, const QString &unitDetails) override
+    {
+        if (Main::topBar)
+            Main::topBar->setObjectDetailsTexts(info1, info2, unitDetails);
+    }
+    components::BravoNavigation rewardNavigation() const override { return NavigationHooks::forReward(); }
 };
 
 // Registered as the program loads, so that the components find the screens from the start.

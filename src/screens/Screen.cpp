@@ -1,15 +1,13 @@
 #include "screens/Screen.h"
 
-#include "Main.h"
 #include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
 #include "controls/Loader.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
+#include "exercises/PageNavigation.h"
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Guarded.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
-#include "screens/HomeContainer.h"
 
 #include <QColor>
 
@@ -113,8 +111,7 @@ void Screen::fadeIn(const QList<QPointer<DisplayObject>> &objects, const QList<i
 
 void Screen::switchNaviBarListeners(bool active)
 {
-    if (Main::homeContainer && Main::homeContainer->naviBar)
-        Main::homeContainer->naviBar->listenersActive(active);
+    exercises::PageNavigation::current().setNaviBarListening(active);
 }
 
 void Screen::followPointer(const TouchEvent &event, DisplayObject &button, double restScale)

@@ -1,13 +1,11 @@
 #include "Games/Puzzle/Puzzle.h"
 
 #include "Games/GameSupport.h"
-#include "Main.h"
 #include "Params/ImageParams.h"
 #include "UnitTypes/UnitTypeBase.h"
 #include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
-#include "controls/naviBar/ShowAllButton.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
+#include "exercises/PageNavigation.h"
 
 #include "platform/anim/FrameClock.h"
 #include "platform/assets/AssetQueue.h"
@@ -235,8 +233,7 @@ void Puzzle::testCompletion()
     if (!((page && page->childrenEx() == 1) || forceBravo()))
         return;
     Utilities::Tools::playBravo();
-    if (auto *bar = GameSupport::naviBar(); bar && bar->naviBar_showAll)
-        bar->naviBar_showAll->setState(QStringLiteral("disabled"));
+    exercises::PageNavigation::current().setToolState(exercises::BarTool::ShowAll, exercises::PageNavigation::Disabled);
 }
 
 void Puzzle::showAll()

@@ -4,9 +4,8 @@
 #include "Games/MemoryCard/MemoryCards.h"
 #include "Games/Puzzle/Puzzle.h"
 #include "Games/SnakesAndLadders/SnakesAndLadders.h"
-#include "Main.h"
 #include "UnitTypes/PageFamilies.h"
-#include "screens/HomeContainer.h"
+#include "exercises/PageNavigation.h"
 
 #include "platform/console/ClassRegistry.h"
 #include "platform/console/Console.h"
@@ -56,12 +55,13 @@ const QList<QList<GamesBase::Entry>> &GamesBase::table()
 
 GamesBase::GamesBase(int unit)
 {
-    screens::HomeContainer *home = Main::homeContainer;
-    if (home && unit == 1)
-        home->unitNo = 1;
-    const int partNo = home ? home->partNo : 0;
-    const int objNo = home ? home->objNo : 0;
-    const int objsNo = home ? home->objsNo : 0;
+    exercises::PageNavigation &navigation = exercises::PageNavigation::current();
+    if (unit == 1)
+        navigation.setUnitNo(1);
+    const exercises::BookPosition home = navigation.position().value_or(exercises::BookPosition{});
+    const int partNo = home.partNo;
+    const int objNo = home.objNo;
+    const int objsNo = home.objsNo;
     platform::console::Console::line(QStringLiteral("Game ") + QString::number(unit) +
                                      QStringLiteral(", loading game : ") + QString::number(objNo) +
                                      QLatin1Char('/') + QString::number(objsNo));

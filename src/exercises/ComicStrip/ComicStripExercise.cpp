@@ -1,12 +1,9 @@
 #include "exercises/ComicStrip/ComicStripExercise.h"
 
-#include "Main.h"
 #include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
-#include "controls/naviBar/NaviBarButton.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
-#include "screens/HomeContainer.h"
 
+#include "exercises/PageNavigation.h"
 #include "exercises/components/ItemFaces.h"
 #include "platform/anim/FrameClock.h"
 #include "platform/assets/AssetQueue.h"
@@ -20,7 +17,6 @@ namespace exercises::ComicStrip {
 
 namespace {
 
-using controls::naviBar::NaviBarButton;
 using exercises::components::ItemFaces;
 using platform::console::Console;
 using platform::display::FrameClip;
@@ -54,9 +50,9 @@ void takeOff(platform::display::DisplayObject *object)
         object->removeFromParent();
 }
 
-iwb::controls::navibar::NaviBarMigration *naviBar()
+PageNavigation &navigation()
 {
-    return Main::homeContainer ? Main::homeContainer->naviBar.data() : nullptr;
+    return PageNavigation::current();
 }
 
 } // namespace
@@ -359,24 +355,15 @@ void ComicStripExercise::presentExercise()
     presentPart(_helpOn.on ? _helpOn.firstPage : 1);
     _player.take();
     ExerciseBase::presentExercise();
-    if (auto *bar = naviBar()) {
-        const bool paged = _totalParts > 1;
-        if (bar->naviBar_prevInt)
-            bar->naviBar_prevInt->setVisible(paged);
-        if (bar->naviBar_nextInt)
-            bar->naviBar_nextInt->setVisible(paged);
-    }
+    const bool paged = _totalParts > 1;
+    navigation().setToolVisible(BarTool::PreviousPart, paged);
+    navigation().setToolVisible(BarTool::NextPart, paged);
 }
 
 void ComicStripExercise::setInternalButtons(const QString &previous, const QString &next)
 {
-    auto *bar = naviBar();
-    if (!bar)
-        return;
-    if (bar->naviBar_prevInt)
-        bar->naviBar_prevInt->setState(previous);
-    if (bar->naviBar_nextInt)
-        bar->naviBar_nextInt->setState(next);
+    navigation().setToolState(BarTool::PreviousPart, previous);
+    navigation().setToolState(BarTool::NextPart, next);
 }
 
 void ComicStripExercise::takeOffPage()
@@ -397,8 +384,8 @@ void ComicStripExercise::presentPart(int part)
         return;
     line(QStringLiteral("Present Part : ") + QString::number(part));
     line(QStringLiteral("Total Parts : ") + QString::number(_totalParts));
-    setInternalButtons(part == 1 ? NaviBarButton::Disabled : NaviBarButton::Enabled,
-                       part == _totalParts ? NaviBarButton::Disabled : NaviBarButton::Enabled);
+    setInternalButtons(part == 1 ? PageNavigation::Disabled : PageNavigation::Enabled,
+                       part == _totalParts ? PageNavigation::Disabled : PageNavigation::Enabled);
     if (part < 1 || part > _totalParts)
         return;
     takeOffPage();
@@ -431,7 +418,7 @@ void ComicStripExercise::presentPart(int part)
         if (area)
             addChild(area);
     }
-    const bool story = Main::homeContainer && Main::homeContainer->unitType == StoryUnitType;
+    const bool story = navigation().unitType() == StoryUnitType;
     if (!(story && _hiddenTexts)) {
         for (int number : contents.customTexts) {
             if (TextField *field = _customTexts.value(number - 1))
@@ -447,7 +434,7 @@ int ComicStripExercise::changePart(int step)
 {
     line(QStringLiteral("changePart  num = ") + QString::number(step) + QStringLiteral(", currentPart = ") +
          QString::number(_currentPart) + QStringLiteral(", totalParts = ") + QString::number(_totalParts));
-    setInternalButtons(NaviBarButton::Enabled, NaviBarButton::Enabled);
+    setInternalButtons(PageNavigation::Enabled, PageNavigation::Enabled);
     if (!_player.inUse()) {
         stopTapSound();
         Karaoke::showOwnColors(txtKaraokeArray);
@@ -599,14 +586,9 @@ void ComicStripExercise::unloadOwnParts(Utilities::UnloadSteps &steps)
     });
     steps.run([this] { Utilities::Dispose::atlas(_atlas); });
     steps.run([] {
-        auto *bar = naviBar();
-        if (!bar)
-            return;
-        for (NaviBarButton *button : {bar->naviBar_prevInt.data(), bar->naviBar_nextInt.data()}) {
-            if (button) {
-                button->setState(NaviBarButton::Disabled);
-                button->setVisible(false);
-            }
+        for (const BarTool button : {BarTool::PreviousPart, BarTool::NextPart}) {
+            navigation().setToolState(button, PageNavigation::Disabled);
+            navigation().setToolVisible(button, false);
         }
     });
     ExerciseBase::unloadOwnParts(steps);

@@ -1,10 +1,10 @@
 #include "exercises/Karaoke/MainAudio.h"
 
-#include "Main.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
+#include "exercises/PageNavigation.h"
 #include "iwb/media/audioPlayer/AudioPlayerState.h"
 #include "iwb/media/audioPlayer/IAudioPlayer.h"
-#include "screens/HomeContainer.h"
+
+#include <QObject>
 
 #include <limits>
 
@@ -15,8 +15,7 @@ using iwb::media::audioPlayer::IAudioPlayer;
 
 void MainAudio::take()
 {
-    const screens::HomeContainer *home = Main::homeContainer;
-    take(home && home->naviBar ? home->naviBar->audioPlayer() : nullptr);
+    take(PageNavigation::current().audioBar());
 }
 
 void MainAudio::take(IAudioPlayer *player)

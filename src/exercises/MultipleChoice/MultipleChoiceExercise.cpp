@@ -1,15 +1,12 @@
 #include "exercises/MultipleChoice/MultipleChoiceExercise.h"
 #include "exercises/components/LivingItems.h"
 
-#include "Main.h"
 #include "Utilities/Scale9Image.h"
 #include "Utilities/Tools.h"
-#include "controls/naviBar/CheckButton.h"
 #include "exercises/MultipleChoice/MultipleChoiceChoice.h"
 #include "exercises/MultipleChoice/MultipleChoiceSentence.h"
+#include "exercises/PageNavigation.h"
 #include "exercises/components/ItemTaps.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
-#include "screens/HomeContainer.h"
 
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
@@ -220,9 +217,7 @@ void MultipleChoiceExercise::choiceTapped(int sentenceNum, int choiceNum)
         return;
     Console::line(QStringLiteral("Multiple Choice Exercise, Sentence : ") + QString::number(sentenceNum) +
                   QStringLiteral(", Choice : ") + QString::number(choiceNum) + QStringLiteral(" Clicked"));
-    auto *bar = Main::homeContainer ? Main::homeContainer->naviBar.data() : nullptr;
-    if (bar && bar->naviBar_check)
-        bar->naviBar_check->setState(QStringLiteral("enabled"));
+    PageNavigation::current().setToolState(BarTool::Check, PageNavigation::Enabled);
     sentence->setCurrChoice(choiceNum);
     sentence->setOccupied(true);
     sentence->setCheckFrame(MultipleChoiceSentence::Ready);

@@ -1,15 +1,12 @@
 #include "exercises/Write/WriteExercise.h"
 #include "exercises/components/LivingItems.h"
 
-#include "Main.h"
 #include "UnitTypes/UnitTypeBase.h"
 #include "Utilities/Tools.h"
-#include "controls/naviBar/CheckButton.h"
 #include "exercises/Write/WriteSentence.h"
 #include "exercises/Write/WriteTextField.h"
+#include "exercises/PageNavigation.h"
 #include "exercises/components/ExerciseCheckButton.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
-#include "screens/HomeContainer.h"
 
 #include "platform/assets/AssetQueue.h"
 #include "platform/console/Console.h"
@@ -136,12 +133,9 @@ void WriteExercise::checkCompletion(bool refreshScoreBox)
     recount();
     if (refreshScoreBox)
         updateScoreBox();
-    auto *bar = Main::homeContainer ? Main::homeContainer->naviBar.data() : nullptr;
-    if (!bar || !bar->naviBar_check)
-        return;
     const UnitTypes::UnitTypeBase *page = pageObject();
     const bool isMainExercise = page && qobject_cast<const WriteExercise *>(page->exercise()) != nullptr;
-    bar->naviBar_check->handleCheckButton(!isMainExercise, false);
+    PageNavigation::current().refreshCheck(!isMainExercise, false);
 }
 
 void WriteExercise::showAll()

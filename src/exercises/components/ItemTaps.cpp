@@ -1,9 +1,6 @@
 #include "exercises/components/ItemTaps.h"
 
-#include "Main.h"
-#include "controls/naviBar/CheckButton.h"
-#include "iwb/controls/navibar/NaviBarMigration.h"
-#include "screens/HomeContainer.h"
+#include "exercises/PageNavigation.h"
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/TouchEvent.h"
@@ -75,9 +72,7 @@ bool ItemTaps::hasGlow(const DisplayObject &item)
 
 void ItemTaps::refreshNaviBarCheck()
 {
-    auto *bar = Main::homeContainer ? Main::homeContainer->naviBar.data() : nullptr;
-    if (bar && bar->naviBar_check)
-        bar->naviBar_check->handleCheckButton();
+    PageNavigation::current().refreshCheck();
 }
 
 } // namespace exercises::components
