@@ -37,6 +37,9 @@ constexpr double kTouchBlockerAlpha = 0.1;
 Main::Main()
 {
     setName(QStringLiteral("Main"));
+    // First of all, so that the toolbar's pictures decode on the background threads while the
+    // program starts: the toolbar draws them with the home screen.
+    _toolbarAssets = std::make_shared<ToolbarAssets>();
     Fonts::registerFonts();
     Console::line(QStringLiteral("Display list : Qt ") + QString::fromLatin1(qVersion()));
     addEventListener(platform::display::EventType::AddedToStage, this,
@@ -93,47 +96,43 @@ void Main::startEbook()
         return;
     }
     buildLayers();
-    // The description is read on a later turn, as a file load would arrive.
+    // The description is read on a later turn, as a file load would arrive. The screens below
+    // the intro are built right after its video has started opening: the media framework's
+    // workers prepare its first picture meanwhile, so they never delay it.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            using platform::runtime::FileReading;
-            const QString path = Utilities::Tools::appFilePath(IntroDescription);
-            const platform::runtime::BoundedFile file =
-                platform::runtime::Runtime::instance().readFileWithin(path, IntroMaxBytes);
-            if (file.reading == FileReading::Missing) {
-                // A folder or an unreadable file in its place is told apart from a missing one.
-                Console::line(QStringLiteral("Main, intro description not found : ") + path + QLatin1Char(' ')
-                              + platform::runtime::whyNotRead(path) + QStringLiteral("; the book opens without it."));
-                onVideoComplete();
-            } else if (file.reading == FileReading::TooLarge) {
-                introUnreadable(Utilities::XMLTools::tooLargeProblem(file.size, IntroMaxBytes));
-            } else {
-                playIntro(file.bytes);
-            }
+            startIntro();
+            buildScreens();
         },
         Qt::QueuedConnection);
 }
 
+void Main::startIntro()
+{
+    using platform::runtime::FileReading;
+    const QString path = Utilities::Tools::appFilePath(IntroDescription);
+    const platform::runtime::BoundedFile file =
+        platform::runtime::Runtime::instance().readFileWithin(path, IntroMaxBytes);
+    if (file.reading == FileReading::Missing) {
+        // A folder or an unreadable file in its place is told apart from a missing one.
+        Console::line(QStringLiteral("Main, intro description not found : ") + path + QLatin1Char(' ')
+                      + platform::runtime::whyNotRead(path) + QStringLiteral("; the book opens without it."));
+        onVideoComplete();
+    } else if (file.reading == FileReading::TooLarge) {
+        introUnreadable(Utilities::XMLTools::tooLargeProblem(file.size, IntroMaxBytes));
+    } else {
+        playIntro(file.bytes);
+    }
+}
+
 void Main::buildLayers()
 {
-    // First, so that the toolbar's pictures decode on the background threads while the screens
-    // below are built.
-    auto toolbarAssets = std::make_shared<ToolbarAssets>();
-
     mainContainer = new platform::display::Sprite();
     addChild(mainContainer);
 
-    homeContainer = new screens::HomeContainer();
-    homeContainer->setVisible(false);
-    mainContainer->addChild(homeContainer);
-
     videoSprite = new platform::display::Sprite();
     addChild(videoSprite);
-
-    topBar = new controls::TopBar();
-    topBar->setVisible(false);
-    mainContainer->addChild(topBar);
 
     naviBarSprite = new platform::display::Sprite();
     naviBarSprite->setName(QStringLiteral("naviBarSprite"));
@@ -147,15 +146,33 @@ void Main::buildLayers()
     // The words are read off the main thread: the home screen does not show them.
     components::WordSearch::WordSearchData::initDataInBackground();
 
-    toolbar::core::ToolbarMain::instance().init(toolbar::params::ToolbarParams(
-        Application::bookName(), Application::publisherName(), this, Application::WIDTH, Application::HEIGHT,
-        TopBarHeight, 582, childIndex(mainContainer) + 1, std::move(toolbarAssets),
-        QStringList{ToolbarFont, ToolbarFontBold}, QStringLiteral("ToolbarFont"), QStringLiteral("en"), false, true));
-
     touchBlocker = new platform::display::Quad(Application::WIDTH, Application::HEIGHT, QColor::fromRgb(kTouchBlockerColor));
     touchBlocker->setAlpha(kTouchBlockerAlpha);
     touchBlocker->setVisible(false);
     addChild(touchBlocker);
+}
+
+void Main::buildScreens()
+{
+    if (_screensBuilt || !mainContainer)
+        return;
+    _screensBuilt = true;
+
+    homeContainer = new screens::HomeContainer();
+    homeContainer->setVisible(false);
+    mainContainer->addChildAt(homeContainer, 0);
+
+    topBar = new controls::TopBar();
+    topBar->setVisible(false);
+    mainContainer->addChild(topBar);
+
+    toolbar::core::ToolbarMain::instance().init(toolbar::params::ToolbarParams(
+        Application::bookName(), Application::publisherName(), this, Application::WIDTH, Application::HEIGHT,
+        TopBarHeight, 582, childIndex(mainContainer) + 1, std::move(_toolbarAssets),
+        QStringList{ToolbarFont, ToolbarFontBold}, QStringLiteral("ToolbarFont"), QStringLiteral("en"), false, true));
+    // The toolbar's layers stand below the touch blocker, which stays above everything.
+    if (touchBlocker)
+        addChild(touchBlocker);
 }
 
 void Main::introUnreadable(const QString &problem)
@@ -190,6 +207,7 @@ void Main::onVideoComplete()
 {
     Console::line(QStringLiteral("OnVideoComplete"));
     unloadVideoPlayer();
+    buildScreens();
     if (homeContainer) {
         homeContainer->setVisible(true);
         homeContainer->addBookListeners();
@@ -203,6 +221,7 @@ void Main::onVideoComplete()
 
 void Main::onVideoClick()
 {
+    buildScreens();
     if (homeContainer)
         homeContainer->loadBook(1);
     unloadVideoPlayer();

@@ -6,7 +6,10 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
+
 class NewEbook;
+class ToolbarAssets;
 namespace platform::display {
 class Quad;
 class Stage;
@@ -60,7 +63,11 @@ public:
 
 private:
     void startEbook();
+    // The layers the intro plays in and above.
     void buildLayers();
+    // The home screen, the top bar and the toolbar, hidden below the intro; at most once.
+    void buildScreens();
+    void startIntro();
     void playIntro(const QByteArray &description);
     // Goes on as when the intro ends, so start-up never stays on a description it cannot use.
     void introUnreadable(const QString &problem);
@@ -73,4 +80,7 @@ private:
     QPointer<NewEbook> _newEbook;
     QPointer<platform::display::Stage> _followedStage;
     bool _started = false;
+    // Handed to the toolbar when it is built.
+    std::shared_ptr<ToolbarAssets> _toolbarAssets;
+    bool _screensBuilt = false;
 };

@@ -57,19 +57,21 @@ void NewEbook::onInvoke(const QStringList &words)
 void NewEbook::con(const QString &scheme)
 {
     net::InternetAccess::HTTP_TYPE_ACTIVE = scheme;
-    if (!_alertAtlas)
-        _alertAtlas = iwb::updater::gui::AlertAssets::atlas();
     Console::line(QStringLiteral("Internet Access Version : ") + net::InternetAccess::VERSION +
                   QStringLiteral(", HTTP Security: ") + scheme);
+    if (_offline) {
+        startApp();
+        return;
+    }
+    // Drawn only for a start that probes: offline, neither the loading screen nor the update
+    // dialog ever shows.
+    if (!_alertAtlas)
+        _alertAtlas = iwb::updater::gui::AlertAssets::atlas();
     if (!_loadingAtlas)
         _loadingAtlas = net::LoadingAssets::atlas();
     const QString loadingText = QStringLiteral("Trying to connect to server (") +
                                 (scheme == net::InternetAccess::HTTP_SECURE ? QStringLiteral("1") : QStringLiteral("2")) +
                                 QStringLiteral(")...");
-    if (_offline) {
-        startApp();
-        return;
-    }
     if (!_loadingScreen && _root) {
         auto *clip = new platform::display::FrameClip(_loadingAtlas->textures(net::LoadingAssets::FramePrefix),
                                                      net::LoadingAssets::FramesPerSecond);

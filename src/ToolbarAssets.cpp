@@ -125,7 +125,8 @@ ToolbarAssets::ToolbarAssets()
                     picture->drawing();
                     return true;
                 },
-                {});
+                // An ended job is forgotten, so the destructor cancels only work still to come.
+                [picture](bool) { picture->job = 0; });
         _pictures.insert(name, std::move(picture));
     }
 }

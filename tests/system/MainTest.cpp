@@ -122,6 +122,26 @@ TEST_F(MainTest, ATapOnTheIntroOpensBookOneAtOnce)
     EXPECT_FALSE(consoleContains(QStringLiteral("OnVideoComplete")));
 }
 
+// The intro's video is the first thing the book shows: it starts opening before the screens
+// hidden under it are built, and they are there, hidden, while it plays.
+TEST_F(MainTest, TheIntroOpensBeforeTheScreensUnderItAreBuilt)
+{
+    bool screensBeforeTheVideo = true;
+    VideoPlayerSelector::setBackendFactory([&screensBeforeTheVideo] {
+        screensBeforeTheVideo = Main::homeContainer || Main::topBar;
+        auto backend = std::make_unique<platform::video::FakeVideoBackend>();
+        backend->setSourceDurationMs(static_cast<qint64>(kIntroMs));
+        return backend;
+    });
+    loadParams();
+    startMain();
+    ASSERT_TRUE(waitUntil([] { return !Application::videoPlayer().isNull(); }, 2000));
+    EXPECT_FALSE(screensBeforeTheVideo);
+    ASSERT_TRUE(Main::homeContainer && Main::topBar);
+    EXPECT_FALSE(Main::homeContainer->isVisible());
+    EXPECT_FALSE(Main::topBar->isVisible());
+}
+
 // Whatever is missing, start-up reaches the home screen.
 TEST_F(MainTest, MissingIntroDescriptionOrVideoStillReachesHome)
 {

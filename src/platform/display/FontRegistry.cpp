@@ -2,6 +2,7 @@
 
 #include "platform/console/Console.h"
 #include "platform/runtime/StaticResets.h"
+#include "platform/work/BackgroundWork.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -66,6 +67,12 @@ QString FontRegistry::registerFontFile(const QString &path, const QString &alias
     if (!alias.isEmpty())
         setAlias(alias, families.first());
     return families.first();
+}
+
+void FontRegistry::loadDatabaseInBackground()
+{
+    work::BackgroundWork::instance().run<bool>(
+        nullptr, [] { return !QFontDatabase::families().isEmpty(); }, {});
 }
 
 void FontRegistry::setAlias(const QString &programName, const QString &family, QFont::Weight weight)

@@ -15,6 +15,9 @@ public:
     // family, or the empty text (with a console line) when it cannot be read. A non-empty alias
     // is then mapped to that family.
     static QString registerFontFile(const QString &path, const QString &alias = {});
+    // Reads the system's font configuration on a background thread, the most of what the first
+    // registration would wait for on the calling one. The font database is safe from any thread.
+    static void loadDatabaseInBackground();
     // `weight` is the least weight drawn for this name: "Rounded Bold" may map to a regular
     // family drawn bold.
     static void setAlias(const QString &programName, const QString &family, QFont::Weight weight = QFont::Normal);

@@ -103,6 +103,15 @@ void preferLeanDecoders()
     }
 }
 
+// A pipeline loads each plugin as it first needs it: loaded here, beside the rest of start-up,
+// they are ready for the first video, which would otherwise wait for them as it opens.
+void loadLeanPlugins()
+{
+    for (const QString &name : ProgramPlugins::leanPlugins())
+        if (GstPlugin *plugin = gst_plugin_load_by_name(name.toUtf8().constData()))
+            gst_object_unref(plugin);
+}
+
 const StartedFramework &startedFramework()
 {
     static StartedFramework framework;
@@ -140,8 +149,10 @@ void MediaFramework::startInBackground(const QString &programId)
     const QString systemFolder = ProgramPlugins::systemFolder();
     const bool ownPlugins = ProgramPlugins::use(folder, systemFolder);
     runOnWorker([ownPlugins, folder, systemFolder] {
-        if (waitUntilStarted() && ownPlugins)
-            ProgramPlugins::addFallbacks(folder, systemFolder);
+        if (!waitUntilStarted() || !ownPlugins)
+            return;
+        loadLeanPlugins();
+        ProgramPlugins::addFallbacks(folder, systemFolder);
     });
 }
 
