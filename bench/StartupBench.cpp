@@ -18,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -75,11 +76,16 @@ void BM_StartupOfflineToHomeShown(benchmark::State &state)
 }
 BENCHMARK(BM_StartupOfflineToHomeShown)->Unit(benchmark::kMillisecond);
 
-// The floor to compare with: a bare view showing one picture.
+// The floor to compare with: a bare view showing one picture. Like the program's, each start
+// decodes its picture: a QPixmap loaded from a file is kept in Qt's process-wide pixmap cache,
+// which a real start never finds filled, so the cache is emptied between starts.
 void BM_BareQtViewShown(benchmark::State &state)
 {
     const QString picture = QDir(kProgramFolder).filePath(QStringLiteral("assets/books/placeholder.png"));
     for (auto _ : state) {
+        state.PauseTiming();
+        QPixmapCache::clear();
+        state.ResumeTiming();
         QGraphicsScene scene(0, 0, 1024, 768);
         scene.addItem(new QGraphicsPixmapItem(QPixmap(picture)));
         QGraphicsView view(&scene);
