@@ -37,13 +37,15 @@ void pump()
 // Each start begins as a real one does, with fresh state and idle background threads: the reset
 // waits for the pictures the start before went on decoding after its home screen showed, and is
 // left out of the measure. The documents folder is kept from start to start, as a user's is: the
-// first start ever, which makes the save folder and writes it to disk, is not the usual one.
+// first start ever, which makes the save folder and writes it to disk, is not the usual one. Qt's
+// pixmap cache is emptied as well, for both benches, as a new process finds it.
 void BM_StartupOfflineToHomeShown(benchmark::State &state)
 {
     const QTemporaryDir documents;
     for (auto _ : state) {
         state.PauseTiming();
         harness::resetGlobalState();
+        QPixmapCache::clear();
         state.ResumeTiming();
         auto runtime = std::make_unique<platform::runtime::FakeRuntime>();
         runtime->setArguments({QStringLiteral("offline")});
@@ -78,7 +80,7 @@ BENCHMARK(BM_StartupOfflineToHomeShown)->Unit(benchmark::kMillisecond);
 
 // The floor to compare with: a bare view showing one picture. Like the program's, each start
 // decodes its picture: a QPixmap loaded from a file is kept in Qt's process-wide pixmap cache,
-// which a real start never finds filled, so the cache is emptied between starts.
+// which a real start never finds filled.
 void BM_BareQtViewShown(benchmark::State &state)
 {
     const QString picture = QDir(kProgramFolder).filePath(QStringLiteral("assets/books/placeholder.png"));
