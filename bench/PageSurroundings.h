@@ -82,7 +82,7 @@ struct PageSurroundings
         home->partNo = partNo;
         home->objNo = objNo;
         home->objsNo = objsNo;
-        bar = new iwb::controls::navibar::NaviBarMigration(std::make_unique<NoScreens>());
+        bar = new iwb::controls::navibar::NaviBarMigration(home, std::make_unique<NoScreens>());
         stage->addChild(bar);
         home->naviBar = bar;
         auto *overlay = new controls::OnTopSprite();

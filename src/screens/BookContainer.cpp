@@ -45,19 +45,19 @@ void BookContainer::resetStatics()
     wordGamePrograms = defaultWordGamePrograms();
 }
 
-BookContainer::BookContainer(int num, bool _onTopShapeVisible)
-    : BookContainer(num, _onTopShapeVisible, BookContainerParams::getParameters(num))
+BookContainer::BookContainer(HomeContainer *home, int num, bool _onTopShapeVisible)
+    : BookContainer(home, num, _onTopShapeVisible, BookContainerParams::getParameters(num))
 {
 }
 
-BookContainer::BookContainer(int num, bool _onTopShapeVisible, const Table &table)
-    : Screen(DisplayName), unitTitles(table.unitTitles), unitDetails(table.unitDetails),
+BookContainer::BookContainer(HomeContainer *home, int num, bool _onTopShapeVisible, const Table &table)
+    : BranchScreen(DisplayName, home), unitTitles(table.unitTitles), unitDetails(table.unitDetails),
       _unitGroup(groupFrom(table.unitButtons)), _workGroup(groupFrom(table.workButtons))
 {
     controls::TopBar::bookUnitTitles = unitTitles;
     controls::TopBar::bookUnitDetails = unitDetails;
-    if (Main::homeContainer)
-        Main::homeContainer->state = ScreenState::BookMenu;
+    if (home)
+        home->state = ScreenState::BookMenu;
 
     addLoader(false);
     addCover(_onTopShapeVisible);
@@ -87,8 +87,8 @@ Image *BookContainer::workButton(int index) const
 
 void BookContainer::addToStage()
 {
-    if (Main::homeContainer)
-        Main::homeContainer->setVisible(true);
+    if (home())
+        home()->setVisible(true);
     if (Main::topBar)
         Main::topBar->setVisible(true);
 
@@ -140,8 +140,8 @@ void BookContainer::finishBuild()
     listenTo(_workGroup);
     _ready = true;
     unloadLoader();
-    if (Main::homeContainer && Main::homeContainer->naviBar)
-        Main::homeContainer->naviBar->handleNaviBar();
+    if (home() && home()->naviBar)
+        home()->naviBar->handleNaviBar();
 }
 
 void BookContainer::listenTo(ButtonGroup &group)
@@ -209,8 +209,8 @@ void BookContainer::openWordSearch()
 {
     if (wordSearch)
         return;
-    if (Main::homeContainer)
-        Main::homeContainer->state = ScreenState::BookWordSearch;
+    if (home())
+        home()->state = ScreenState::BookWordSearch;
     wordSearch = new components::WordSearch::WordSearchWindow();
     addChild(wordSearch);
 }
@@ -229,14 +229,16 @@ void BookContainer::startWordGame()
 
 void BookContainer::loadSection(int num, bool _onTopShapeVisible)
 {
-    if (Main::homeContainer)
-        Main::homeContainer->sectionNo = num;
+    if (home())
+        home()->sectionNo = num;
     // A section still loading under the menu is replaced, never left behind.
     if (sectionContainer)
         sectionContainer->unload();
     // A number with no section class leaves the menu as it is.
     platform::console::guarded(QStringLiteral("Book, section %1 cannot be opened.").arg(num),
-                               [num, _onTopShapeVisible] { [[maybe_unused]] const SectionLoader loader(num, _onTopShapeVisible); });
+                               [this, num, _onTopShapeVisible] {
+                                   [[maybe_unused]] const SectionLoader loader(home(), num, _onTopShapeVisible);
+                               });
 }
 
 void BookContainer::unloadGroup(ButtonGroup &group, Utilities::UnloadSteps &steps)

@@ -3,7 +3,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
 #include "screens/Parameters/BookContainerParams.h"
-#include "screens/Screen.h"
+#include "screens/BranchScreen.h"
 
 #include <QHash>
 #include <QList>
@@ -31,7 +31,7 @@ class SectionContainer;
 // The book menu, second level of the screen tree: a button per unit of the pupil's book and a
 // group for the book's other sections and word tools. It fades the buttons in one by one, then
 // opens what a tap names: a section screen, the flash cards, the word search or the word game.
-class BookContainer : public Screen
+class BookContainer : public BranchScreen
 {
     Q_OBJECT
 public:
@@ -48,9 +48,10 @@ public:
     // Test-only: the settings back to their start values.
     static void resetStatics();
 
-    explicit BookContainer(int num, bool _onTopShapeVisible = false);
+    // `home` is the home screen that opens the book; null for a menu shown on its own.
+    explicit BookContainer(HomeContainer *home, int num, bool _onTopShapeVisible = false);
     // With a table of the caller's choosing in place of the book's own.
-    BookContainer(int num, bool _onTopShapeVisible, const Table &table);
+    BookContainer(HomeContainer *home, int num, bool _onTopShapeVisible, const Table &table);
     ~BookContainer() override;
 
     // Opens section `num` through the section loader.

@@ -1,6 +1,5 @@
 #include "screens/ExerciseLoader.h"
 
-#include "Main.h"
 #include "UnitTypes/Game/GamesBase.h"
 #include "UnitTypes/PageClasses.h"
 #include "UnitTypes/PageFamilies.h"
@@ -38,13 +37,12 @@ ExerciseLoader::Registry &ExerciseLoader::registry()
     return Registry::instance();
 }
 
-ExerciseLoader::PageClass ExerciseLoader::getClass()
+ExerciseLoader::PageClass ExerciseLoader::getClass(HomeContainer *home)
 {
-    HomeContainer *home = Main::homeContainer;
     if (!home)
         return ClassReference = PageClass{};
     home->state = ScreenState::Page;
-    if (auto *bar = PartContainer::naviBar())
+    if (auto *bar = home->naviBar.data())
         bar->handleNaviBar();
 
     const QString unitType = home->unitType;
@@ -59,7 +57,7 @@ ExerciseLoader::PageClass ExerciseLoader::getClass()
     }
     resolved.factory = [name = resolved.qualifiedName] { return Registry::instance().create(name); };
     if (unitType == kSong || unitType == kGrammarVideo || unitType == kGame) {
-        if (PartContainer *part = PartContainer::current())
+        if (PartContainer *part = home->openPart())
             part->setVisible(true);
     }
     return ClassReference = resolved;

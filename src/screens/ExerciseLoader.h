@@ -12,6 +12,8 @@ class UnitTypeBase;
 
 namespace screens {
 
+class HomeContainer;
+
 // Turns the navigation position into the class of the page object to show, found by its
 // qualified name in the registry of page classes. Resolving a class enters the page state (6)
 // and refreshes the navigation bar, before the page object exists.
@@ -39,10 +41,11 @@ public:
     // The class that getClass resolved last.
     static inline PageClass ClassReference;
 
-    // Sets state 6, refreshes the navigation bar, and returns the class for `unitType` and
-    // `unitNo` of the navigation position; songs, grammar videos and games also make the part
-    // screen visible. A name without a class gives a null class and one console line.
-    static PageClass getClass();
+    // Sets state 6 on `home`, refreshes its navigation bar, and returns the class for `unitType`
+    // and `unitNo` of its navigation position; songs, grammar videos and games also make its part
+    // screen visible. A name without a class gives a null class and one console line; no home
+    // screen gives a null class.
+    static PageClass getClass(HomeContainer *home);
 
     // The qualified name of the page class of a unit type and number ("UnitTypes.Unit.Unit3");
     // every song is "Song1", every grammar video "GrammarVideo1".

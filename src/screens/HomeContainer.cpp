@@ -9,6 +9,9 @@
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
 #include "screens/BookContainer.h"
+#include "screens/PartContainer.h"
+#include "screens/SectionContainer.h"
+#include "screens/UnitContainer.h"
 
 namespace screens {
 
@@ -42,6 +45,23 @@ HomeContainer::HomeContainer(const Table &table)
 }
 
 HomeContainer::~HomeContainer() = default;
+
+SectionContainer *HomeContainer::openSection() const
+{
+    return bookContainer ? bookContainer->sectionContainer.data() : nullptr;
+}
+
+UnitContainer *HomeContainer::openUnit() const
+{
+    SectionContainer *section = openSection();
+    return section ? section->unitContainer.data() : nullptr;
+}
+
+PartContainer *HomeContainer::openPart() const
+{
+    UnitContainer *unit = openUnit();
+    return unit ? unit->partContainer.data() : nullptr;
+}
 
 // The book needs the navigation-bar layer and must be reachable from the root, and neither exists
 // while start-up is still constructing this container.
@@ -166,7 +186,7 @@ void HomeContainer::loadBook(int num)
     addNaviBar();
     if (bookContainer)
         bookContainer->unload();
-    bookContainer = new BookContainer(num);
+    bookContainer = new BookContainer(this, num);
     addChild(bookContainer);
 }
 
@@ -175,7 +195,7 @@ void HomeContainer::addNaviBar()
 {
     if (naviBar)
         return;
-    naviBar = new iwb::controls::navibar::NaviBarMigration();
+    naviBar = new iwb::controls::navibar::NaviBarMigration(this);
     if (Main::naviBarSprite)
         Main::naviBarSprite->addChild(naviBar);
     else

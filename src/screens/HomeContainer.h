@@ -22,6 +22,9 @@ class NaviBarMigration;
 namespace screens {
 
 class BookContainer;
+class PartContainer;
+class SectionContainer;
+class UnitContainer;
 
 // The root of the screen tree and the holder of the navigation position, which every subsystem
 // reads to find its folders, tables and texts. It draws the home screen - one cover per book -
@@ -58,6 +61,10 @@ public:
     // The chain below: the open book's menu, and the one navigation bar, made with the first book.
     QPointer<BookContainer> bookContainer;
     QPointer<iwb::controls::navibar::NaviBarMigration> naviBar;
+    // The screens open below the book menu, down the chain; null where a level is not open.
+    SectionContainer *openSection() const;
+    UnitContainer *openUnit() const;
+    PartContainer *openPart() const;
 
     // The text that names the screen shown, built from `state` and the position; the notes of a
     // screen are filed under it. Null, with a console line, for a state outside 1 to 11.

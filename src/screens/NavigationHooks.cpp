@@ -28,9 +28,15 @@
 namespace screens {
 
 namespace {
+// The program's home screen: the one place here that reaches it.
+HomeContainer *programHome()
+{
+    return Main::homeContainer.data();
+}
+
 iwb::controls::navibar::NaviBarMigration *naviBar()
 {
-    return Main::homeContainer ? Main::homeContainer->naviBar.data() : nullptr;
+    return programHome() ? programHome()->naviBar.data() : nullptr;
 }
 
 iwb::media::audioPlayer::IAudioPlayer *audioBar()
@@ -41,16 +47,12 @@ iwb::media::audioPlayer::IAudioPlayer *audioBar()
 
 UnitContainer *unitScreen()
 {
-    auto *home = Main::homeContainer.data();
-    auto *book = home ? home->bookContainer.data() : nullptr;
-    auto *section = book ? book->sectionContainer.data() : nullptr;
-    return section ? section->unitContainer.data() : nullptr;
+    return programHome() ? programHome()->openUnit() : nullptr;
 }
 
 PartContainer *partScreen()
 {
-    auto *unit = unitScreen();
-    return unit ? unit->partContainer.data() : nullptr;
+    return programHome() ? programHome()->openPart() : nullptr;
 }
 
 UnitTypes::UnitTypeBase *page()
@@ -93,19 +95,19 @@ class ScreensNavigation final : public exercises::PageNavigation
 public:
     ScreenState screenState() const override
     {
-        return Main::homeContainer ? Main::homeContainer->state : ScreenState::Home;
+        return programHome() ? programHome()->state : ScreenState::Home;
     }
-    QString unitType() const override { return Main::homeContainer ? Main::homeContainer->unitType : QString(); }
-    int unitNo() const override { return Main::homeContainer ? Main::homeContainer->unitNo : 0; }
-    int objNo() const override { return Main::homeContainer ? Main::homeContainer->objNo : 0; }
+    QString unitType() const override { return programHome() ? programHome()->unitType : QString(); }
+    int unitNo() const override { return programHome() ? programHome()->unitNo : 0; }
+    int objNo() const override { return programHome() ? programHome()->objNo : 0; }
     void setScreenState(ScreenState state) override
     {
-        if (Main::homeContainer)
-            Main::homeContainer->state = state;
+        if (HomeContainer *home = programHome())
+            home->state = state;
     }
     void forgetWordTool(const QObject *window) override
     {
-        auto *book = Main::homeContainer ? Main::homeContainer->bookContainer.data() : nullptr;
+        auto *book = programHome() ? programHome()->bookContainer.data() : nullptr;
         if (!book)
             return;
         if (static_cast<const QObject *>(book->flashCards.data()) == window)
@@ -150,7 +152,7 @@ public:
     {
         if (!pageIsVideoExercise())
             return;
-        HomeContainer &home = *Main::homeContainer;
+        HomeContainer &home = *programHome();
         home.state = ScreenState::Part;
         // A grammar video's page is only its video, as a song's is: closing it leaves for the section.
         static const QStringList onePageUnits{QStringLiteral("video"), QStringLiteral("game"), QStringLiteral("content"),
@@ -180,7 +182,7 @@ public:
 
     std::optional<exercises::BookPosition> position() const override
     {
-        const HomeContainer *home = Main::homeContainer;
+        const HomeContainer *home = programHome();
         if (!home)
             return std::nullopt;
         return exercises::BookPosition{home->bookNo, home->unitType, home->unitNo,
@@ -188,13 +190,13 @@ public:
     }
     void setUnitNo(int unitNo) override
     {
-        if (Main::homeContainer)
-            Main::homeContainer->unitNo = unitNo;
+        if (HomeContainer *home = programHome())
+            home->unitNo = unitNo;
     }
     void forgetChosenObject() override
     {
-        if (Main::homeContainer)
-            Main::homeContainer->objOverride = 0;
+        if (HomeContainer *home = programHome())
+            home->objOverride = 0;
     }
 
     bool hasNaviBar() const override { return naviBar() != nullptr; }
@@ -319,7 +321,7 @@ void NavigationHooks::install()
             bar->handleNaviBar();
     };
     toolbar::savesystem::core::SaveSystem::setScreenIdSource(
-        [] { return Main::homeContainer ? Main::homeContainer->getScreenID(true) : QString(); });
+        [] { return programHome() ? programHome()->getScreenID(true) : QString(); });
 }
 
 } // namespace screens

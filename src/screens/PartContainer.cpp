@@ -2,7 +2,6 @@
 
 #include "screens/PageReveal.h"
 
-#include "Main.h"
 #include "UnitTypes/UnitTypeBase.h"
 #include "Utilities/Dispose.h"
 #include "Utilities/Tools.h"
@@ -44,10 +43,10 @@ int objectNumberOf(const DisplayObject &button)
 }
 } // namespace
 
-PartContainer::PartContainer(platform::display::Texture background, platform::display::Texture pagePicture)
-    : Screen(DisplayName), _background(std::move(background)), _pagePicture(std::move(pagePicture))
+PartContainer::PartContainer(HomeContainer *home, platform::display::Texture background,
+                             platform::display::Texture pagePicture)
+    : BranchScreen(DisplayName, home), _background(std::move(background)), _pagePicture(std::move(pagePicture))
 {
-    HomeContainer *home = Main::homeContainer;
     auto *bar = naviBar();
     if (bar)
         bar->disableNaviBar();
@@ -73,42 +72,14 @@ Image *PartContainer::partImage() const { return _partImage.data(); }
 controls::Loader *PartContainer::partLoader() const { return loader(); }
 platform::assets::AssetQueue *PartContainer::partAssetManager() const { return &assets(); }
 
-PartContainer *PartContainer::current()
+iwb::controls::navibar::NaviBarMigration *PartContainer::naviBar() const
 {
-    UnitContainer *unit = currentUnitContainer();
-    if (!unit)
-        return nullptr;
-    PartContainer *part = unit->partContainer;
-    return part;
-}
-
-UnitContainer *PartContainer::currentUnitContainer()
-{
-    HomeContainer *home = Main::homeContainer;
-    if (!home)
-        return nullptr;
-    BookContainer *book = home->bookContainer;
-    if (!book)
-        return nullptr;
-    SectionContainer *section = book->sectionContainer;
-    if (!section)
-        return nullptr;
-    UnitContainer *unit = section->unitContainer;
-    return unit;
-}
-
-iwb::controls::navibar::NaviBarMigration *PartContainer::naviBar()
-{
-    HomeContainer *home = Main::homeContainer;
-    if (!home)
-        return nullptr;
-    iwb::controls::navibar::NaviBarMigration *bar = home->naviBar;
-    return bar;
+    return home() ? home()->naviBar.data() : nullptr;
 }
 
 void PartContainer::getPartParameters(const QString &unitType, int unitNo)
 {
-    const Params::Record record = Params::getParameters(unitType, unitNo);
+    const Params::Record record = Params::getParameters(unitType, unitNo, home() ? home()->partNo : 0);
     loaderVisible = record.loaderVisible;
     exButtonsParams = record.exButtonsParams;
     exButtons.clear();
@@ -125,7 +96,7 @@ QString PartContainer::kindOf(qsizetype index) const
 
 void PartContainer::addToStage()
 {
-    HomeContainer *home = Main::homeContainer;
+    HomeContainer *home = this->home();
     const QString unitType = home ? home->unitType : QString();
 
     auto *background = new Image(_background);
@@ -168,7 +139,7 @@ void PartContainer::initExButtons()
         exButtons[i].button = button;
     }
 
-    HomeContainer *home = Main::homeContainer;
+    HomeContainer *home = this->home();
     if (!home) {
         addExButtons();
         return;
@@ -186,7 +157,7 @@ void PartContainer::initExButtons()
 
 void PartContainer::openAtOnce(int objectNumber)
 {
-    HomeContainer *home = Main::homeContainer;
+    HomeContainer *home = this->home();
     home->objNo = objectNumber;
     home->objsNo = static_cast<int>(exButtons.size());
     loadExercise();
@@ -194,7 +165,7 @@ void PartContainer::openAtOnce(int objectNumber)
 
 void PartContainer::addExButtons()
 {
-    if (UnitContainer *unit = currentUnitContainer()) {
+    if (UnitContainer *unit = home() ? home()->openUnit() : nullptr) {
         platform::display::Quad *cover = unit->bgShape;
         if (cover)
             cover->setVisible(false);
@@ -204,7 +175,7 @@ void PartContainer::addExButtons()
         buttons.append(entry.button.data());
     fadeIn(
         buttons, {},
-        [] {
+        [this] {
             if (auto *bar = naviBar())
                 bar->listenersActive(true);
         },
@@ -220,7 +191,7 @@ void PartContainer::exBtnClicked(TouchEvent &event)
     if (exerciseContainer && !exerciseContainer->isUnloaded())
         return;
     Utilities::Tools::playButtonSound();
-    HomeContainer *home = Main::homeContainer;
+    HomeContainer *home = this->home();
     if (!home)
         return;
     home->objNo = objectNumberOf(*button);
@@ -247,7 +218,7 @@ void PartContainer::loadExercise()
     if (isUnloaded())
         return;
     unloadPage();
-    const ExerciseLoader::PageClass pageClass = ExerciseLoader::getClass();
+    const ExerciseLoader::PageClass pageClass = ExerciseLoader::getClass(home());
     if (!pageClass)
         return;
     UnitTypes::UnitTypeBase *page = pageClass.create();
@@ -261,7 +232,7 @@ void PartContainer::loadExercise()
 
 void PartContainer::unloadChild()
 {
-    if (UnitContainer *unit = currentUnitContainer())
+    if (UnitContainer *unit = home() ? home()->openUnit() : nullptr)
         unit->resetPartButtonsScale();
     unloadPage();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/Parameters/PartContainerParams.h"
-#include "screens/Screen.h"
+#include "screens/BranchScreen.h"
 
 #include "platform/display/Texture.h"
 
@@ -36,7 +36,7 @@ class UnitContainer;
 // object of the page; a tap opens that object's page object on top. Some unit types open their
 // page object at once, without buttons. The background and the page picture are textures of the
 // unit screen's queue, borrowed: this screen frees its images of them, never the textures.
-class PartContainer : public Screen
+class PartContainer : public BranchScreen
 {
     Q_OBJECT
 public:
@@ -56,14 +56,14 @@ public:
         double y = 0;
     };
 
-    PartContainer(platform::display::Texture background, platform::display::Texture pagePicture);
+    PartContainer(HomeContainer *home, platform::display::Texture background, platform::display::Texture pagePicture);
     ~PartContainer() override;
 
     // Replaces the page object with a new one for `objNo` of the navigation position.
     void loadExercise();
     // `unload` frees the page object, the images, the buttons, the queue and the screen. It changes
     // nothing of the navigation position.
-    // Reads the table row of the unit into the fields.
+    // Reads the table row of the unit, for the part of the navigation position, into the fields.
     void getPartParameters(const QString &unitType, int unitNo);
 
     // The page object shown; still set after the navigation bar has unloaded it, until replaced.
@@ -80,12 +80,8 @@ public:
     controls::Loader *partLoader() const;
     platform::assets::AssetQueue *partAssetManager() const;
 
-    // The part screen and the navigation bar reached through the chain from `homeContainer`.
-    static PartContainer *current();
-    static iwb::controls::navibar::NaviBarMigration *naviBar();
-
 private:
-    static UnitContainer *currentUnitContainer();
+    iwb::controls::navibar::NaviBarMigration *naviBar() const;
     // The kind of button `index` (from 0); a place without a kind has the plain look.
     QString kindOf(qsizetype index) const;
     void addToStage() override;

@@ -19,25 +19,15 @@ using platform::console::Console;
 using platform::display::Image;
 using platform::display::TouchEvent;
 
-namespace {
-
-BookContainer *bookContainer()
-{
-    return Main::homeContainer ? Main::homeContainer->bookContainer.data() : nullptr;
-}
-
-} // namespace
-
 QString SectionContainer::folderFor(int bookNo, int sectionNo)
 {
     return QStringLiteral("assets/books/book%1/section/%2").arg(bookNo).arg(sectionNo);
 }
 
-SectionContainer::SectionContainer(int _num, bool _onTopShapeVisible)
-    : Screen(Parameters::Sections::SectionRow::classNameFor(_num))
+SectionContainer::SectionContainer(HomeContainer *home, int _num, bool _onTopShapeVisible)
+    : BranchScreen(Parameters::Sections::SectionRow::classNameFor(_num), home)
     , currentSection(_num)
 {
-    HomeContainer *home = Main::homeContainer;
     if (home) {
         home->sectionNo = _num;
         home->state = ScreenState::Section;
@@ -90,7 +80,7 @@ void SectionContainer::addBackground()
         _background->setXY(0, 0);
         addBeneathCover(_background);
     }
-    if (BookContainer *book = bookContainer(); book && book->bgShape)
+    if (BookContainer *book = home() ? home()->bookContainer.data() : nullptr; book && book->bgShape)
         book->bgShape->setVisible(false);
 }
 
@@ -162,7 +152,7 @@ void SectionContainer::loadUnit(const QString &_type, int _num)
 {
     if (isUnloaded())
         return;
-    HomeContainer *home = Main::homeContainer;
+    HomeContainer *home = this->home();
     const bool oneUnitOfObjects = _type == QStringLiteral("song") || _type == QStringLiteral("grammarVideo");
     const int unitNo = oneUnitOfObjects ? 1 : _num;
     if (home) {
@@ -175,11 +165,11 @@ void SectionContainer::loadUnit(const QString &_type, int _num)
     // The unit opens on the section the book container holds, which is this one unless the
     // book switch has just put another in its place.
     SectionContainer *holder = this;
-    if (BookContainer *book = bookContainer(); book && book->sectionContainer)
+    if (BookContainer *book = home ? home->bookContainer.data() : nullptr; book && book->sectionContainer)
         holder = book->sectionContainer;
     if (holder->unitContainer)
         holder->unitContainer->unload();
-    auto *unit = new UnitContainer(home ? home->unitType : _type, home ? home->unitNo : unitNo);
+    auto *unit = new UnitContainer(home, home ? home->unitType : _type, home ? home->unitNo : unitNo);
     holder->unitContainer = unit;
     holder->addChild(unit);
 }

@@ -3,7 +3,7 @@
 #include "controls/TopBar.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
-#include "screens/Screen.h"
+#include "screens/BranchScreen.h"
 
 #include <QList>
 #include <QPointF>
@@ -23,7 +23,7 @@ class UnitContainer;
 // The third level of the screen tree: one chapter of the book with a button per unit. The
 // common part of every section screen; each section's own class adds its row of the table and
 // decides whether to show the buttons or open its only unit.
-class SectionContainer : public Screen
+class SectionContainer : public BranchScreen
 {
     Q_OBJECT
 public:
@@ -38,7 +38,7 @@ public:
         QString link;
     };
 
-    SectionContainer(int _num, bool _onTopShapeVisible = false);
+    SectionContainer(HomeContainer *home, int _num, bool _onTopShapeVisible = false);
     ~SectionContainer() override;
 
     void setUnitButtonsXY(const QList<QPointF> &centres);

@@ -1,6 +1,5 @@
 #include "screens/SectionLoader.h"
 
-#include "Main.h"
 #include "platform/console/ClassRegistry.h"
 #include "screens/BookContainer.h"
 #include "screens/HomeContainer.h"
@@ -28,16 +27,16 @@ void SectionLoader::registerSectionClasses()
         SectionClasses::instance().add(row.className(), [&row] { return &row; });
 }
 
-SectionLoader::SectionLoader(int _num, bool shapeVisible)
+SectionLoader::SectionLoader(HomeContainer *home, int _num, bool shapeVisible)
 {
     registerSectionClasses();
     const SectionRow *row = SectionClasses::instance().create(SectionRow::classNameFor(_num));
     if (!row)
         throw std::invalid_argument("no section class for this number");
-    BookContainer *book = Main::homeContainer ? Main::homeContainer->bookContainer.data() : nullptr;
+    BookContainer *book = home ? home->bookContainer.data() : nullptr;
     if (!book)
         throw std::logic_error("no book container to hold the section");
-    _section = new Section(*row, _num, shapeVisible);
+    _section = new Section(home, *row, _num, shapeVisible);
     book->sectionContainer = _section;
     book->addChild(_section);
 }

@@ -4,6 +4,7 @@
 
 namespace screens {
 
+class HomeContainer;
 class SectionContainer;
 
 // Creates the section screen for a section number by its qualified class name
@@ -14,7 +15,8 @@ class SectionLoader
 public:
     // Throws for a number without a class, or with no book container to hold the section; the
     // caller's tap handler swallows it, and nothing is created.
-    SectionLoader(int _num, bool shapeVisible = false);
+    // The section goes into the book container of `home`, and is handed that home screen.
+    SectionLoader(HomeContainer *home, int _num, bool shapeVisible = false);
 
     SectionContainer *section() const { return _section; }
 

@@ -34,11 +34,10 @@ QString UnitContainer::folderFor(int bookNo, const QString &unitType, int unitNo
     return QStringLiteral("assets/books/book%1/%2/%3/parts").arg(bookNo).arg(unitType).arg(folderNo);
 }
 
-UnitContainer::UnitContainer(const QString &unitType, int unitNo) : Screen(DisplayName)
+UnitContainer::UnitContainer(HomeContainer *home, const QString &unitType, int unitNo) : BranchScreen(DisplayName, home)
 {
     getPartParameters(unitType, unitNo);
 
-    HomeContainer *home = Main::homeContainer;
     if (home) {
         home->state = ScreenState::Unit;
         if (home->naviBar)
@@ -119,7 +118,7 @@ void UnitContainer::initPartButtons()
 
 void UnitContainer::openOnlyPart()
 {
-    if (HomeContainer *home = Main::homeContainer) {
+    if (HomeContainer *home = this->home()) {
         home->partNo = 1;
         home->partsNo = 1;
     }
@@ -171,7 +170,7 @@ void UnitContainer::loadPart(int partNo)
         return;
     if (partContainer)
         partContainer->unload();
-    if (HomeContainer *home = Main::homeContainer) {
+    if (HomeContainer *home = this->home()) {
         home->partNo = partNo;
         home->partsNo = static_cast<int>(_unitParts.size());
     }
@@ -180,7 +179,7 @@ void UnitContainer::loadPart(int partNo)
 
 void UnitContainer::openPartScreen(const QString &background, int partNo)
 {
-    auto *part = new PartContainer(assets().texture(background), assets().texture(partPicture(partNo)));
+    auto *part = new PartContainer(home(), assets().texture(background), assets().texture(partPicture(partNo)));
     partContainer = part;
     addChild(part);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/Image.h"
-#include "screens/Screen.h"
+#include "screens/BranchScreen.h"
 
 #include <QList>
 #include <QPointF>
@@ -22,7 +22,7 @@ class PartContainer;
 // The fourth level of the screen tree: the unit picture with one button per part. A unit with a
 // single part shows no buttons and opens its part screen at once. The unit screen owns every
 // texture of its folder, including the two that its part screen borrows.
-class UnitContainer : public Screen
+class UnitContainer : public BranchScreen
 {
     Q_OBJECT
 public:
@@ -44,7 +44,7 @@ public:
         double scale = 1;
     };
 
-    UnitContainer(const QString &unitType, int unitNo);
+    UnitContainer(HomeContainer *home, const QString &unitType, int unitNo);
     ~UnitContainer() override;
 
     // Opens the part screen of part `partNo` (from 1) with the part background.

@@ -1,6 +1,5 @@
 #include "controls/naviBar/HomeScreenTree.h"
 
-#include "Main.h"
 #include "UnitTypes/UnitTypeBase.h"
 #include "screens/BookContainer.h"
 #include "screens/HomeContainer.h"
@@ -24,27 +23,26 @@ bool setCover(platform::display::Quad *cover, bool visible)
 
 } // namespace
 
-screens::BookContainer *HomeScreenTree::bookContainer()
+HomeScreenTree::HomeScreenTree(screens::HomeContainer *home) : _home(home) {}
+
+screens::BookContainer *HomeScreenTree::bookContainer() const
 {
-    return Main::homeContainer ? Main::homeContainer->bookContainer.data() : nullptr;
+    return _home ? _home->bookContainer.data() : nullptr;
 }
 
-screens::SectionContainer *HomeScreenTree::sectionContainer()
+screens::SectionContainer *HomeScreenTree::sectionContainer() const
 {
-    auto *book = bookContainer();
-    return book ? book->sectionContainer.data() : nullptr;
+    return _home ? _home->openSection() : nullptr;
 }
 
-screens::UnitContainer *HomeScreenTree::unitContainer()
+screens::UnitContainer *HomeScreenTree::unitContainer() const
 {
-    auto *section = sectionContainer();
-    return section ? section->unitContainer.data() : nullptr;
+    return _home ? _home->openUnit() : nullptr;
 }
 
-screens::PartContainer *HomeScreenTree::partContainer()
+screens::PartContainer *HomeScreenTree::partContainer() const
 {
-    auto *unit = unitContainer();
-    return unit ? unit->partContainer.data() : nullptr;
+    return _home ? _home->openPart() : nullptr;
 }
 
 UnitTypes::UnitTypeBase *HomeScreenTree::pageObject() const

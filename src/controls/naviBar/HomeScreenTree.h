@@ -2,8 +2,11 @@
 
 #include "controls/naviBar/ScreenTree.h"
 
+#include <QPointer>
+
 namespace screens {
 class BookContainer;
+class HomeContainer;
 class PartContainer;
 class SectionContainer;
 class UnitContainer;
@@ -11,11 +14,13 @@ class UnitContainer;
 
 namespace controls::naviBar {
 
-// The program's screen tree: the chain of containers from the home container of `Main` down to
-// the page object. A level that is not there (or already gone) answers false.
+// The program's screen tree: the chain of containers from a home screen down to the page
+// object. A level that is not there (or already gone, the home screen too) answers false.
 class HomeScreenTree : public ScreenTree
 {
 public:
+    explicit HomeScreenTree(screens::HomeContainer *home);
+
     UnitTypes::UnitTypeBase *pageObject() const override;
 
     bool unloadSection() override;
@@ -32,10 +37,12 @@ public:
     bool loadExercise() override;
 
 private:
-    static screens::BookContainer *bookContainer();
-    static screens::SectionContainer *sectionContainer();
-    static screens::UnitContainer *unitContainer();
-    static screens::PartContainer *partContainer();
+    screens::BookContainer *bookContainer() const;
+    screens::SectionContainer *sectionContainer() const;
+    screens::UnitContainer *unitContainer() const;
+    screens::PartContainer *partContainer() const;
+
+    QPointer<screens::HomeContainer> _home;
 };
 
 } // namespace controls::naviBar

@@ -32,11 +32,6 @@ using Operation = exercises::ExerciseOperations::Operation;
 
 namespace {
 
-screens::HomeContainer *homeContainer()
-{
-    return Main::homeContainer.data();
-}
-
 void playButtonSound()
 {
     Utilities::Tools::playButtonSound();
@@ -44,9 +39,9 @@ void playButtonSound()
 
 } // namespace
 
-NaviBar::NaviBar(std::unique_ptr<ScreenTree> screens)
-    : naviBarAssets(std::make_unique<platform::assets::AssetQueue>()),
-      _screens(screens ? std::move(screens) : std::make_unique<HomeScreenTree>())
+NaviBar::NaviBar(screens::HomeContainer *home, std::unique_ptr<ScreenTree> screens)
+    : naviBarAssets(std::make_unique<platform::assets::AssetQueue>()), _home(home),
+      _screens(screens ? std::move(screens) : std::make_unique<HomeScreenTree>(home))
 {
     setName(QStringLiteral("controls.naviBar.NaviBar"));
     setXY(NAVIBAR_X, NAVIBAR_Y);
@@ -57,6 +52,8 @@ NaviBar::NaviBar(std::unique_ptr<ScreenTree> screens)
 }
 
 NaviBar::~NaviBar() = default;
+
+screens::HomeContainer *NaviBar::homeScreen() const { return _home.data(); }
 
 void NaviBar::onAssetsProgress(double ratio)
 {
@@ -173,7 +170,7 @@ void NaviBar::buildAudioPlayer()
     player->initTapescriptXY(naviBar_BG->width() - 5, -73);
     player->setVisible(false);
     player->setBeforePlay([this] {
-        if (auto *home = homeContainer(); home && home->state >= ScreenState::Page)
+        if (auto *home = homeScreen(); home && home->state >= ScreenState::Page)
             resetExAudioButtons();
     });
     _audioPlayer = player;
@@ -228,7 +225,7 @@ void NaviBar::handleNaviBar()
 
 void NaviBar::writeScreenID()
 {
-    auto *home = homeContainer();
+    auto *home = homeScreen();
     if (!home)
         return;
     home->currentScreenID = home->getScreenID();
@@ -244,7 +241,7 @@ void NaviBar::refreshTopBar()
 
 void NaviBar::applyBookSwitchRule(ScreenState state)
 {
-    auto *home = homeContainer();
+    auto *home = homeScreen();
     bool switchable = false;
     if (state == ScreenState::Section) {
         const int section = home->sectionNo;
@@ -260,7 +257,7 @@ void NaviBar::applyBookSwitchRule(ScreenState state)
 
 bool NaviBar::applyStateTable()
 {
-    auto *home = homeContainer();
+    auto *home = homeScreen();
     if (!home || !screens::isBetween(home->state, ScreenState::Home, ScreenState::ExerciseWordSearch)) {
         Console::line(QStringLiteral("handle navibar Error."));
         return false;
@@ -390,7 +387,7 @@ void NaviBar::homeTouched(TouchEvent &event)
 
 void NaviBar::unload()
 {
-    auto *home = homeContainer();
+    auto *home = homeScreen();
     if (!home)
         return;
     for (;;) {
@@ -430,7 +427,7 @@ void NaviBar::backTouched(TouchEvent &event)
 {
     onTap(event, [this] {
         playButtonSound();
-        auto *home = homeContainer();
+        auto *home = homeScreen();
         if (!home)
             return;
         ScreenTree &tree = *_screens;
@@ -492,7 +489,7 @@ void NaviBar::prevTouched(TouchEvent &event)
 {
     onTap(event, [this] {
         playButtonSound();
-        auto *home = homeContainer();
+        auto *home = homeScreen();
         if (home && home->state == ScreenState::Part)
             stepPart(-1);
         else if (home && screens::isOnPage(home->state))
@@ -504,7 +501,7 @@ void NaviBar::nextTouched(TouchEvent &event)
 {
     onTap(event, [this] {
         playButtonSound();
-        auto *home = homeContainer();
+        auto *home = homeScreen();
         if (home && home->state == ScreenState::Part)
             stepPart(1);
         else if (home && screens::isOnPage(home->state))
@@ -514,7 +511,7 @@ void NaviBar::nextTouched(TouchEvent &event)
 
 void NaviBar::stepPart(int step)
 {
-    auto *home = homeContainer();
+    auto *home = homeScreen();
     // The unit screen's cover hides it while the neighbouring part loads.
     if (!_screens->showUnitCover() || !_screens->unloadPart())
         return;
@@ -529,7 +526,7 @@ void NaviBar::stepPart(int step)
 
 void NaviBar::stepObject(int step)
 {
-    auto *home = homeContainer();
+    auto *home = homeScreen();
     unloadObj();
     home->objNo += step;
     if (!_screens->loadExercise())
@@ -628,7 +625,7 @@ void NaviBar::wordlistHandle()
 
 void NaviBar::togglePanel(Panel panel)
 {
-    auto *home = homeContainer();
+    auto *home = homeScreen();
     auto *page = pageObject();
     if (!home || !page)
         return;

@@ -31,6 +31,9 @@ class IAudioPlayer;
 namespace UnitTypes {
 class UnitTypeBase;
 }
+namespace screens {
+class HomeContainer;
+}
 
 namespace controls::naviBar {
 
@@ -53,9 +56,10 @@ public:
     static inline const QString WordlistKey = QStringLiteral("wordlist");
     static inline const QString VideoKey = QStringLiteral("video");
 
-    // Places the bar and loads its folder; the buttons exist once it has loaded. Without a
-    // screen tree the bar works the program's chain from the home container.
-    explicit NaviBar(std::unique_ptr<ScreenTree> screens = nullptr);
+    // Places the bar and loads its folder; the buttons exist once it has loaded. `home` is the
+    // home screen the bar belongs to, whose navigation position it reads and sets; null for a
+    // bar without one. Without a screen tree the bar works the chain below that home screen.
+    explicit NaviBar(screens::HomeContainer *home, std::unique_ptr<ScreenTree> screens = nullptr);
     ~NaviBar() override;
 
     bool isBuilt() const { return _built; }
@@ -79,6 +83,8 @@ public:
     void resetExAudioButtons();
 
     ScreenTree &screens() const { return *_screens; }
+    // The home screen the bar belongs to; null once it is gone.
+    screens::HomeContainer *homeScreen() const;
     // The page object of the part screen, or none.
     UnitTypes::UnitTypeBase *pageObject() const;
     iwb::media::audioPlayer::IAudioPlayer *audioPlayer() const;
@@ -162,6 +168,7 @@ private:
     template <typename Button>
     std::unique_ptr<Button> makeOwnHandled(const ButtonRow &row);
 
+    QPointer<screens::HomeContainer> _home;
     std::unique_ptr<ScreenTree> _screens;
     // Made and kept in step, never placed on the bar.
     std::unique_ptr<ShowAllButton> _showAll;

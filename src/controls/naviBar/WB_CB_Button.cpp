@@ -1,6 +1,5 @@
 #include "controls/naviBar/WB_CB_Button.h"
 
-#include "Main.h"
 #include "Utilities/Tools.h"
 #include "components/ToolTip.h"
 #include "controls/naviBar/NaviBar.h"
@@ -55,6 +54,11 @@ WB_CB_Button::WB_CB_Button(const platform::display::TextureAtlas &atlas, const Q
     Q_UNUSED(textHeight);
 }
 
+screens::HomeContainer *WB_CB_Button::homeScreen() const
+{
+    return bar() ? bar()->homeScreen() : nullptr;
+}
+
 int WB_CB_Button::twinSection(int section)
 {
     if (section >= 2 && section <= 9)
@@ -83,7 +87,7 @@ QString WB_CB_Button::twinUnitType(const QString &unitType)
 
 void WB_CB_Button::setState(const QString &state)
 {
-    const screens::HomeContainer *home = Main::homeContainer.data();
+    const screens::HomeContainer *home = homeScreen();
     const bool unitLevel = home && isBetween(home->state, ScreenState::Unit, ScreenState::Page);
     const bool sectionLevel = home && home->state == ScreenState::Section;
     const QString unitType = home ? home->unitType : QString();
@@ -128,7 +132,7 @@ void WB_CB_Button::tapped()
 {
     Console::line(QStringLiteral("WB-CB Button Pressed"));
     Utilities::Tools::playButtonSound();
-    screens::HomeContainer *home = Main::homeContainer.data();
+    screens::HomeContainer *home = homeScreen();
     if (state() != Enabled || !home || !bar())
         return;
     switchBook(home->state);
@@ -164,7 +168,7 @@ bool WB_CB_Button::switchBook(ScreenState state)
 
 bool WB_CB_Button::loadSection()
 {
-    screens::HomeContainer *home = Main::homeContainer.data();
+    screens::HomeContainer *home = homeScreen();
     const int twin = twinSection(home->sectionNo);
     bool opened = true;
     if (twin == 0) {
@@ -180,7 +184,7 @@ bool WB_CB_Button::loadSection()
 
 bool WB_CB_Button::loadUnit()
 {
-    screens::HomeContainer *home = Main::homeContainer.data();
+    screens::HomeContainer *home = homeScreen();
     const QString twin = twinUnitType(home->unitType);
     bool opened = true;
     if (!twin.isEmpty()) {

@@ -3,6 +3,10 @@
 #include "controls/naviBar/BarToolButton.h"
 #include "screens/ScreenState.h"
 
+namespace screens {
+class HomeContainer;
+}
+
 namespace controls::naviBar {
 
 // Takes the user from a section or unit of the pupil's book to its twin in the activity book
@@ -30,6 +34,8 @@ protected:
     void tapped() override;
 
 private:
+    // The home screen of the bar this button sits on; null before it is on one.
+    screens::HomeContainer *homeScreen() const;
     // Each answers false when the step could not be taken.
     bool switchBook(screens::ScreenState state);
     bool loadSection();

@@ -1,7 +1,5 @@
 #include "screens/Parameters/PartContainerParams.h"
 
-#include "Main.h"
-#include "screens/HomeContainer.h"
 
 #include "platform/console/Console.h"
 
@@ -156,12 +154,6 @@ const QList<Row> &rows()
 bool matches(int wanted, int given) { return wanted == AnyNumber || wanted == given; }
 
 } // namespace
-
-PartContainerParams::Record PartContainerParams::getParameters(const QString &unitType, int unitNo)
-{
-    const int partNo = Main::homeContainer ? Main::homeContainer->partNo : 0;
-    return getParameters(unitType, unitNo, partNo);
-}
 
 PartContainerParams::Record PartContainerParams::getParameters(const QString &unitType, int unitNo, int partNo)
 {

@@ -41,9 +41,7 @@ public:
     // The look of a button whose row names no kind for it.
     static inline const QString DefaultKind = QStringLiteral("exButton");
 
-    // The row of the unit, for the part that `partNo` of the navigation position names.
-    static Record getParameters(const QString &unitType, int unitNo);
-    // The same for a given part; a missing row writes one console line.
+    // The row of the unit for part `partNo`; a missing row writes one console line.
     static Record getParameters(const QString &unitType, int unitNo, int partNo);
 
     // Every kind that some row names, sorted, each once.

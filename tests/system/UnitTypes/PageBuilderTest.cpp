@@ -22,7 +22,7 @@ protected:
         home().objNo = objNo;
         home().objsNo = objsNo;
         clearConsole();
-        UnitTypeBase *page = screens::ExerciseLoader::getClass().create();
+        UnitTypeBase *page = screens::ExerciseLoader::getClass(&home()).create();
         if (page) {
             stage().addChild(page);
             screens().page = page;

@@ -99,7 +99,7 @@ protected:
         home().unitNo = row.unit;
         home().partNo = row.part;
         home().objOverride = 0;
-        _part = new PartContainer(_background, _pagePicture);
+        _part = new PartContainer(&home(), _background, _pagePicture);
         stage().addChild(_part);
         EXPECT_TRUE(waitUntil([this] { return _part && _part->partImage(); }));
         advance(PartContainer::delayTimer * (_part->exButtons.size() + 1) + 400);

@@ -50,7 +50,7 @@ protected:
         home().partNo = part;
         home().objNo = obj;
         home().objsNo = objs;
-        page = screens::ExerciseLoader::getClass().create();
+        page = screens::ExerciseLoader::getClass(&home()).create();
         EXPECT_NE(page, nullptr);
         if (!page)
             return nullptr;

@@ -23,7 +23,7 @@ protected:
         home().objNo = objNo;
         home().objsNo = 7;
         clearConsole();
-        UnitTypeBase *page = screens::ExerciseLoader::getClass().create();
+        UnitTypeBase *page = screens::ExerciseLoader::getClass(&home()).create();
         if (page) {
             stage().addChild(page);
             screens().page = page;

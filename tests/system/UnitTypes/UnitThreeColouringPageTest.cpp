@@ -51,7 +51,7 @@ protected:
         home().partNo = 2;
         home().objNo = 1;
         home().objsNo = 6;
-        page = screens::ExerciseLoader::getClass().create();
+        page = screens::ExerciseLoader::getClass(&home()).create();
         ASSERT_NE(qobject_cast<UnitTypes::Unit::Unit3 *>(page), nullptr);
         stage().addChild(page);
         screens().page = page;

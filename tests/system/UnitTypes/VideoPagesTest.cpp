@@ -42,7 +42,7 @@ protected:
         home().partNo = 1;
         home().objNo = objNo;
         home().objsNo = objsNo;
-        QPointer<UnitTypes::UnitTypeBase> page = screens::ExerciseLoader::getClass().create();
+        QPointer<UnitTypes::UnitTypeBase> page = screens::ExerciseLoader::getClass(&home()).create();
         if (page) {
             stage().addChild(page);
             screens().page = page;

@@ -34,7 +34,7 @@ protected:
     BookContainer *openBook(int num, const BookContainer::Table &table, bool coverVisible = false)
     {
         _home->bookNo = num;
-        auto *book = new BookContainer(num, coverVisible, table);
+        auto *book = new BookContainer(_home, num, coverVisible, table);
         _home->bookContainer = book;
         _home->addChild(book);
         return book;

@@ -153,7 +153,7 @@ TEST_F(BookContainerTest, AMissingFolderStillBuildsAndCanBeLeft)
 
 TEST_F(BookContainerTest, ABookWithoutATableSaysSoAndIsReadyAtOnce)
 {
-    auto *book = new BookContainer(3);
+    auto *book = new BookContainer(_home, 3);
     _home->addChild(book);
     EXPECT_TRUE(consoleContains(QStringLiteral("Book Parameters Error !!!")));
     ASSERT_TRUE(waitUntil([book] { return book->isReady(); })) << "empty groups finish at once";

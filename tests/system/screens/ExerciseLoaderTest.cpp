@@ -50,7 +50,7 @@ TEST_P(ExerciseLoaderNameTest, ComposesTheClassNameFromTheUnitTypeAndNumber)
     home().unitType = QString::fromLatin1(entry.unitType);
     home().unitNo = entry.unitNo;
     home().objNo = 6;
-    const ExerciseLoader::PageClass found = ExerciseLoader::getClass();
+    const ExerciseLoader::PageClass found = ExerciseLoader::getClass(&home());
     EXPECT_EQ(found.qualifiedName, QString::fromLatin1(entry.qualifiedName));
     EXPECT_TRUE(found);
     EXPECT_EQ(ExerciseLoader::ClassReference.qualifiedName, found.qualifiedName);
@@ -76,11 +76,11 @@ TEST_F(ExerciseLoaderTest, AGameWritesItsConsoleLine)
 {
     home().unitType = QStringLiteral("game");
     home().unitNo = 5;
-    ExerciseLoader::getClass();
+    ExerciseLoader::getClass(&home());
     EXPECT_EQ(consoleLines(), QStringList{QStringLiteral("GAME")});
     home().unitType = QStringLiteral("unit");
     clearConsole();
-    ExerciseLoader::getClass();
+    ExerciseLoader::getClass(&home());
     EXPECT_TRUE(consoleLines().isEmpty());
 }
 
@@ -92,7 +92,7 @@ TEST_F(ExerciseLoaderTest, ANameWithoutAClassGivesNoneButStillEntersThePageState
         home().unitType = QString::fromLatin1(unitType);
         home().unitNo = unitNo;
         clearConsole();
-        const ExerciseLoader::PageClass found = ExerciseLoader::getClass();
+        const ExerciseLoader::PageClass found = ExerciseLoader::getClass(&home());
         EXPECT_FALSE(found) << unitType;
         EXPECT_EQ(found.create(), nullptr);
         EXPECT_FALSE(ExerciseLoader::ClassReference);

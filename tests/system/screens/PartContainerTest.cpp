@@ -70,7 +70,7 @@ protected:
         _home->unitNo = unitNo;
         _home->partNo = partNo;
         _home->objOverride = objOverride;
-        _part = new PartContainer(_background, _pagePicture);
+        _part = new PartContainer(_home, _background, _pagePicture);
         stage().addChild(_part);
         EXPECT_EQ(_home->state, screens::ScreenState::Part);
         EXPECT_TRUE(waitUntil([this] { return _part && _part->partImage(); }));
@@ -311,7 +311,7 @@ TEST_F(PartContainerTest, UnloadWhileTheFolderLoadsEndsTheLoad)
 {
     home().unitType = QStringLiteral("unit");
     home().unitNo = 1;
-    _part = new PartContainer(_background, _pagePicture);
+    _part = new PartContainer(_home, _background, _pagePicture);
     stage().addChild(_part);
     _part->unload();
     _part->unload();

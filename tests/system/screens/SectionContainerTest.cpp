@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(EverySection, SectionContainerRowTest, ::testing::Value
 
 TEST_F(SectionContainerTest, LoaderRejectsANumberWithoutAClass)
 {
-    EXPECT_ANY_THROW(screens::SectionLoader(25, false));
-    EXPECT_ANY_THROW(screens::SectionLoader(0, false));
+    EXPECT_ANY_THROW(screens::SectionLoader(_home, 25, false));
+    EXPECT_ANY_THROW(screens::SectionLoader(_home, 0, false));
     EXPECT_EQ(_book->sectionContainer, nullptr);
 }
 

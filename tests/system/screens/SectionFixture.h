@@ -28,6 +28,7 @@
 class NaviBarSpy : public iwb::controls::navibar::NaviBarMigration
 {
 public:
+    using NaviBarMigration::NaviBarMigration;
     void handleNaviBar() override { ++handleCalls; }
     void listenersActive(bool active, bool navigation = true, bool exerciseBtns = true, bool rest = true) override
     {
@@ -62,10 +63,10 @@ protected:
         stage().addChild(_home);
         Main::homeContainer = _home;
         _home->bookNo = 1;
-        _bar = new NaviBarSpy();
+        _bar = new NaviBarSpy(_home);
         stage().addChild(_bar);
         _home->naviBar = _bar;
-        _book = new screens::BookContainer(1, false, screens::BookContainer::Table{});
+        _book = new screens::BookContainer(_home, 1, false, screens::BookContainer::Table{});
         _home->bookContainer = _book;
         _home->addChild(_book);
         for (int step = 0; step < 40 && !_book->isReady(); ++step) {
@@ -141,7 +142,7 @@ protected:
     // Opens the section through the loader, as the book menu does, and waits for its folder.
     screens::SectionContainer *openSection(int number, bool coverShown = false)
     {
-        screens::SectionLoader loader(number, coverShown);
+        screens::SectionLoader loader(_home, number, coverShown);
         QPointer<screens::SectionContainer> section = loader.section();
         EXPECT_TRUE(waitUntil([section] { return !section || section->isBuilt(); }));
         return section;

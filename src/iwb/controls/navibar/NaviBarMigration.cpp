@@ -2,8 +2,9 @@
 
 namespace iwb::controls::navibar {
 
-NaviBarMigration::NaviBarMigration(std::unique_ptr<::controls::naviBar::ScreenTree> screens)
-    : NaviBarMigrationBase(std::move(screens))
+NaviBarMigration::NaviBarMigration(screens::HomeContainer *home,
+                                   std::unique_ptr<::controls::naviBar::ScreenTree> screens)
+    : NaviBarMigrationBase(home, std::move(screens))
 {
     setName(QStringLiteral("iwb.controls.navibar.NaviBarMigration"));
 }

@@ -9,7 +9,8 @@ class NaviBarMigration : public NaviBarMigrationBase
 {
     Q_OBJECT
 public:
-    explicit NaviBarMigration(std::unique_ptr<::controls::naviBar::ScreenTree> screens = nullptr);
+    explicit NaviBarMigration(screens::HomeContainer *home,
+                              std::unique_ptr<::controls::naviBar::ScreenTree> screens = nullptr);
 
     // The state table of the bar with the second group mirrored.
     void handleNaviBar() override;

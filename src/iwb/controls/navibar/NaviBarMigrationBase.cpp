@@ -1,6 +1,5 @@
 #include "iwb/controls/navibar/NaviBarMigrationBase.h"
 
-#include "Main.h"
 #include "controls/naviBar/NaviBarButton.h"
 #include "screens/HomeContainer.h"
 
@@ -12,8 +11,9 @@ namespace iwb::controls::navibar {
 using ::controls::naviBar::NaviBarButton;
 using platform::display::TouchEvent;
 
-NaviBarMigrationBase::NaviBarMigrationBase(std::unique_ptr<::controls::naviBar::ScreenTree> screens)
-    : NaviBar(std::move(screens))
+NaviBarMigrationBase::NaviBarMigrationBase(screens::HomeContainer *home,
+                                           std::unique_ptr<::controls::naviBar::ScreenTree> screens)
+    : NaviBar(home, std::move(screens))
 {
 }
 
@@ -95,7 +95,7 @@ void NaviBarMigrationBase::prevTouched(TouchEvent &event)
     NaviBar::prevTouched(event);
     if (!endedOnButton(event))
         return;
-    const screens::HomeContainer *home = Main::homeContainer.data();
+    const screens::HomeContainer *home = homeScreen();
     if (home && home->state == screens::ScreenState::Part)
         setState(naviBar_prev2, home->partNo == 1 ? NaviBarButton::Disabled : NaviBarButton::Enabled);
     else
@@ -107,7 +107,7 @@ void NaviBarMigrationBase::nextTouched(TouchEvent &event)
     NaviBar::nextTouched(event);
     if (!endedOnButton(event))
         return;
-    const screens::HomeContainer *home = Main::homeContainer.data();
+    const screens::HomeContainer *home = homeScreen();
     if (home && home->state == screens::ScreenState::Part)
         setState(naviBar_next2, home->partNo == home->partsNo ? NaviBarButton::Disabled : NaviBarButton::Enabled);
     else if (home && home->state == screens::ScreenState::Page)

@@ -12,7 +12,8 @@ class NaviBarMigrationBase : public ::controls::naviBar::NaviBar
 {
     Q_OBJECT
 public:
-    explicit NaviBarMigrationBase(std::unique_ptr<::controls::naviBar::ScreenTree> screens = nullptr);
+    explicit NaviBarMigrationBase(screens::HomeContainer *home,
+                                  std::unique_ptr<::controls::naviBar::ScreenTree> screens = nullptr);
 
     void disableNaviBar() override;
     void listenersActive(bool active, bool navigation = true, bool exerciseBtns = true, bool rest = true) override;

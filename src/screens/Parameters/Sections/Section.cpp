@@ -20,8 +20,8 @@ controls::TopBar::Params sectionTopBar()
 
 } // namespace
 
-Section::Section(SectionRow row, int _num, bool _onTopShapeVisible)
-    : SectionContainer(_num, _onTopShapeVisible)
+Section::Section(HomeContainer *home, SectionRow row, int _num, bool _onTopShapeVisible)
+    : SectionContainer(home, _num, _onTopShapeVisible)
     , _row(std::move(row))
 {
     QList<QPointF> centres;

@@ -12,7 +12,7 @@ class Section : public SectionContainer
 {
     Q_OBJECT
 public:
-    Section(SectionRow row, int _num, bool _onTopShapeVisible = false);
+    Section(HomeContainer *home, SectionRow row, int _num, bool _onTopShapeVisible = false);
 
     void addToStage() override;
     const SectionRow &row() const { return _row; }

@@ -42,7 +42,7 @@ protected:
         home().objNo = obj;
         home().objsNo = objs;
         clearConsole();
-        const screens::ExerciseLoader::PageClass pageClass = screens::ExerciseLoader::getClass();
+        const screens::ExerciseLoader::PageClass pageClass = screens::ExerciseLoader::getClass(&home());
         EXPECT_EQ(pageClass.qualifiedName, QStringLiteral("UnitTypes.Work.Work%1").arg(unit));
         UnitTypeBase *page = pageClass.create();
         if (page) {

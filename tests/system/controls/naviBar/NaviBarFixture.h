@@ -165,7 +165,7 @@ protected:
         Main::homeContainer = _home;
         auto screens = std::make_unique<FakeScreenTree>(calls);
         _screens = screens.get();
-        _bar = new Bar(std::move(screens));
+        _bar = new Bar(_home, std::move(screens));
         stage().addChild(_bar);
         ASSERT_TRUE(waitUntil([this] { return _bar->isBuilt(); }));
     }
